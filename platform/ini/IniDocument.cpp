@@ -1,0 +1,271 @@
+#include "platform/ini/IniDocument.h"
+#include "platform/ini/IniNames.h"
+#include <QSet>
+
+namespace pultora::ini {
+
+namespace {
+
+bool holdsLineBreak(const QByteArray& s)
+{
+    return s.contains('\r') || s.contains('\n');
+}
+
+// The name of a section header line, or nothing when the line is no header.
+std::optional<QByteArray> headerName(const QByteArray& line)
+{
+    const QByteArray t = trimBlanks(line);
+    if (!t.startsWith('['))
+        return std::nullopt;
+    const qsizetype close = t.lastIndexOf(']');
+    if (close < 0)
+        return std::nullopt;
+    return trimBlanks(t.mid(1, close - 1));
+}
+
+} // namespace
+
+IniDocument::Line IniDocument::makeLine(const QByteArray& text)
+{
+    Line line;
+    line.text = text;
+    const QByteArray t = trimBlanks(text);
+    const qsizetype eq = text.indexOf('=');
+    if (eq >= 0 && !t.startsWith(';')) {
+        line.entry = true;
+        line.key = trimBlanks(text.left(eq));
+    }
+    return line;
+}
+
+IniDocument IniDocument::parse(const QByteArray& bytes)
+{
+    IniDocument doc;
+    QList<Line>* target = &doc.m_preamble;
+    qsizetype pos = 0;
+    while (pos < bytes.size()) {
+        qsizetype nl = bytes.indexOf('\n', pos);
+        const qsizetype next = nl < 0 ? bytes.size() : nl + 1;
+        if (nl < 0)
+            nl = bytes.size();
+        qsizetype end = nl;
+        if (end > pos && bytes[end - 1] == '\r')
+            --end;
+        const QByteArray text = bytes.mid(pos, end - pos);
+        pos = next;
+        if (const auto name = headerName(text)) {
+            doc.m_sections.append(Section{*name, text, {}});
+            target = &doc.m_sections.last().lines;
+        } else {
+            target->append(makeLine(text));
+        }
+    }
+    return doc;
+}
+
+QByteArray IniDocument::serialize() const
+{
+    QByteArray out;
+    for (const Line& l : m_preamble)
+        out += l.text + "\r\n";
+    for (const Section& s : m_sections) {
+        out += s.header + "\r\n";
+        for (const Line& l : s.lines)
+            out += l.text + "\r\n";
+    }
+    return out;
+}
+
+const IniDocument::Section* IniDocument::findSection(const QByteArray& name) const
+{
+    const QByteArray wanted = trimBlanks(name);
+    for (const Section& s : m_sections) {
+        if (namesEqual(s.name, wanted))
+            return &s;
+    }
+    return nullptr;
+}
+
+IniDocument::Section* IniDocument::findSection(const QByteArray& name)
+{
+    return const_cast<Section*>(std::as_const(*this).findSection(name));
+}
+
+IniDocument::Section& IniDocument::ensureSection(const QByteArray& name)
+{
+    if (Section* s = findSection(name))
+        return *s;
+    const QByteArray n = trimBlanks(name);
+    m_sections.append(Section{n, "[" + n + "]", {}});
+    return m_sections.last();
+}
+
+QList<QByteArray> IniDocument::sectionNames() const
+{
+    QList<QByteArray> names;
+    QSet<QByteArray> seen;
+    for (const Section& s : m_sections) {
+        const QByteArray folded = foldName(s.name);
+        if (!seen.contains(folded)) {
+            seen.insert(folded);
+            names.append(s.name);
+        }
+    }
+    return names;
+}
+
+bool IniDocument::hasSection(const QByteArray& section) const
+{
+    return findSection(section) != nullptr;
+}
+
+QList<QByteArray> IniDocument::keys(const QByteArray& section) const
+{
+    QList<QByteArray> out;
+    QSet<QByteArray> seen;
+    if (const Section* s = findSection(section)) {
+        for (const Line& l : s->lines) {
+            if (!l.entry)
+                continue;
+            const QByteArray folded = foldName(l.key);
+            if (!seen.contains(folded)) {
+                seen.insert(folded);
+                out.append(l.key);
+            }
+        }
+    }
+    return out;
+}
+
+QList<IniDocument::Entry> IniDocument::entries(const QByteArray& section) const
+{
+    QList<Entry> out;
+    if (const Section* s = findSection(section)) {
+        for (const Line& l : s->lines) {
+            if (l.entry)
+                out.append(Entry{l.key, l.text.mid(l.text.indexOf('=') + 1)});
+        }
+    }
+    return out;
+}
+
+QList<QByteArray> IniDocument::sectionLines(const QByteArray& section) const
+{
+    QList<QByteArray> out;
+    if (const Section* s = findSection(section)) {
+        for (const Line& l : s->lines) {
+            const QByteArray t = trimBlanks(l.text);
+            if (!t.isEmpty() && !t.startsWith(';'))
+                out.append(t);
+        }
+    }
+    return out;
+}
+
+std::optional<QByteArray> IniDocument::rawValue(const QByteArray& section, const QByteArray& key) const
+{
+    const Section* s = findSection(section);
+    if (!s)
+        return std::nullopt;
+    const QByteArray wanted = trimBlanks(key);
+    for (const Line& l : s->lines) {
+        if (l.entry && namesEqual(l.key, wanted))
+            return l.text.mid(l.text.indexOf('=') + 1);
+    }
+    return std::nullopt;
+}
+
+std::optional<QByteArray> IniDocument::value(const QByteArray& section, const QByteArray& key) const
+{
+    if (auto raw = rawValue(section, key))
+        return cookValue(*raw);
+    return std::nullopt;
+}
+
+bool IniDocument::validSection(const QByteArray& section)
+{
+    return !holdsLineBreak(section) && !section.contains(']');
+}
+
+bool IniDocument::validKey(const QByteArray& key)
+{
+    const QByteArray t = trimBlanks(key);
+    return !t.isEmpty() && !holdsLineBreak(key) && !key.contains('=') && !t.startsWith(';')
+        && !t.startsWith('[');
+}
+
+bool IniDocument::validValue(const QByteArray& value)
+{
+    return !holdsLineBreak(value);
+}
+
+bool IniDocument::validLine(const QByteArray& line)
+{
+    return !holdsLineBreak(line) && !headerName(line).has_value();
+}
+
+bool IniDocument::addSection(const QByteArray& section)
+{
+    if (!validSection(section))
+        return false;
+    ensureSection(section);
+    return true;
+}
+
+bool IniDocument::setValue(const QByteArray& section, const QByteArray& key, const QByteArray& value)
+{
+    if (!validSection(section) || !validKey(key) || !validValue(value))
+        return false;
+    Section& s = ensureSection(section);
+    const QByteArray k = trimBlanks(key);
+    for (Line& l : s.lines) {
+        if (l.entry && namesEqual(l.key, k)) {
+            // Replaced in place: the key keeps its spelling and its position.
+            l.text = l.key + "=" + value;
+            return true;
+        }
+    }
+    // A new key goes after the section's last content line, so blank lines
+    // that separate it from the next section stay where they are.
+    qsizetype at = s.lines.size();
+    while (at > 0 && trimBlanks(s.lines[at - 1].text).isEmpty())
+        --at;
+    s.lines.insert(at, makeLine(k + "=" + value));
+    return true;
+}
+
+bool IniDocument::removeKey(const QByteArray& section, const QByteArray& key)
+{
+    bool removed = false;
+    const QByteArray wanted = trimBlanks(section);
+    const QByteArray k = trimBlanks(key);
+    for (Section& s : m_sections) {
+        if (!namesEqual(s.name, wanted))
+            continue;
+        removed |= s.lines.removeIf([&](const Line& l) { return l.entry && namesEqual(l.key, k); }) > 0;
+    }
+    return removed;
+}
+
+bool IniDocument::removeSection(const QByteArray& section)
+{
+    const QByteArray wanted = trimBlanks(section);
+    return m_sections.removeIf([&](const Section& s) { return namesEqual(s.name, wanted); }) > 0;
+}
+
+bool IniDocument::replaceSection(const QByteArray& section, const QList<QByteArray>& lines)
+{
+    if (!validSection(section))
+        return false;
+    for (const QByteArray& l : lines) {
+        if (!validLine(l))
+            return false;
+    }
+    Section& s = ensureSection(section);
+    s.lines.clear();
+    for (const QByteArray& l : lines)
+        s.lines.append(makeLine(l));
+    return true;
+}
+
+} // namespace pultora::ini

@@ -1,0 +1,72 @@
+#pragma once
+// An INI file held in memory as its lines, in file order. Lines that are not
+// touched are written back byte for byte (only line ends become CRLF), so
+// comments, blank lines and foreign bytes survive every change.
+#include <QByteArray>
+#include <QList>
+#include <optional>
+
+namespace pultora::ini {
+
+class IniDocument {
+public:
+    struct Entry {
+        QByteArray key;      // as written, blanks around it removed
+        QByteArray rawValue; // every byte after the first "=", untouched
+    };
+
+    static IniDocument parse(const QByteArray& bytes);
+    QByteArray serialize() const; // CRLF after every line
+
+    bool isEmpty() const { return m_preamble.isEmpty() && m_sections.isEmpty(); }
+
+    // Names are matched without regard to case; the first section of a name
+    // and, within it, the first key of a name are the ones that count.
+    QList<QByteArray> sectionNames() const;                    // file order, first spelling, each once
+    bool hasSection(const QByteArray& section) const;
+    QList<QByteArray> keys(const QByteArray& section) const;   // written order, each once
+    QList<Entry> entries(const QByteArray& section) const;     // written order, duplicates included
+    QList<QByteArray> sectionLines(const QByteArray& section) const; // key=value and other content lines, blanks trimmed; no comments or blank lines
+    std::optional<QByteArray> rawValue(const QByteArray& section, const QByteArray& key) const;
+    std::optional<QByteArray> value(const QByteArray& section, const QByteArray& key) const; // trimmed, quotes removed
+
+    // Changes answer false and change nothing when the names or bytes given
+    // would not read back as written (see the valid* rules below).
+    bool addSection(const QByteArray& section);                 // no-op when present
+    bool setValue(const QByteArray& section, const QByteArray& key, const QByteArray& value);
+    bool removeKey(const QByteArray& section, const QByteArray& key);   // false when absent
+    bool removeSection(const QByteArray& section);                      // every section of that name; false when absent
+    bool replaceSection(const QByteArray& section, const QList<QByteArray>& lines);
+
+    // A section name may hold neither CR, LF nor "]".
+    static bool validSection(const QByteArray& section);
+    // A key may hold neither CR, LF nor "=", must not be empty after trimming,
+    // and must not start with ";" (a comment) or "[" (a section header).
+    static bool validKey(const QByteArray& key);
+    // A value may hold any byte but CR and LF.
+    static bool validValue(const QByteArray& value);
+    // A whole line of a section: no CR or LF, and not a section header.
+    static bool validLine(const QByteArray& line);
+
+private:
+    struct Line {
+        QByteArray text;  // the line without its line end
+        QByteArray key;   // for entries: trimmed name before "="
+        bool entry = false;
+    };
+    struct Section {
+        QByteArray name;   // trimmed, as written
+        QByteArray header; // the header line as written
+        QList<Line> lines;
+    };
+
+    static Line makeLine(const QByteArray& text);
+    const Section* findSection(const QByteArray& name) const;
+    Section* findSection(const QByteArray& name);
+    Section& ensureSection(const QByteArray& name);
+
+    QList<Line> m_preamble; // lines before the first section header
+    QList<Section> m_sections;
+};
+
+} // namespace pultora::ini

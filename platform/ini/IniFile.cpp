@@ -1,0 +1,39 @@
+#include "platform/ini/IniFile.h"
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace pultora::ini {
+
+std::optional<IniDocument> loadIniFile(const QString& path)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.exists())
+        return IniDocument();
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return IniDocument::parse(bytes);
+}
+
+bool saveIniFile(const QString& path, const IniDocument& doc)
+{
+    if (path.isEmpty())
+        return false;
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = doc.serialize();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace pultora::ini

@@ -1,0 +1,18 @@
+#pragma once
+// Reading and atomically replacing an INI file on disk.
+#include "platform/ini/IniDocument.h"
+#include <QString>
+#include <optional>
+
+namespace pultora::ini {
+
+// A missing file reads as an empty document; a file that exists but cannot
+// be read gives nothing, so that a writer never replaces what it could not see.
+std::optional<IniDocument> loadIniFile(const QString& path);
+
+// Writes the whole document to a temporary file in the same folder and renames
+// it into place: an interrupted write leaves the old file whole. The folder
+// must exist.
+bool saveIniFile(const QString& path, const IniDocument& doc);
+
+} // namespace pultora::ini

@@ -1,0 +1,25 @@
+#pragma once
+// Name and value rules shared by every profile file: how names compare and
+// how a stored value is read back.
+#include <QByteArray>
+
+namespace pultora::ini {
+
+// Windows-1252 case folding of one byte (ASCII letters, the Latin-1 letters and
+// the few letters 1252 adds in 0x80-0x9F); every other byte maps to itself.
+unsigned char foldCase(unsigned char c);
+
+// Section and key names compare without regard to case.
+bool namesEqual(const QByteArray& a, const QByteArray& b);
+
+// A canonical case-folded form, usable as a hash key.
+QByteArray foldName(const QByteArray& name);
+
+// Blanks (space, tab, vertical tab, form feed) at both ends removed.
+QByteArray trimBlanks(const QByteArray& text);
+
+// The value a reader sees: trimmed, then one pair of enclosing double or
+// single quotes removed.
+QByteArray cookValue(const QByteArray& raw);
+
+} // namespace pultora::ini

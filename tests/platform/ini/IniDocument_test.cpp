@@ -1,0 +1,129 @@
+#include "platform/ini/IniDocument.h"
+#include "platform/ini/IniNames.h"
+#include <gtest/gtest.h>
+
+using pultora::ini::IniDocument;
+
+namespace {
+
+const QByteArray kSample =
+    "; leading comment\r\n"
+    "[Setup]\r\n"
+    "UsedPort=6\r\n"
+    "  ZOVR =  \"10.0.0.1\"  \r\n"
+    "\r\n"
+    "[Language]\n"            // LF-only lines are read too
+    "Used=2\n"
+    "Used=3\n"                // a second key of the same name never counts
+    "[setup]\r\n"             // a second section of the same name neither
+    "UsedPort=9\r\n";
+
+} // namespace
+
+TEST(IniDocument, LooksUpNamesWithoutRegardToCaseFirstOccurrenceWins)
+{
+    const IniDocument doc = IniDocument::parse(kSample);
+    EXPECT_EQ(doc.value("SETUP", "usedport"), QByteArray("6"));
+    EXPECT_EQ(doc.value(" setup ", "zovr"), QByteArray("10.0.0.1"));
+    EXPECT_EQ(doc.rawValue("Setup", "ZOVR"), QByteArray("  \"10.0.0.1\"  "));
+    EXPECT_EQ(doc.value("language", "USED"), QByteArray("2"));
+    EXPECT_FALSE(doc.value("Setup", "Missing").has_value());
+    EXPECT_FALSE(doc.value("Nowhere", "UsedPort").has_value());
+    EXPECT_EQ(doc.sectionNames(), (QList<QByteArray>{"Setup", "Language"}));
+    EXPECT_EQ(doc.keys("SETUP"), (QList<QByteArray>{"UsedPort", "ZOVR"}));
+}
+
+TEST(IniDocument, UntouchedFileSerializesUnchangedButForCrlf)
+{
+    const QByteArray crlf = "; c\r\n[A]\r\nx = 1 \r\n\r\n[B]\r\ny=\xff\x7f\r\n";
+    EXPECT_EQ(IniDocument::parse(crlf).serialize(), crlf);
+    EXPECT_EQ(IniDocument::parse("[A]\nx=1").serialize(), QByteArray("[A]\r\nx=1\r\n"));
+}
+
+TEST(IniDocument, CookedValues)
+{
+    struct Case { QByteArray raw, cooked; };
+    const Case cases[] = {
+        {"  plain text \t", "plain text"},
+        {"\"quoted\"", "quoted"},
+        {"'single'", "single"},
+        {"\"\"inner\"\"", "\"inner\""},   // only one pair goes
+        {"\"open", "\"open"},
+        {"\"mixed'", "\"mixed'"},
+        {"\"", "\""},
+        {"a\x7f" "b\xff" "c", "a\x7f" "b\xff" "c"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pultora::ini::cookValue(c.raw), c.cooked) << c.raw.toStdString();
+}
+
+TEST(IniDocument, CaseFoldingCoversWindows1252Letters)
+{
+    EXPECT_TRUE(pultora::ini::namesEqual("Stra\xdf" "e \xc4rger", "STRA\xdf" "E \xe4RGER"));
+    EXPECT_TRUE(pultora::ini::namesEqual("\x9a\xff", "\x8a\x9f"));
+    EXPECT_FALSE(pultora::ini::namesEqual("\xd7", "\xf7"));
+    EXPECT_FALSE(pultora::ini::namesEqual("ab", "abc"));
+}
+
+TEST(IniDocument, SetValueReplacesInPlaceAndAppendsNewKeysBeforeTrailingBlankLines)
+{
+    IniDocument doc = IniDocument::parse("[A]\r\nx=1\r\ny=2\r\n\r\n[B]\r\nz=3\r\n");
+    ASSERT_TRUE(doc.setValue("a", "X", "10"));
+    ASSERT_TRUE(doc.setValue("A", "new", "n"));
+    ASSERT_TRUE(doc.setValue("C", "k", "v"));
+    EXPECT_EQ(doc.serialize(),
+              QByteArray("[A]\r\nx=10\r\ny=2\r\nnew=n\r\n\r\n[B]\r\nz=3\r\n[C]\r\nk=v\r\n"));
+}
+
+TEST(IniDocument, RefusesWhatWouldNotReadBack)
+{
+    IniDocument doc = IniDocument::parse("[A]\r\nx=1\r\n");
+    const QByteArray before = doc.serialize();
+    struct Case { QByteArray section, key, value; };
+    const Case cases[] = {
+        {"A", "x", "a\r\nb"}, {"A", "x", "a\nb"}, {"A", "x", "a\rb"},
+        {"A", "k=y", "v"},   {"A", "k\n", "v"},   {"A", "", "v"},  {"A", "  ", "v"},
+        {"A", ";k", "v"},    {"A", "[k]", "v"},
+        {"A]", "k", "v"},    {"A\r\n[B", "k", "v"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(doc.setValue(c.section, c.key, c.value)) << c.key.toStdString();
+    }
+    EXPECT_FALSE(doc.replaceSection("A", {"ok=1", "[Evil]"}));
+    EXPECT_FALSE(doc.replaceSection("A", {"bad=\r\n"}));
+    EXPECT_EQ(doc.serialize(), before);
+}
+
+TEST(IniDocument, RemoveKeyAndSectionTakeEveryOccurrence)
+{
+    IniDocument doc = IniDocument::parse("[A]\r\nx=1\r\nX=2\r\ny=3\r\n[B]\r\n[a]\r\nx=4\r\n");
+    EXPECT_TRUE(doc.removeKey("A", "x"));
+    EXPECT_FALSE(doc.value("A", "x").has_value());
+    EXPECT_EQ(doc.value("A", "y"), QByteArray("3"));
+    EXPECT_FALSE(doc.removeKey("A", "x"));
+    EXPECT_TRUE(doc.removeSection("A"));
+    EXPECT_FALSE(doc.hasSection("a"));
+    EXPECT_EQ(doc.serialize(), QByteArray("[B]\r\n"));
+    EXPECT_FALSE(doc.removeSection("A"));
+}
+
+TEST(IniDocument, ReplaceSectionAndListings)
+{
+    IniDocument doc = IniDocument::parse("[A]\r\n; note\r\nx=1\r\n\r\n[B]\r\nb=2\r\n");
+    EXPECT_EQ(doc.sectionLines("A"), (QList<QByteArray>{"x=1"}));
+    ASSERT_TRUE(doc.replaceSection("a", {"p=1", "q = 2"}));
+    EXPECT_EQ(doc.entries("A").size(), 2);
+    EXPECT_EQ(doc.entries("A").at(1).key, QByteArray("q"));
+    EXPECT_EQ(doc.entries("A").at(1).rawValue, QByteArray(" 2"));
+    EXPECT_EQ(doc.serialize(), QByteArray("[A]\r\np=1\r\nq = 2\r\n[B]\r\nb=2\r\n"));
+}
+
+TEST(IniDocument, NestedSectionNamesAreJustNames)
+{
+    IniDocument doc;
+    ASSERT_TRUE(doc.setValue("Group\\Sales\\", "1", "201"));
+    ASSERT_TRUE(doc.addSection("Empty"));
+    EXPECT_EQ(doc.value("group\\SALES\\", "1"), QByteArray("201"));
+    EXPECT_EQ(doc.serialize(), QByteArray("[Group\\Sales\\]\r\n1=201\r\n[Empty]\r\n"));
+}
