@@ -1,0 +1,53 @@
+#pragma once
+// A TCP client socket in the manner of a socket control: a numeric state
+// (0 closed ... 7 connected), data-arrival, close, error and send-complete
+// events, and received bytes taken by count.
+#include <QByteArray>
+#include <QObject>
+
+class QTcpSocket;
+
+namespace pultora::net {
+
+class TcpSocket : public QObject {
+    Q_OBJECT
+public:
+    enum State {
+        Closed = 0,
+        Open = 1,
+        Listening = 2,
+        ConnectionPending = 3,
+        ResolvingHost = 4,
+        HostResolved = 5,
+        Connecting = 6,
+        Connected = 7,
+        Closing = 8,
+        Error = 9,
+    };
+
+    explicit TcpSocket(QObject* parent = nullptr);
+    ~TcpSocket() override;
+
+    int state() const;
+    void connectTo(const QByteArray& host, quint16 port);
+    // Sends when connected; false otherwise.
+    bool sendData(const QByteArray& data);
+    qint64 bytesReceived() const;
+    // Takes up to maxLen received bytes; all of them when maxLen is negative.
+    QByteArray getData(qint64 maxLen = -1);
+    // Closes from this side; does not raise closed().
+    void close();
+
+signals:
+    void connected();
+    void dataArrival(qint64 bytesTotal);
+    void closed(); // the peer closed the connection or it was lost
+    void error(int code, const QByteArray& description);
+    void sendComplete();
+
+private:
+    QTcpSocket* socket_;
+    bool closingLocally_ = false;
+};
+
+} // namespace pultora::net
