@@ -1,0 +1,103 @@
+#include "platform/ui/ListControl.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace pultora::ui;
+
+TEST(ListControl, ColumnsNumberedFromOneWithCaptionsAndWidths)
+{
+    ListControl list;
+    EXPECT_EQ(list.addColumn("", "Name"), 1);
+    EXPECT_EQ(list.addColumn("", "Firma"), 2);
+    EXPECT_EQ(list.columnCaption(2), "Firma");
+    EXPECT_TRUE(list.setColumnCaption(1, "Nom"));
+    EXPECT_EQ(list.view()->headerItem()->text(0), "Nom");
+    EXPECT_FALSE(list.setColumnCaption(3, "x"));
+    EXPECT_FALSE(list.setColumnWidth(0, 100));
+    EXPECT_EQ(list.columnWidth(9), -1);
+    EXPECT_FALSE(list.view()->header()->stretchLastSection());
+}
+
+TEST(ListControl, TinyWidthKeepsColumnOutOfSightEvenAsLastColumn)
+{
+    ListControl list;
+    list.resize(600, 200);
+    list.show();
+    for (int i = 0; i < 4; ++i)
+        list.addColumn("", "c");
+    list.setColumnWidth(3, 5);
+    list.setColumnWidth(4, 5);
+    EXPECT_FALSE(list.isColumnShown(3));
+    EXPECT_FALSE(list.isColumnShown(4));
+    EXPECT_EQ(list.columnWidth(4), 5);
+    EXPECT_TRUE(list.isColumnShown(2));
+    list.setColumnWidth(4, 3000);
+    EXPECT_TRUE(list.isColumnShown(4));
+}
+
+TEST(ListControl, WidthsSaveAndLoadUnderListNameAndKey)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("user.cfg");
+    {
+        ListControl list;
+        for (int i = 0; i < 3; ++i)
+            list.addColumn("", "c");
+        list.setColumnWidth(1, 2400);
+        list.setColumnWidth(2, 900);
+        list.setColumnWidth(3, 5);
+        ASSERT_TRUE(list.saveColumnWidths("Phonebook", "Width", file));
+    }
+    ListControl again;
+    for (int i = 0; i < 3; ++i)
+        again.addColumn("", "c");
+    EXPECT_FALSE(again.loadColumnWidths("StatusList", "Width", file)); // another list's name: nothing stored
+    EXPECT_EQ(again.columnWidth(1), 1500);
+    EXPECT_TRUE(again.loadColumnWidths("Phonebook", "Width", file));
+    EXPECT_EQ(again.columnWidth(1), 2400);
+    EXPECT_EQ(again.columnWidth(2), 900);
+    EXPECT_FALSE(again.isColumnShown(3));
+}
+
+TEST(ListControl, MissingOrBrokenFileLeavesDefaults)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("user.cfg");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Phonebook]\r\nWidth=abc,,-4\r\n");
+    f.close();
+    ListControl list;
+    list.addColumn("", "a");
+    list.addColumn("", "b");
+    list.loadColumnWidths("Phonebook", "Width", file);
+    list.loadColumnWidths("Phonebook", "Width", dir.filePath("none.cfg"));
+    EXPECT_EQ(list.columnWidth(1), 1500);
+    EXPECT_EQ(list.columnWidth(2), 1500);
+}
+
+TEST(ListControl, RowsKeepTheirBytesAndReportSelection)
+{
+    ListControl list;
+    for (int i = 0; i < 3; ++i)
+        list.addColumn("", "c");
+    list.addRow("M\xfcller\tACME\t0815");
+    list.addRow("Smith\t\t4711");
+    EXPECT_EQ(list.rowCount(), 2);
+    EXPECT_EQ(list.rowText(1), QByteArray("M\xfcller\tACME\t0815"));
+    EXPECT_EQ(list.view()->topLevelItem(0)->text(0), QString::fromUtf8("Müller"));
+    EXPECT_EQ(list.rowText(3), QByteArray());
+    EXPECT_EQ(list.selectedIndex(), 0);
+    QSignalSpy spy(&list, &ListControl::itemEvent);
+    list.setSelectedIndex(2);
+    EXPECT_EQ(list.selectedIndex(), 2);
+    ASSERT_EQ(spy.size(), 1);
+    EXPECT_EQ(spy[0][0].toInt(), 2);
+    list.clearRows();
+    EXPECT_EQ(list.rowCount(), 0);
+}

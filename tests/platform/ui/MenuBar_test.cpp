@@ -1,0 +1,102 @@
+#include "platform/ui/ImageList.h"
+#include "platform/ui/MenuBar.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace pultora::ui;
+
+namespace {
+struct MenuBarFixture : ::testing::Test {
+    QMainWindow window;
+    ImageList images;
+    MenuBar bar{window.menuBar()};
+    MenuBarFixture()
+    {
+        QPixmap p(16, 16);
+        p.fill(Qt::red);
+        images.add(p, "find");
+        bar.setImageList(&images);
+    }
+};
+} // namespace
+
+TEST_F(MenuBarFixture, ItemsFoundByKeyInOrderWithActionsNamedByKey)
+{
+    MenuItem& file = bar.addItem("File", "MenuFile", nullptr);
+    bar.addItem("Open", "Open", &file, MenuImage::byKey("find"), {true, false, 0x70});
+    bar.addItem("-", "", &file);
+    bar.addItem("Quit", "exit", &file, MenuImage::none(), {false, true, 0x73});
+
+    ASSERT_EQ(file.children().size(), 3);
+    EXPECT_EQ(file.children()[0]->key(), "Open");
+    EXPECT_TRUE(file.children()[1]->isSeparator());
+    EXPECT_TRUE(file.children()[1]->action()->isSeparator());
+    EXPECT_EQ(&bar.item("exit"), file.children()[2]);
+    EXPECT_EQ(bar.item("Open").action()->objectName(), "Open");
+    EXPECT_FALSE(bar.item("Open").action()->icon().isNull());
+    EXPECT_EQ(bar.item("Open").action()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F1));
+    EXPECT_EQ(bar.item("exit").action()->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
+    EXPECT_EQ(window.menuBar()->actions().size(), 1);
+}
+
+TEST_F(MenuBarFixture, UnknownKeyDuplicateKeyAndUnknownImageAreFailures)
+{
+    MenuItem& file = bar.addItem("File", "MenuFile", nullptr);
+    EXPECT_THROW(bar.item("nothing"), MenuBarError);
+    EXPECT_EQ(bar.find("nothing"), nullptr);
+    EXPECT_THROW(bar.addItem("Again", "MenuFile", &file), MenuBarError);
+    EXPECT_THROW(bar.addItem("Pic", "Pic", &file, MenuImage::byKey("nosuch")), MenuBarError);
+    EXPECT_NO_THROW(bar.addItem("-", "", &file));
+    EXPECT_NO_THROW(bar.addItem("-", "", &file)); // separators share the empty key
+}
+
+TEST_F(MenuBarFixture, SubmenusPopupRootsClicksAndVisibility)
+{
+    MenuItem& root = bar.addPopupRoot("MenuPopupAttp");
+    MenuItem& ww = bar.addItem("Redial", "popWW", &root);
+    MenuItem& ww0 = bar.addItem("", "WW0", &ww);
+    ww0.setVisible(false);
+    EXPECT_EQ(window.menuBar()->actions().size(), 0); // a popup root has no place on the bar
+    ASSERT_NE(ww.menu(), nullptr);
+    EXPECT_EQ(ww.action()->menu(), ww.menu());
+    EXPECT_FALSE(ww0.action()->isVisible());
+
+    QSignalSpy spy(&bar, &MenuBar::itemClick);
+    ww0.setCaption("0815");
+    ww0.action()->trigger();
+    ASSERT_EQ(spy.size(), 1);
+    auto* clicked = spy[0][0].value<MenuItem*>();
+    EXPECT_EQ(clicked->key(), "WW0");
+    EXPECT_EQ(clicked->caption(), "0815");
+
+    bar.popup(root, QPoint(10, 10)); // returns without waiting for a choice
+    EXPECT_TRUE(root.menu()->isVisible());
+    root.menu()->hide();
+}
+
+TEST_F(MenuBarFixture, CaptionsAreBytesShownAsWindows1252)
+{
+    MenuItem& file = bar.addItem("File", "MenuFile", nullptr);
+    MenuItem& it = bar.addItem("", "Zur\xfc" "ck", &file);
+    it.setCaption("Zur\xfc" "ck \x80");
+    EXPECT_EQ(it.caption(), QByteArray("Zur\xfc" "ck \x80"));
+    EXPECT_EQ(it.action()->text(), QString::fromUtf8("Zurück €"));
+}
+
+TEST_F(MenuBarFixture, StyleReadsBackAndUnknownStylesFallToPlain)
+{
+    for (auto [set, expect] : std::vector<std::pair<int, int>>{{1, 1}, {4, 4}, {0, 0}, {7, 0}, {-1, 0}}) {
+        bar.setStyle(set);
+        EXPECT_EQ(bar.style(), expect) << set;
+    }
+    bar.setStyle(2);
+    bar.setColor2(0xFFC0C0);
+    EXPECT_TRUE(bar.hasColor2());
+    EXPECT_FALSE(bar.hasColor1());
+    EXPECT_TRUE(window.menuBar()->styleSheet().contains("#c0c0ff"));
+}
