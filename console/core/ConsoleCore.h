@@ -1,0 +1,168 @@
+#pragma once
+
+#include "console/core/ConsolePaths.h"
+#include "console/core/ErrorRecord.h"
+#include "console/core/Prompter.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace pultora {
+
+class CoreClock;
+class CredentialStore;
+class KuvSoft;
+class SettingsStore;
+class Shell;
+class TraceSink;
+
+// What a ConsoleCore is made with. Every empty member takes the program's
+// choice; tests pass temporary folders and fakes.
+struct CoreOptions {
+    QString appPath;        // program folder; empty: the folder of the executable
+    QString settingsDir;    // folder of the settings file; empty: $XDG_CONFIG_HOME/Pultora
+    std::shared_ptr<Prompter> prompter;            // empty: a prompter that answers nothing
+    std::shared_ptr<CredentialStore> credentials;  // empty: the Secret Service
+    std::shared_ptr<TraceSink> debugOutput;        // empty: syslog
+    std::shared_ptr<TraceSink> traceViewer;        // empty: the "MyIncomingMessage" socket
+    std::shared_ptr<CoreClock> clock;              // empty: the system clock
+    std::shared_ptr<Shell> shell;                  // empty: xdg-open
+};
+
+// The colours of the BLF keys (32-bit OLE colours) and the call icons
+// (0-based image indexes of the call bar).
+struct BlfColors {
+    quint32 ColorBlfIdle = 0x8000000F;       // button face
+    quint32 ColorBlfCalled = 8454143;
+    quint32 ColorBlfIntBusy = 8454016;
+    quint32 ColorBlfExtBusy = 255;
+    quint32 ColorBlfForward = 16744448;
+    quint32 ColorBlfDisturb = 12615935;
+};
+struct CallIcons {
+    int Call_Extern = 0, Call_Intern = 1, Forw_Extern = 2, Forw_Intern = 3;
+    int Recall_Extern = 4, Recall_Intern = 5, Dor_Call = 6, Other_Call = 8, Vip_Call = 7;
+};
+
+// The key codes of the console telephone's keys, read once at start-up.
+struct PhoneKeys {
+    short KeyService = 18, KeyWW = 19, KeyLeft = 15, KeyOK = 17, KeyRight = 16;
+};
+
+// Window flags that start-up clears and the windows keep.
+struct WindowFlags {
+    bool Blf1Shown = false, Blf2Shown = false, ToolbarShown = false, ShuttingDown = false;
+    bool BlfShowIcon = false;
+};
+
+// The console's shared services and the values start-up fixes: settings,
+// INI files, language texts, trace and log, pauses, the prompter, the
+// utility-library binder. One per program; made fresh in each test.
+class ConsoleCore : public QObject {
+    Q_OBJECT
+public:
+    explicit ConsoleCore(CoreOptions options = CoreOptions(), QObject* parent = nullptr);
+    ~ConsoleCore() override;
+
+    // Start-up without the single-instance check and the main window: paths,
+    // start-up settings, common texts, colours, keyboard table, log start line.
+    void Start_Core();
+
+    // --- settings store under Reg_AppName; absent key -> def
+    QByteArray GetSetting(const QByteArray& section, const QByteArray& key,
+                          const QByteArray& def = QByteArray()) const;
+    void SaveSetting(const QByteArray& section, const QByteArray& key, const QByteArray& value);
+    void DeleteSetting(const QByteArray& section);
+    void DeleteSetting(const QByteArray& section, const QByteArray& key);
+    // All entries of a section in written order; nothing when it has none.
+    std::optional<QList<QPair<QByteArray, QByteArray>>> GetAllSettings(const QByteArray& section) const;
+    SettingsStore& settings() const;
+
+    // The gateway password Setup/Used-PSW from the protected credential store.
+    // A plain value still in the settings store is moved there first.
+    QByteArray Get_UsedPSW();
+    // Stores the password in the credential store; false when it could not.
+    bool Save_UsedPSW(const QByteArray& password);
+
+    // --- INI files and language texts
+    QByteArray lese_ini(const QByteArray& section, const QByteArray& key, const QString& file) const;
+    void schreibe_ini(const QByteArray& section, const QByteArray& key, const QByteArray& value,
+                      const QString& file);
+    QByteArray lese_Sprache(int number, const QByteArray& section = "Language") const;
+    QByteArray lese_Sprache(const QByteArray& number, const QByteArray& section = "Language") const;
+
+    // --- trace and log
+    void Trace_Out(const QByteArray& prefix, const QByteArray& text, int mode);
+    void Write_ErrorLog(const ErrorRecord& rec);
+    void Switch_Trace(int mode);
+    void Log_StartStop(bool start);
+    bool TraceActive() const { return m_traceActive; }
+    bool UseDebugview() const { return m_useDebugview; }
+
+    // --- pauses and dialogs
+    void Warte(double seconds);   // nested event loop on a clock tests control
+    QByteArray Show_Input(const InputRequest& request);
+    QString Open_FileDialog(const QByteArray& title, const QByteArray& filter,
+                            const QString& initialFolder = QString());
+    void Show_Help();
+    bool Activate_Window(const QByteArray& title);
+    Prompter& prompter();
+    Shell& shell();
+    CoreClock& clock();
+    KuvSoft& kuvSoft();
+
+    // --- values fixed by start-up
+    const ConsolePaths& paths() const { return m_paths; }
+    const QByteArray& Reg_AppName() const { return m_regAppName; }
+    const QByteArray& App_Title() const { return m_appTitle; }
+    const QByteArray& SupportAddress() const { return m_supportAddress; }
+    const PhoneKeys& phoneKeys() const { return m_phoneKeys; }
+    const std::array<short, 13>& Keycodes() const { return m_keycodes; }
+    const BlfColors& colors() const { return m_colors; }
+    const CallIcons& callIcons() const { return m_callIcons; }
+    // Std_Texte in load order: 1024, 1025, 1030, 1029, 1031, 92034.
+    const std::array<QByteArray, 6>& Std_Texte() const { return m_stdTexte; }
+    QByteArray Std_Text(int number) const;   // one of the six by its text number
+    WindowFlags& flags() { return m_flags; }
+
+    void Load_Std_Texte();
+    void Load_Colors();
+    void Load_Keycodes();
+    // The language text file and help file of Language/Used, as start-up sets
+    // them; the settings dialog's re-apply compares and takes them.
+    QPair<QString, QString> Language_Paths() const;
+    void Set_Language_Paths(const QString& textFile, const QString& helpFile);
+
+private:
+    void derivePaths();
+    void readStartupSettings();
+    void writeLogLine(const QByteArray& line);
+    QByteArray dateTimeText() const;
+
+    CoreOptions m_opt;
+    std::unique_ptr<SettingsStore> m_settings;
+    std::unique_ptr<KuvSoft> m_kuvSoft;
+    QFile m_log;
+
+    QByteArray m_regAppName = "Pultora 2.0";
+    QByteArray m_appTitle = "Pultora 2.0";
+    QByteArray m_supportAddress = "support@pultora.example";
+    ConsolePaths m_paths;
+    PhoneKeys m_phoneKeys;
+    std::array<short, 13> m_keycodes{};
+    BlfColors m_colors;
+    CallIcons m_callIcons;
+    std::array<QByteArray, 6> m_stdTexte;
+    WindowFlags m_flags;
+    bool m_traceActive = false;
+    bool m_useDebugview = false;
+};
+
+}

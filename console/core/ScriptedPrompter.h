@@ -1,0 +1,49 @@
+#pragma once
+
+#include "console/core/Prompter.h"
+
+#include <QList>
+#include <QQueue>
+#include <functional>
+
+namespace pultora {
+
+// The prompter of tests: answers from a script and records every prompt.
+// Without a scripted answer a message box answers its cautious button
+// (Ok for OkOnly, No for YesNo, Abort for AbortRetryIgnore, else Cancel),
+// the input and file dialogs answer the empty text.
+class ScriptedPrompter : public Prompter {
+public:
+    struct Prompt {
+        enum Kind { Message, Input, OpenFile, Beep } kind = Message;
+        QByteArray text;      // message text, input prompt or file dialog title
+        QByteArray caption;   // message caption, input title or file filter
+        int style = 0;        // message box style
+        InputRequest input;   // the whole input request
+        QString folder;       // the file dialog's initial folder
+    };
+
+    void answerMsg(int answer) { m_msg.enqueue(answer); }
+    void answerInput(const QByteArray& text) { m_input.enqueue(text); }
+    void answerFile(const QString& path) { m_file.enqueue(path); }
+
+    int MsgBox(const QByteArray& text, int style, const QByteArray& caption) override;
+    QByteArray Show_Input(const InputRequest& request) override;
+    QString Open_FileDialog(const QByteArray& title, const QByteArray& filter,
+                            const QString& initialFolder) override;
+    void Beep() override;
+
+    int beeps() const;
+    QList<Prompt> prompts;
+    // Runs while a dialog is "open", before it answers: what a handler would
+    // do inside the dialog's nested event loop.
+    std::function<void(const Prompt&)> whileOpen;
+
+private:
+    void opened(const Prompt& p);
+    QQueue<int> m_msg;
+    QQueue<QByteArray> m_input;
+    QQueue<QString> m_file;
+};
+
+}
