@@ -104,6 +104,9 @@ public:
     void Switch_Trace(int mode);
     void Log_StartStop(bool start);
     bool TraceActive() const { return m_traceActive; }
+    // A date "-" time text as the log writes it.
+    QByteArray DateTimeText() const;
+    QByteArray TimeText() const;
     bool UseDebugview() const { return m_useDebugview; }
 
     // --- pauses and dialogs
@@ -140,15 +143,18 @@ public:
     QPair<QString, QString> Language_Paths() const;
     void Set_Language_Paths(const QString& textFile, const QString& helpFile);
 
+signals:
+    // Every error record, as Write_ErrorLog writes it (also when no log is open).
+    void errorRecorded(const pultora::ErrorRecord& rec);
+
 private:
     void derivePaths();
     void readStartupSettings();
     void writeLogLine(const QByteArray& line);
-    QByteArray dateTimeText() const;
 
     CoreOptions m_opt;
     std::unique_ptr<SettingsStore> m_settings;
-    std::unique_ptr<KuvSoft> m_kuvSoft;
+    std::unique_ptr<KuvSoft, void (*)(KuvSoft*)> m_kuvSoft{nullptr, nullptr};
     QFile m_log;
 
     QByteArray m_regAppName = "Pultora 2.0";
@@ -163,6 +169,7 @@ private:
     WindowFlags m_flags;
     bool m_traceActive = false;
     bool m_useDebugview = false;
+    bool m_pswWarned = false;
 };
 
 }

@@ -1,0 +1,443 @@
+#include "console/core/ConsoleCore.h"
+
+#include "console/core/Conversions.h"
+#include "console/core/CoreClock.h"
+#include "console/core/ScriptedPrompter.h"
+#include "console/core/UserName.h"
+#include "platform/ini/Profile.h"
+#include "platform/settings/CredentialStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "platform/shell/WindowRaise.h"
+#include "platform/shell/XdgShell.h"
+#include "platform/trace/SyslogTrace.h"
+#include "platform/trace/TraceViewerClient.h"
+#ifdef PULTORA_HAVE_KEYCHAIN
+#include "platform/settings/KeychainCredentialStore.h"
+#endif
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <cmath>
+
+namespace pultora {
+
+namespace {
+
+const QByteArray kCrLf = "\r\n";
+const QString kPasswordKey = QStringLiteral("Setup/Used-PSW");
+
+// File names in settings and INI files are bytes; the file system wants text.
+QString pathFromBytes(const QByteArray& b) { return QString::fromLatin1(b); }
+QByteArray bytesFromPath(const QString& s) { return s.toLatin1(); }
+
+bool toColor(double v, quint32* out)
+{
+    const double r = std::nearbyint(v);
+    if (std::isnan(r) || r < -2147483648.0 || r > 4294967295.0)
+        return false;
+    *out = r < 0 ? static_cast<quint32>(static_cast<qint32>(r)) : static_cast<quint32>(r);
+    return true;
+}
+
+// A credential store that is never there, for builds without QtKeychain.
+class NoCredentialStore : public CredentialStore {
+public:
+    Result read(const QString&) override { return none(); }
+    Result write(const QString&, const QByteArray&) override { return none(); }
+    Result remove(const QString&) override { return none(); }
+private:
+    static Result none() { return {Status::Unavailable, {}, QStringLiteral("No secret service support built in")}; }
+};
+
+} // namespace
+
+ConsoleCore::ConsoleCore(CoreOptions options, QObject* parent)
+    : QObject(parent), m_opt(std::move(options))
+{
+    if (!m_opt.prompter)
+        m_opt.prompter = std::make_shared<ScriptedPrompter>();
+    if (!m_opt.clock)
+        m_opt.clock = std::make_shared<SystemClock>();
+    if (!m_opt.shell)
+        m_opt.shell = std::make_shared<XdgShell>();
+    if (!m_opt.debugOutput)
+        m_opt.debugOutput = std::make_shared<SyslogTrace>();
+    if (!m_opt.traceViewer)
+        m_opt.traceViewer = std::make_shared<TraceViewerClient>();
+    if (!m_opt.credentials) {
+#ifdef PULTORA_HAVE_KEYCHAIN
+        m_opt.credentials = std::make_shared<KeychainCredentialStore>(QString::fromLatin1(m_regAppName));
+#else
+        m_opt.credentials = std::make_shared<NoCredentialStore>();
+#endif
+    }
+    m_settings = std::make_unique<SettingsStore>(m_regAppName, m_opt.settingsDir);
+
+    QString app = m_opt.appPath.isEmpty() ? QCoreApplication::applicationDirPath() : m_opt.appPath;
+    app = QDir::cleanPath(QFileInfo(app).absoluteFilePath());
+    if (!app.endsWith(QLatin1Char('/')))
+        app += QLatin1Char('/');
+    m_paths.App_Path = app;
+}
+
+ConsoleCore::~ConsoleCore()
+{
+    if (m_log.isOpen())
+        m_log.close();
+}
+
+void ConsoleCore::Start_Core()
+{
+    derivePaths();
+    readStartupSettings();
+    Load_Std_Texte();
+    Load_Colors();
+    Load_Keycodes();
+    Log_StartStop(true);
+}
+
+void ConsoleCore::derivePaths()
+{
+    const QString& app = m_paths.App_Path;
+    m_paths.File_UserCfg = app + pathFromBytes(Get_UserName()) + QStringLiteral(".cfg");
+    m_paths.File_LangCfg = app + QStringLiteral("Language/Language.cfg");
+    const auto lang = Language_Paths();
+    Set_Language_Paths(lang.first, lang.second);
+    m_paths.File_PortCfg = app + QStringLiteral("PULTOVPL.cfg");
+    m_paths.File_Portlist = m_paths.File_PortCfg;
+    m_paths.File_NetState = app + QStringLiteral("NetState.idx");
+    QByteArray db = GetSetting("Setup", "Database");
+    if (db.isEmpty())
+        db = bytesFromPath(app + QStringLiteral("vf.adb"));
+    m_paths.File_Database = pathFromBytes(db);
+    SaveSetting("Setup", "Database", db);
+    m_paths.File_Log = app + QStringLiteral("Log.trc");
+    m_paths.File_Statistic = app + QStringLiteral("Statistic.txt");
+}
+
+QPair<QString, QString> ConsoleCore::Language_Paths() const
+{
+    QByteArray index = GetSetting("Language", "Used").trimmed();
+    if (index.isEmpty())
+        index = "0";
+    const QString langCfg = m_paths.App_Path + QStringLiteral("Language/Language.cfg");
+    const QString base = pathFromBytes(lese_ini("Language", "Lang" + index, langCfg));
+    const QString dir = m_paths.App_Path + QStringLiteral("Language/");
+    return {dir + base + QStringLiteral(".dll"), dir + base + QStringLiteral(".chm")};
+}
+
+void ConsoleCore::Set_Language_Paths(const QString& textFile, const QString& helpFile)
+{
+    m_paths.File_Language = textFile;
+    m_paths.HelpFilePath = helpFile;
+}
+
+void ConsoleCore::readStartupSettings()
+{
+    m_traceActive = Val(GetSetting("Trace", "TraceOn", "0")) != 0;
+    m_useDebugview = Val(GetSetting("Trace", "UseDebugview", "0")) != 0;
+    const struct { const char* key; short* value; } keys[] = {
+        {"KeyService", &m_phoneKeys.KeyService}, {"KeyWW", &m_phoneKeys.KeyWW},
+        {"KeyLeft", &m_phoneKeys.KeyLeft}, {"KeyOK", &m_phoneKeys.KeyOK},
+        {"KeyRight", &m_phoneKeys.KeyRight},
+    };
+    const PhoneKeys defaults;
+    m_phoneKeys = defaults;
+    for (const auto& k : keys)
+        RoundInt16(Val(GetSetting("Setup", k.key, QByteArray::number(*k.value))), k.value);
+    m_flags = WindowFlags();
+    m_flags.BlfShowIcon = Val(GetSetting("Setup", "BLF_ShowIcon", "0")) != 0;
+}
+
+// --- settings store
+
+QByteArray ConsoleCore::GetSetting(const QByteArray& section, const QByteArray& key, const QByteArray& def) const
+{
+    return m_settings->get(section, key, def);
+}
+
+void ConsoleCore::SaveSetting(const QByteArray& section, const QByteArray& key, const QByteArray& value)
+{
+    if (!m_settings->save(section, key, value))
+        Write_ErrorLog({"Setting not saved: " + section + "/" + key, "SaveSetting",
+                        QFile::encodeName(m_settings->filePath())});
+}
+
+void ConsoleCore::DeleteSetting(const QByteArray& section)
+{
+    if (!m_settings->removeSection(section))
+        Write_ErrorLog({"Setting section not deleted: " + section, "DeleteSetting",
+                        QFile::encodeName(m_settings->filePath())});
+}
+
+void ConsoleCore::DeleteSetting(const QByteArray& section, const QByteArray& key)
+{
+    if (!m_settings->removeKey(section, key))
+        Write_ErrorLog({"Setting not deleted: " + section + "/" + key, "DeleteSetting",
+                        QFile::encodeName(m_settings->filePath())});
+}
+
+std::optional<QList<QPair<QByteArray, QByteArray>>> ConsoleCore::GetAllSettings(const QByteArray& section) const
+{
+    return m_settings->entries(section);
+}
+
+SettingsStore& ConsoleCore::settings() const
+{
+    return *m_settings;
+}
+
+QByteArray ConsoleCore::Get_UsedPSW()
+{
+    CredentialStore& store = *m_opt.credentials;
+    if (const auto plain = m_settings->value("Setup", "Used-PSW")) {
+        // A plain password from an older store: move it into the protected
+        // store, and drop the plain copy only once that write is confirmed.
+        const auto r = store.write(kPasswordKey, *plain);
+        if (r.ok()) {
+            m_settings->removeKey("Setup", "Used-PSW");
+        } else if (!m_pswWarned) {
+            m_pswWarned = true;
+            Write_ErrorLog({"Setup/Used-PSW could not be protected: " + r.error.toUtf8(),
+                            "Get_UsedPSW", QByteArray()});
+        }
+        return *plain;
+    }
+    const auto r = store.read(kPasswordKey);
+    if (r.ok())
+        return r.secret;
+    if (r.status == CredentialStore::Status::Unavailable && !m_pswWarned) {
+        m_pswWarned = true;
+        Write_ErrorLog({"Setup/Used-PSW could not be read: " + r.error.toUtf8(), "Get_UsedPSW", QByteArray()});
+    }
+    return QByteArray();
+}
+
+bool ConsoleCore::Save_UsedPSW(const QByteArray& password)
+{
+    const auto r = m_opt.credentials->write(kPasswordKey, password);
+    if (!r.ok()) {
+        Write_ErrorLog({"Setup/Used-PSW could not be stored: " + r.error.toUtf8(), "Save_UsedPSW", QByteArray()});
+        return false;
+    }
+    if (m_settings->value("Setup", "Used-PSW"))
+        m_settings->removeKey("Setup", "Used-PSW");
+    return true;
+}
+
+// --- INI files and language texts
+
+QByteArray ConsoleCore::lese_ini(const QByteArray& section, const QByteArray& key, const QString& file) const
+{
+    return ini::GetPrivateProfileString(section, key, QByteArray(""), 255, file);
+}
+
+void ConsoleCore::schreibe_ini(const QByteArray& section, const QByteArray& key, const QByteArray& value,
+                               const QString& file)
+{
+    // Null names or values would delete a key or section in the profile writer.
+    ini::WritePrivateProfileString(section.isNull() ? QByteArray("") : section,
+                                   key.isNull() ? QByteArray("") : key,
+                                   value.isNull() ? QByteArray("") : value, file);
+}
+
+QByteArray ConsoleCore::lese_Sprache(int number, const QByteArray& section) const
+{
+    return lese_ini(section, QByteArray::number(number), m_paths.File_Language);
+}
+
+QByteArray ConsoleCore::lese_Sprache(const QByteArray& number, const QByteArray& section) const
+{
+    return lese_ini(section, number.trimmed(), m_paths.File_Language);
+}
+
+void ConsoleCore::Load_Std_Texte()
+{
+    static const int numbers[6] = {1024, 1025, 1030, 1029, 1031, 92034};
+    for (int i = 0; i < 6; ++i)
+        m_stdTexte[i] = lese_Sprache(numbers[i]);
+}
+
+QByteArray ConsoleCore::Std_Text(int number) const
+{
+    static const int numbers[6] = {1024, 1025, 1030, 1029, 1031, 92034};
+    for (int i = 0; i < 6; ++i)
+        if (numbers[i] == number)
+            return m_stdTexte[i];
+    return QByteArray();
+}
+
+void ConsoleCore::Load_Colors()
+{
+    const struct { const char* key; const char* def; int* index; } icons[] = {
+        {"Call_Extern", "1", &m_callIcons.Call_Extern}, {"Call_Intern", "2", &m_callIcons.Call_Intern},
+        {"Forw_Extern", "3", &m_callIcons.Forw_Extern}, {"Forw_Intern", "4", &m_callIcons.Forw_Intern},
+        {"Recall_Extern", "5", &m_callIcons.Recall_Extern}, {"Recall_Intern", "6", &m_callIcons.Recall_Intern},
+        {"Dor_Call", "7", &m_callIcons.Dor_Call}, {"Other_Call", "9", &m_callIcons.Other_Call},
+        {"Vip_Call", "8", &m_callIcons.Vip_Call},
+    };
+    for (const auto& icon : icons) {
+        short n = 0;
+        if (RoundInt16(Val(GetSetting("Setup", icon.key, icon.def)), &n))
+            *icon.index = n - 1;
+    }
+    m_colors.ColorBlfIdle = 0x8000000F;
+    const struct { const char* key; const char* def; quint32* color; } colors[] = {
+        {"BLF_Called", "8454143", &m_colors.ColorBlfCalled},
+        {"BLF_Int_Busy", "8454016", &m_colors.ColorBlfIntBusy},
+        {"BLF_Ext_Busy", "255", &m_colors.ColorBlfExtBusy},
+        {"BLF_Forward", "16744448", &m_colors.ColorBlfForward},
+        {"BLF_Disturb", "12615935", &m_colors.ColorBlfDisturb},
+    };
+    for (const auto& c : colors)
+        toColor(Val(GetSetting("Setup", c.key, c.def)), c.color);
+}
+
+void ConsoleCore::Load_Keycodes()
+{
+    static const char* const keys[] = {
+        "Key_Answer", "Key_Cut", "Key_Transfer", "Key_Hold", "Key_Park", "Key_Consultation_return",
+        "Key_Toggle", "Key_Forward", "Key_CallBack", "Key_Mute", "Key_Consultation",
+    };
+    for (int element = 2; element <= 12; ++element)
+        RoundInt16(Val(GetSetting("Keycode", keys[element - 2], QByteArray::number(element))),
+                   &m_keycodes[element]);
+}
+
+// --- trace and log
+
+QByteArray ConsoleCore::TimeText() const
+{
+    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+    format.remove(QLatin1Char('t'));   // no time zone name
+    return QLocale::system().toString(m_opt.clock->now().time(), format.trimmed()).toLatin1();
+}
+
+QByteArray ConsoleCore::DateTimeText() const
+{
+    const QDate d = m_opt.clock->now().date();
+    return QLocale::system().toString(d, QLocale::ShortFormat).toLatin1() + "-" + TimeText();
+}
+
+void ConsoleCore::writeLogLine(const QByteArray& line)
+{
+    if (!m_log.isOpen())
+        return;
+    m_log.write(line + kCrLf);
+    m_log.flush();
+}
+
+void ConsoleCore::Log_StartStop(bool start)
+{
+    if (start) {
+        if (m_log.isOpen())
+            m_log.close();
+        m_log.setFileName(m_paths.File_Log.isEmpty() ? m_paths.App_Path + QStringLiteral("Log.trc")
+                                                     : m_paths.File_Log);
+        if (!m_log.open(QIODevice::WriteOnly | QIODevice::Append))
+            return;
+        writeLogLine("Start Attendant: " + DateTimeText());
+    } else {
+        writeLogLine("Close Attendant: " + DateTimeText());
+        m_log.close();
+    }
+}
+
+void ConsoleCore::Trace_Out(const QByteArray& prefix, const QByteArray& text, int mode)
+{
+    if (!m_traceActive)
+        return;
+    QByteArray p = prefix;
+    while (p.startsWith(' '))
+        p.remove(0, 1);
+    const QByteArray body = mode == 0 ? HexText(text) : text;
+    if (m_useDebugview)
+        m_opt.traceViewer->write(TimeText() + "\t:" + p + "\t" + body);
+    else
+        m_opt.debugOutput->write(TimeText() + ":" + p + body);
+}
+
+void ConsoleCore::Write_ErrorLog(const ErrorRecord& rec)
+{
+    writeLogLine(QByteArray(41, '*'));
+    writeLogLine("Kuv ERR: " + rec.text);
+    writeLogLine("Kuv ERR: " + rec.source);
+    writeLogLine("Kuv ERR: " + rec.detail);
+    writeLogLine("Kuv ERR: " + DateTimeText());
+    if (m_traceActive) {
+        Trace_Out("Kuv ERR: ", rec.text, 1);
+        Trace_Out("Kuv ERR: ", rec.source, 1);
+        Trace_Out("Kuv ERR: ", rec.detail, 1);
+        Trace_Out("Kuv ERR: ", TimeText(), 1);
+    }
+    emit errorRecorded(rec);
+}
+
+void ConsoleCore::Switch_Trace(int mode)
+{
+    if (m_traceActive) {
+        if (prompter().MsgBox("Trace is on." + kCrLf + "Changing to off?", Msg::YesNo, m_appTitle) == Msg::Yes) {
+            m_traceActive = false;
+            SaveSetting("Trace", "TraceOn", "0");
+        }
+    } else if (mode != 0) {
+        if (prompter().MsgBox("Trace is off." + kCrLf + "Changing to on?", Msg::YesNo, m_appTitle) == Msg::Yes) {
+            m_traceActive = true;
+            SaveSetting("Trace", "TraceOn", "1");
+        }
+    }
+}
+
+// --- pauses, dialogs, shell
+
+void ConsoleCore::Warte(double seconds)
+{
+    m_opt.clock->pause(seconds);
+}
+
+QByteArray ConsoleCore::Show_Input(const InputRequest& request)
+{
+    return prompter().Show_Input(request);
+}
+
+QString ConsoleCore::Open_FileDialog(const QByteArray& title, const QByteArray& filter, const QString& initialFolder)
+{
+    return prompter().Open_FileDialog(title, filter, initialFolder);
+}
+
+void ConsoleCore::Show_Help()
+{
+    // The help is HTML: the language's help file, or an HTML file of the
+    // same base name beside it.
+    QString file = m_paths.HelpFilePath;
+    if (!QFileInfo(file).isFile()) {
+        const QString html = QFileInfo(file).path() + QLatin1Char('/') + QFileInfo(file).completeBaseName()
+            + QStringLiteral(".html");
+        if (QFileInfo(html).isFile())
+            file = html;
+    }
+    if (QFileInfo(file).isFile() && shell().Open(QFileInfo(file).absoluteFilePath()))
+        return;
+    prompter().MsgBox("Cannot open the help file " + bytesFromPath(m_paths.HelpFilePath) + ".",
+                      Msg::OkOnly | Msg::Exclamation, m_appTitle);
+}
+
+bool ConsoleCore::Activate_Window(const QByteArray& title)
+{
+    return pultora::Activate_Window(title);
+}
+
+Prompter& ConsoleCore::prompter() { return *m_opt.prompter; }
+Shell& ConsoleCore::shell() { return *m_opt.shell; }
+CoreClock& ConsoleCore::clock() { return *m_opt.clock; }
+
+KuvSoft& ConsoleCore::kuvSoft()
+{
+    if (!m_kuvSoft)
+        qFatal("The utility-library binder is not built in yet");
+    return *m_kuvSoft;
+}
+
+}

@@ -1,0 +1,2 @@
+# The core's platform layers.
+target_link_libraries(pultora_core PUBLIC platform_ini platform_settings platform_trace platform_shell)

@@ -1,0 +1,87 @@
+#include "platform/settings/KeychainCredentialStore.h"
+
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
+#include <qt6keychain/keychain.h>
+
+namespace pultora {
+
+namespace {
+
+using Status = CredentialStore::Status;
+
+// Runs the job to its end or to the time-out. A job that times out is left to
+// finish on its own and delete itself; its answer is not used.
+CredentialStore::Result run(QKeychain::Job* job, int timeoutMs)
+{
+    job->setAutoDelete(false);
+    job->setInsecureFallback(false);
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    bool finished = false;
+    QObject::connect(job, &QKeychain::Job::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(timeoutMs);
+    job->start();
+    if (!finished)
+        loop.exec();
+    if (!finished) {
+        QObject::disconnect(job, nullptr, &loop, nullptr);
+        QObject::connect(job, &QKeychain::Job::finished, job, &QObject::deleteLater);
+        return {Status::Unavailable, {}, QStringLiteral("The secret service did not answer in time")};
+    }
+    CredentialStore::Result r;
+    switch (job->error()) {
+    case QKeychain::NoError:
+        r.status = Status::Ok;
+        if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(job))
+            r.secret = read->binaryData();
+        break;
+    case QKeychain::EntryNotFound:
+        r.status = Status::NotFound;
+        r.error = job->errorString();
+        break;
+    default:
+        r.status = Status::Unavailable;
+        r.error = job->errorString();
+        break;
+    }
+    job->deleteLater();
+    return r;
+}
+
+} // namespace
+
+KeychainCredentialStore::KeychainCredentialStore(QString service, int timeoutMs)
+    : m_service(std::move(service)), m_timeoutMs(timeoutMs)
+{
+}
+
+CredentialStore::Result KeychainCredentialStore::read(const QString& key)
+{
+    auto* job = new QKeychain::ReadPasswordJob(m_service);
+    job->setKey(key);
+    return run(job, m_timeoutMs);
+}
+
+CredentialStore::Result KeychainCredentialStore::write(const QString& key, const QByteArray& secret)
+{
+    auto* job = new QKeychain::WritePasswordJob(m_service);
+    job->setKey(key);
+    job->setBinaryData(secret);
+    return run(job, m_timeoutMs);
+}
+
+CredentialStore::Result KeychainCredentialStore::remove(const QString& key)
+{
+    auto* job = new QKeychain::DeletePasswordJob(m_service);
+    job->setKey(key);
+    return run(job, m_timeoutMs);
+}
+
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/settings/CredentialStore.h"
+
+namespace pultora {
+
+// The Secret Service through QtKeychain, never with its plain-text fallback.
+// Each call waits at most `timeoutMs` (a locked keyring may open a prompt
+// that nobody answers) and runs a nested event loop meanwhile.
+class KeychainCredentialStore : public CredentialStore {
+public:
+    explicit KeychainCredentialStore(QString service, int timeoutMs = 10000);
+    Result read(const QString& key) override;
+    Result write(const QString& key, const QByteArray& secret) override;
+    Result remove(const QString& key) override;
+private:
+    QString m_service;
+    int m_timeoutMs;
+};
+
+}

@@ -1,0 +1,39 @@
+#include "platform/settings/MemoryCredentialStore.h"
+
+namespace pultora {
+
+namespace {
+CredentialStore::Result unavailable()
+{
+    return {CredentialStore::Status::Unavailable, {}, QStringLiteral("No secret service")};
+}
+}
+
+CredentialStore::Result MemoryCredentialStore::read(const QString& key)
+{
+    if (!available)
+        return unavailable();
+    if (!secrets.contains(key))
+        return {Status::NotFound, {}, QStringLiteral("No such entry")};
+    return {Status::Ok, secrets.value(key), {}};
+}
+
+CredentialStore::Result MemoryCredentialStore::write(const QString& key, const QByteArray& secret)
+{
+    ++writes;
+    if (!available)
+        return unavailable();
+    secrets.insert(key, secret);
+    return {Status::Ok, {}, {}};
+}
+
+CredentialStore::Result MemoryCredentialStore::remove(const QString& key)
+{
+    if (!available)
+        return unavailable();
+    if (secrets.remove(key) == 0)
+        return {Status::NotFound, {}, QStringLiteral("No such entry")};
+    return {Status::Ok, {}, {}};
+}
+
+}

@@ -1,0 +1,182 @@
+#include "platform/settings/SettingsStore.h"
+
+#include "platform/ini/IniDocument.h"
+#include "platform/ini/IniFile.h"
+#include "platform/ini/IniNames.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
+
+namespace pultora {
+
+namespace {
+
+// A value that the INI reader would trim or unquote is stored in quotes, so
+// that every value reads back byte for byte.
+QByteArray storedForm(const QByteArray& value)
+{
+    return ini::cookValue(value) == value ? value : '"' + value + '"';
+}
+
+bool isNestedIn(const QByteArray& name, const QByteArray& parent)
+{
+    const QByteArray n = SettingsStore::NormalSection(name);
+    return n.size() > parent.size() && n[parent.size()] == '\\'
+        && ini::namesEqual(n.left(parent.size()), parent);
+}
+
+// The section's name as the file spells it (a hand-written file may write
+// "Group\Name\" or "GROUP\name"); the normal form when the file has none.
+QByteArray fileSection(const ini::IniDocument& doc, const QByteArray& normal)
+{
+    for (const QByteArray& name : doc.sectionNames()) {
+        if (ini::namesEqual(SettingsStore::NormalSection(name), normal))
+            return name;
+    }
+    return normal;
+}
+
+} // namespace
+
+SettingsStore::SettingsStore(const QByteArray& appName, const QString& settingsDir)
+{
+    const QString dir = settingsDir.isEmpty() ? DefaultDir() : settingsDir;
+    // The application name is our own constant; a separator in it must still
+    // not lead the file out of the folder.
+    QString name = QString::fromLatin1(appName);
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    m_path = QDir(dir).filePath(name + QStringLiteral(".ini"));
+}
+
+SettingsStore::~SettingsStore() = default;
+
+QString SettingsStore::DefaultDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Pultora");
+}
+
+QByteArray SettingsStore::NormalSection(const QByteArray& section)
+{
+    QByteArray out;
+    for (const QByteArray& part : section.split('\\')) {
+        const QByteArray p = ini::trimBlanks(part);
+        if (p.isEmpty())
+            continue;
+        if (!out.isEmpty())
+            out += '\\';
+        out += p;
+    }
+    return out;
+}
+
+const ini::IniDocument* SettingsStore::current() const
+{
+    // Another program may have changed the file: read it again when its
+    // time or size moved.
+    const QFileInfo fi(m_path);
+    const QDateTime t = fi.exists() ? fi.lastModified() : QDateTime();
+    const qint64 size = fi.exists() ? fi.size() : -1;
+    if (!m_cache || t != m_cacheTime || size != m_cacheSize) {
+        auto doc = ini::loadIniFile(m_path);
+        if (!doc)
+            return nullptr;
+        m_cache = std::make_unique<ini::IniDocument>(std::move(*doc));
+        m_cacheTime = t;
+        m_cacheSize = size;
+    }
+    return m_cache.get();
+}
+
+std::optional<QByteArray> SettingsStore::value(const QByteArray& section, const QByteArray& key) const
+{
+    const ini::IniDocument* doc = current();
+    if (!doc)
+        return std::nullopt;
+    return doc->value(fileSection(*doc, NormalSection(section)), key);
+}
+
+QByteArray SettingsStore::get(const QByteArray& section, const QByteArray& key, const QByteArray& def) const
+{
+    return value(section, key).value_or(def);
+}
+
+std::optional<QList<QPair<QByteArray, QByteArray>>> SettingsStore::entries(const QByteArray& section) const
+{
+    const ini::IniDocument* doc = current();
+    if (!doc)
+        return std::nullopt;
+    QList<QPair<QByteArray, QByteArray>> out;
+    QList<QByteArray> seen;
+    for (const auto& e : doc->entries(fileSection(*doc, NormalSection(section)))) {
+        const QByteArray folded = ini::foldName(e.key);
+        if (seen.contains(folded))
+            continue;   // a reader sees the first of a doubled key only
+        seen.append(folded);
+        out.append({e.key, ini::cookValue(e.rawValue)});
+    }
+    if (out.isEmpty())
+        return std::nullopt;
+    return out;
+}
+
+template <typename Change>
+bool SettingsStore::change(Change&& apply)
+{
+    const QString dir = QFileInfo(m_path).absolutePath();
+    if (!QDir().mkpath(dir))
+        return false;
+    QLockFile lock(m_path + QStringLiteral(".lock"));
+    if (!lock.tryLock(5000))
+        return false;
+    auto doc = ini::loadIniFile(m_path);   // the other program's changes count
+    if (!doc)
+        return false;
+    const QByteArray before = doc->serialize();
+    if (!apply(*doc))
+        return false;
+    if (doc->serialize() == before)
+        return true;
+    if (!ini::saveIniFile(m_path, *doc))
+        return false;
+    m_cache.reset();
+    return true;
+}
+
+bool SettingsStore::save(const QByteArray& section, const QByteArray& key, const QByteArray& value)
+{
+    const QByteArray s = NormalSection(section);
+    if (s.isEmpty())
+        return false;
+    return change([&](ini::IniDocument& doc) { return doc.setValue(fileSection(doc, s), key, storedForm(value)); });
+}
+
+bool SettingsStore::removeKey(const QByteArray& section, const QByteArray& key)
+{
+    const QByteArray s = NormalSection(section);
+    return change([&](ini::IniDocument& doc) {
+        for (const QByteArray& name : doc.sectionNames()) {
+            if (ini::namesEqual(NormalSection(name), s))
+                doc.removeKey(name, key);
+        }
+        return true;
+    });
+}
+
+bool SettingsStore::removeSection(const QByteArray& section)
+{
+    const QByteArray s = NormalSection(section);
+    if (s.isEmpty())
+        return false;
+    return change([&](ini::IniDocument& doc) {
+        for (const QByteArray& name : doc.sectionNames()) {
+            if (ini::namesEqual(NormalSection(name), s) || isNestedIn(name, s))
+                doc.removeSection(name);
+        }
+        return true;
+    });
+}
+
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace pultora {
+
+namespace ini { class IniDocument; }
+
+// The per-user settings store of one application: text values by section and
+// key, kept in the INI file $XDG_CONFIG_HOME/Pultora/<application name>.ini.
+// Section and key names are matched without regard to case; a backslash in a
+// section name opens a nested section ("Group\Name\" is the section
+// "Group\Name"); deleting a section deletes its nested sections too; a
+// section's keys are listed in the order they were first written. Every
+// change re-reads the file and replaces it atomically under a lock file, so
+// several programs can share it.
+class SettingsStore {
+public:
+    // The store of appName in settingsDir (empty: $XDG_CONFIG_HOME/Pultora).
+    explicit SettingsStore(const QByteArray& appName, const QString& settingsDir = QString());
+    ~SettingsStore();
+
+    static QString DefaultDir();
+    const QString& filePath() const { return m_path; }
+
+    std::optional<QByteArray> value(const QByteArray& section, const QByteArray& key) const;
+    QByteArray get(const QByteArray& section, const QByteArray& key, const QByteArray& def = QByteArray()) const;
+    // The entries of a section (not of its nested sections), in written order;
+    // nothing when the section has no entry.
+    std::optional<QList<QPair<QByteArray, QByteArray>>> entries(const QByteArray& section) const;
+
+    // Each answers false, leaving the store as it was, when the file cannot be
+    // read or written, or the name or value cannot be stored (a line break,
+    // "]" in a section name, "=" in a key).
+    bool save(const QByteArray& section, const QByteArray& key, const QByteArray& value);
+    bool removeKey(const QByteArray& section, const QByteArray& key);
+    bool removeSection(const QByteArray& section);
+
+    // The stored form of a section name: backslashes at either end and
+    // doubled ones dropped, blanks around each part removed.
+    static QByteArray NormalSection(const QByteArray& section);
+
+private:
+    const ini::IniDocument* current() const;
+    template <typename Change> bool change(Change&& apply);
+
+    QString m_path;
+    mutable std::unique_ptr<ini::IniDocument> m_cache;
+    mutable QDateTime m_cacheTime;
+    mutable qint64 m_cacheSize = -1;
+};
+
+}
