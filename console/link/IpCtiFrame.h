@@ -1,0 +1,82 @@
+#pragma once
+// The frames of the IP CTI link: the UDP service request, the 12-byte TCP
+// frame header, the fixed link frames and the log-on frame, and the splitter
+// that cuts the TCP stream into frames.
+#include <QByteArray>
+
+namespace pultora {
+
+// Message ids of the TCP frames (byte 9 of the header).
+enum CtiMessageId : int {
+    CTI_LINK_CLOSE = 0,
+    CTI_LOGON_REGISER = 1,
+    CTI_LOGON_ID = 2,
+    CTI_LOGON_USER_SEND = 7,
+    CTI_LOGON_USER_REPLY = 8,
+    CTI_PING = 15,
+    CTI_ATTENDANT_DATA = 22,
+};
+
+// Message ids of the gateway's UDP replies (byte 9).
+enum JxMessageId : int {
+    JX_SERVICE_ACCEPT = 1,
+    JX_SERVICE_REJECT = 2,
+    JX_AUTODISCOVER_REPLY = 5,
+};
+
+// Log-on reply codes (bytes 12 and 13 of CTI_LOGON_USER_REPLY).
+enum CtiLogonResult : int {
+    CTI_ERR_OK = 0,
+    CTI_ERR_MISC_LOGON_FAILED = 0x1104,
+    CTI_ERR_MISC_LOGON_FAILED_USERNAME = 0x1107,
+    CTI_ERR_MISC_LOGON_FAILED_PASSWORD = 0x1108,
+};
+
+inline constexpr quint16 kCtiServicePort = 5100;
+inline constexpr int kCtiHeaderSize = 12;
+inline constexpr int kServiceRequestSize = 140;
+inline constexpr int kLogonUserFieldSize = 40;
+inline constexpr int kLogonPayloadSize = 80;
+inline constexpr int kLogonFrameSize = kCtiHeaderSize + kLogonPayloadSize;
+
+// 00 1E 00 44 00 1F, the payload length, the message id, 00 00.
+QByteArray CtiFrameHeader(int messageId, int payloadLength);
+// The 140-byte JX_SERVICE_REQUEST datagram.
+QByteArray Make_Service_Request();
+
+// The frames that never change during a run.
+struct CtiFixedFrames {
+    QByteArray CtiFrameClose;    // CTI_LINK_CLOSE with the payload 00 00
+    QByteArray CtiFrameRegister; // CTI_LOGON_REGISER, no payload
+    QByteArray CtiFramePing;     // CTI_PING, no payload
+};
+CtiFixedFrames Init_CTI_Messages();
+
+// The 92-byte CTI_LOGON_USER_SEND frame: header, the user number zero-padded
+// to 40 bytes, the digest text, zero bytes up to 80 payload bytes. The caller
+// checks user and digest; the digest is cut to 40 bytes at most.
+QByteArray Build_CTI_Logon_User_Send(const QByteArray& user, const QByteArray& digest);
+
+// Message id and 16-bit values of a frame; -1 when the frame is too short.
+int CtiFrameId(const QByteArray& frame);
+int CtiFrameWord(const QByteArray& frame, int offset);
+
+// Cuts a TCP byte stream into frames by the header's prefix and its full
+// 16-bit length. Bytes of a frame not yet complete are kept for the next
+// append. A header with a wrong prefix puts the splitter out of step for good:
+// the stream cannot be resynchronised, so the caller ends the connection.
+class CtiFrameSplitter {
+public:
+    enum class Result { Incomplete, Frame, BadPrefix };
+
+    void append(const QByteArray& bytes);
+    Result next(QByteArray* frame);
+    void clear();
+    qsizetype pending() const { return buffer_.size(); }
+
+private:
+    QByteArray buffer_;
+    bool broken_ = false;
+};
+
+} // namespace pultora
