@@ -1,0 +1,227 @@
+#include "platform/registry/RegistryStore.h"
+#include "platform/ini/IniFile.h"
+#include "platform/ini/IniNames.h"
+#include <QDir>
+#include <QList>
+#include <optional>
+#include <utility>
+
+namespace pultora::reg {
+
+namespace {
+
+const char* rootName(uint32_t root)
+{
+    switch (root) {
+    case HKEY_CLASSES_ROOT: return "HKEY_CLASSES_ROOT";
+    case HKEY_CURRENT_USER: return "HKEY_CURRENT_USER";
+    case HKEY_LOCAL_MACHINE: return "HKEY_LOCAL_MACHINE";
+    case HKEY_USERS: return "HKEY_USERS";
+    case HKEY_PERFORMANCE_DATA: return "HKEY_PERFORMANCE_DATA";
+    case HKEY_CURRENT_CONFIG: return "HKEY_CURRENT_CONFIG";
+    case HKEY_DYN_DATA: return "HKEY_DYN_DATA";
+    default: return nullptr;
+    }
+}
+
+// Names go into the store file percent-encoded wherever a byte could change
+// how the line reads back (line breaks, "=", brackets, comment marks, blanks
+// that trimming would take, the separator).
+QByteArray escapeName(const QByteArray& name)
+{
+    QByteArray out;
+    for (char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u <= 0x20 || u == 0x7F || c == '%' || c == '=' || c == '[' || c == ']' || c == ';'
+            || c == '@' || c == '\\' || c == '"' || c == '\'') {
+            out += '%';
+            out += QByteArray::number(u, 16).rightJustified(2, '0').toUpper();
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QByteArray escapeData(const QByteArray& data)
+{
+    QByteArray out;
+    for (char c : data) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F || c == '%') {
+            out += '%';
+            out += QByteArray::number(u, 16).rightJustified(2, '0').toUpper();
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// The value line: "<type>:<data>"; the default value has the name "@".
+QByteArray valueKey(const QByteArray& name)
+{
+    return name.isEmpty() ? QByteArray("@") : escapeName(name);
+}
+
+std::optional<RegValue> decodeValue(const QByteArray& raw)
+{
+    const qsizetype colon = raw.indexOf(':');
+    if (colon <= 0)
+        return std::nullopt;
+    bool ok = false;
+    RegValue v;
+    v.type = raw.left(colon).toUInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    v.data = QByteArray::fromPercentEncoding(raw.mid(colon + 1));
+    return v;
+}
+
+// The section of a key: the root's name and the encoded path parts, or
+// nothing for an unknown root. Empty parts (doubled or outer "\") drop out.
+std::optional<QByteArray> sectionOf(uint32_t root, const QByteArray& subkey, QList<QByteArray>* parents = nullptr)
+{
+    const char* r = rootName(root);
+    if (!r)
+        return std::nullopt;
+    QByteArray section = r;
+    for (const QByteArray& part : subkey.split('\\')) {
+        if (part.isEmpty())
+            continue;
+        if (parents)
+            parents->append(section);
+        section += '\\' + escapeName(part);
+    }
+    return section;
+}
+
+bool keyExists(const ini::IniDocument& doc, uint32_t root, const QByteArray& section)
+{
+    return doc.hasSection(section) || section == rootName(root);
+}
+
+} // namespace
+
+RegistryStore::RegistryStore(QString file) : m_file(std::move(file)) {}
+
+QString RegistryStore::defaultPath()
+{
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (base.isEmpty())
+        base = QDir::homePath() + "/.config";
+    return base + "/Pultora/registry.ini";
+}
+
+RegValue RegistryStore::text(const QByteArray& s, uint32_t type)
+{
+    return RegValue{type, s + '\0'};
+}
+
+RegValue RegistryStore::dword(uint32_t v)
+{
+    QByteArray d(4, Qt::Uninitialized);
+    for (int i = 0; i < 4; ++i)
+        d[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    return RegValue{REG_DWORD, d};
+}
+
+int32_t RegistryStore::openKey(uint32_t root, const QByteArray& subkey) const
+{
+    const auto section = sectionOf(root, subkey);
+    if (!section)
+        return ERROR_INVALID_HANDLE;
+    const auto doc = ini::loadIniFile(m_file);
+    if (!doc)
+        return ERROR_CANTREAD;
+    return keyExists(*doc, root, *section) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+}
+
+int32_t RegistryStore::queryValue(uint32_t root, const QByteArray& subkey, const QByteArray& name, RegValue* out) const
+{
+    const auto section = sectionOf(root, subkey);
+    if (!section)
+        return ERROR_INVALID_HANDLE;
+    const auto doc = ini::loadIniFile(m_file);
+    if (!doc)
+        return ERROR_CANTREAD;
+    const auto raw = doc->rawValue(*section, valueKey(name));
+    const auto value = raw ? decodeValue(*raw) : std::nullopt;
+    if (!value)
+        return ERROR_FILE_NOT_FOUND;
+    if (out)
+        *out = *value;
+    return ERROR_SUCCESS;
+}
+
+int32_t RegistryStore::createKey(uint32_t root, const QByteArray& subkey)
+{
+    QList<QByteArray> parents;
+    const auto section = sectionOf(root, subkey, &parents);
+    if (!section)
+        return ERROR_INVALID_HANDLE;
+    auto doc = ini::loadIniFile(m_file);
+    if (!doc)
+        return ERROR_CANTREAD;
+    if (keyExists(*doc, root, *section))
+        return ERROR_SUCCESS;
+    parents.removeFirst(); // the root needs no section
+    parents.append(*section);
+    for (const QByteArray& s : std::as_const(parents))
+        doc->addSection(s);
+    return ini::saveIniFile(m_file, *doc) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+}
+
+int32_t RegistryStore::setValue(uint32_t root, const QByteArray& subkey, const QByteArray& name, const RegValue& value)
+{
+    const auto section = sectionOf(root, subkey);
+    if (!section)
+        return ERROR_INVALID_HANDLE;
+    auto doc = ini::loadIniFile(m_file);
+    if (!doc)
+        return ERROR_CANTREAD;
+    if (!keyExists(*doc, root, *section))
+        return ERROR_FILE_NOT_FOUND;
+    const QByteArray line = QByteArray::number(value.type) + ':' + escapeData(value.data);
+    if (!doc->setValue(*section, valueKey(name), line))
+        return ERROR_CANTWRITE;
+    return ini::saveIniFile(m_file, *doc) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+}
+
+int32_t RegistryStore::deleteKey(uint32_t root, const QByteArray& subkey)
+{
+    const auto section = sectionOf(root, subkey);
+    if (!section)
+        return ERROR_INVALID_HANDLE;
+    if (*section == rootName(root))
+        return ERROR_ACCESS_DENIED;
+    auto doc = ini::loadIniFile(m_file);
+    if (!doc)
+        return ERROR_CANTREAD;
+    if (!doc->hasSection(*section))
+        return ERROR_FILE_NOT_FOUND;
+    const QByteArray prefix = ini::foldName(*section + '\\');
+    for (const QByteArray& s : doc->sectionNames()) {
+        if (ini::foldName(s).startsWith(prefix))
+            return ERROR_ACCESS_DENIED;
+    }
+    doc->removeSection(*section);
+    return ini::saveIniFile(m_file, *doc) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+}
+
+int32_t RegistryStore::deleteValue(uint32_t root, const QByteArray& subkey, const QByteArray& name)
+{
+    const auto section = sectionOf(root, subkey);
+    if (!section)
+        return ERROR_INVALID_HANDLE;
+    auto doc = ini::loadIniFile(m_file);
+    if (!doc)
+        return ERROR_CANTREAD;
+    if (!keyExists(*doc, root, *section))
+        return ERROR_FILE_NOT_FOUND;
+    if (!doc->removeKey(*section, valueKey(name)))
+        return ERROR_FILE_NOT_FOUND;
+    return ini::saveIniFile(m_file, *doc) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+}
+
+} // namespace pultora::reg
