@@ -31,6 +31,11 @@ bool waitFor(const std::function<bool()>& condition)
 
 struct Line : ::testing::Test {
     sim::PtyPair pty;
+    // The control opens the line through a link of its own: the port's lock
+    // file is named after the path, and a pty number that another test just
+    // gave back may still have its lock for a moment.
+    QTemporaryDir dir;
+    QString device;
     std::unique_ptr<Kuvcts> control;
     QList<QByteArray> received;
     QList<short> states;
@@ -39,7 +44,9 @@ struct Line : ::testing::Test {
     {
         ASSERT_TRUE(pty.ok());
         SerialPortMap map;
-        map.setDevice(0, pty.slavePath());
+        device = dir.filePath("ttyLine");
+        ASSERT_TRUE(QFile::link(pty.slavePath(), device));
+        map.setDevice(0, device);
         map.setDevice(1, QStringLiteral("/dev/pultora-no-such-device"));
         control = std::make_unique<Kuvcts>(map);
         QObject::connect(control.get(), &CtsControl::MessageReceived,
@@ -176,7 +183,8 @@ TEST_F(Line, PeerGoingAwayClosesThePortOnceAndReportsDsrLost)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(states, (QList<short>{1, 0}));
     EXPECT_EQ(lost.size(), 1);
-    control->setPortOpen(true);   // the device is gone with its far end
+    QFile::remove(device);         // the device is gone with its far end
+    control->setPortOpen(true);
     EXPECT_FALSE(control->PortOpen());
 }
 
