@@ -1,0 +1,128 @@
+// Arbitrary bytes into the codecs, the feature-message parsers and the keypad
+// procedures that carry out console-server requests. Parsers must never read
+// outside a message or a table; their errors are LinkError only.
+#include "console/link/Codecs.h"
+#include "console/link/Comm.h"
+#include "console/link/LinkError.h"
+#include "console/link/LinkServices.h"
+#include "console/link/MessageFields.h"
+#include "console/link/OperatorView.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+using namespace pultora;
+
+class QuietServices : public LinkServices {
+public:
+    QByteArray GetSetting(const QByteArray&, const QByteArray&, const QByteArray& def) const override
+    {
+        return def;
+    }
+    void SaveSetting(const QByteArray&, const QByteArray&, const QByteArray&) override {}
+    QByteArray ReadPortFile(const QByteArray&, const QByteArray& key) const override
+    {
+        return key + "\x7f" "name";
+    }
+    QByteArray lese_Sprache(int) const override { return "text"; }
+    bool TraceActive() const override { return true; }
+    void Trace_Out(const QByteArray&, const QByteArray&, int) override {}
+    void Write_ErrorLog(const ErrorRecord&) override {}
+    void Warte(double) override {}
+    void DoEvents() override {}
+    QByteArray Show_Input(const InputRequest& r) override { return r.defaultText + "1"; }
+    void Beep() override {}
+    int KeyService() const override { return 18; }
+    int KeyOK() const override { return 17; }
+    QByteArray MAKE_ENB_DIAL(const QByteArray& digits) override { return digits; }
+    void MAKE_WEG_ID(int16_t id, int16_t& high, int16_t& low) override
+    {
+        high = int16_t(uint16_t(id) >> 8);
+        low = int16_t(uint16_t(id) & 0xFF);
+    }
+    QByteArray CHANGE_TEL_FORMAT(const QByteArray& number, int) override { return number; }
+};
+
+class Softphone : public SoftphonePort {
+public:
+    void SendAttendantData(const QByteArray& bytes, int32_t length) override
+    {
+        if (bytes.size() != length)
+            __builtin_trap();
+    }
+};
+
+void codecs(const QByteArray& data)
+{
+    BCD_to_Nummer(data);
+    Convert_Umlaute(data);
+    String_to_Bytes(data);
+    try {
+        BCD2_to_Text(data);
+    } catch (const LinkError&) {
+    }
+    try {
+        HexToString(data);
+    } catch (const LinkError&) {
+    }
+    for (int i = 0; i + 1 < data.size(); i += 2) {
+        try {
+            Make_Int(uint8_t(data[i]), uint8_t(data[i + 1]));
+        } catch (const LinkError&) {
+        }
+    }
+    if (!data.isEmpty())
+        Dec_to_Bin(int64_t(uint8_t(data[0])) << (uint8_t(data[0]) % 40));
+    try {
+        Add_IP_Header(data);
+    } catch (const LinkError&) {
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
+{
+    const QByteArray data(reinterpret_cast<const char*>(bytes), qsizetype(size));
+    codecs(data);
+
+    QuietServices services;
+    Softphone phone;
+    Comm comm(services);
+    comm.ports.Sonavo = &phone;
+    comm.state.InterfaceType = 7;
+
+    // As the dispatch hands them over: marker, type 7E, then the fuzzer's bytes.
+    const QByteArray message = QByteArray("\xBD\x7E", 2) + data;
+    FeatureMessages& f = comm.features;
+    f.Make_Feature_list(message);
+    f.Make_Feature_Data(message);
+    f.Make_Lm_07(message);
+    f.Make_GroupList(message);
+    f.Make_Lm_20(message);
+    f.Make_Lm_22(message);
+    f.Make_Lm_Feature(message);
+    try {
+        f.Make_Lm_17(message);
+    } catch (const LinkError&) {
+    }
+
+    // Whatever the feature list put into the table drives the commands.
+    comm.state.AttendantState = 4;
+    comm.state.HeldCallRef = 5;
+    comm.commands.Sende_Transfer();
+    comm.commands.Sende_Makeln();
+    comm.commands.Sende_Annehmen(300);
+    comm.commands.Sende_Att_Cmd(data);
+
+    // A console-server request carries a number and a destination from outside.
+    const int cut = data.isEmpty() ? 0 : uint8_t(data[0]) % (data.size() + 1);
+    const QByteArray number = data.left(cut);
+    comm.FeatureCodes[K53_FEAT_ASSOCIATED_SERVICES] = "88";
+    comm.state.PortTable.at(1).Nummer = number;
+    comm.keypad.Umleitung_Tln_Direkt(number, 1, data.mid(cut));
+    comm.keypad.DND_Aus_Tln_Direkt(number);
+    return 0;
+}
