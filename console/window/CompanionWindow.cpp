@@ -1,0 +1,26 @@
+#include "console/window/CompanionWindow.h"
+
+#include "console/core/ConsoleCore.h"
+#include "console/core/Conversions.h"
+#include "console/window/Geometry.h"
+
+namespace pultora {
+
+CompanionWindow::CompanionWindow(ConsoleCore& core, const QByteArray& section, bool& shownFlag, QWidget* owner)
+    : QWidget(owner, Qt::Tool), m_core(core), m_section(section), m_shown(shownFlag)
+{
+    setObjectName(QString::fromLatin1(section));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    const StoredGeometry g = StoredGeometry::read(core, section, {100, 100, 3000, 4000});
+    g.applyTo(*this);
+    m_shown = true;
+}
+
+void CompanionWindow::unload()
+{
+    StoredGeometry::of(*this).write(m_core, m_section);
+    m_shown = false;
+    hide();
+}
+
+} // namespace pultora

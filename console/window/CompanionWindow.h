@@ -1,0 +1,25 @@
+#pragma once
+// A companion window that places itself from its settings section and saves
+// its position and size there when it unloads. It stands in for the toolbar
+// and the BLF pages until they are built.
+#include <QByteArray>
+#include <QWidget>
+
+namespace pultora {
+
+class ConsoleCore;
+
+class CompanionWindow : public QWidget {
+    Q_OBJECT
+public:
+    // shownFlag: the flag of the console that says the window is loaded.
+    CompanionWindow(ConsoleCore& core, const QByteArray& section, bool& shownFlag, QWidget* owner);
+    void unload();
+
+private:
+    ConsoleCore& m_core;
+    QByteArray m_section;
+    bool& m_shown;
+};
+
+} // namespace pultora

@@ -1,0 +1,33 @@
+#pragma once
+// A window's position and size in twips as the settings store keeps them
+// (keys Left, Top, Height, Width). Sizes are the client area's, on the way
+// in and on the way out, so that a window does not grow with every start.
+#include <QByteArray>
+
+class QWidget;
+
+namespace pultora {
+
+class ConsoleCore;
+
+struct StoredGeometry {
+    double left = 0, top = 0, width = 0, height = 0;
+
+    // Each absent key takes its default; a stored text is read as the number it starts with.
+    static StoredGeometry read(const ConsoleCore& core, const QByteArray& section, const StoredGeometry& defaults);
+    // Where the window is now, in twips.
+    static StoredGeometry of(const QWidget& w);
+    // Like of(), but a value whose pixels did not change keeps the twips it was read with.
+    static StoredGeometry ofKeeping(const QWidget& w, const StoredGeometry& loaded);
+
+    void applyTo(QWidget& w) const;
+    // Writes Left, Top, Height and Width, in that order, as decimal text.
+    void write(ConsoleCore& core, const QByteArray& section) const;
+};
+
+// Twips per pixel of the screen a widget is on (15 without a screen).
+double twipsPerPixelX(const QWidget* w);
+double twipsPerPixelY(const QWidget* w);
+int twipsToPixels(double twips, double perPixel);
+
+} // namespace pultora

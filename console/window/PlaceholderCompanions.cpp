@@ -1,0 +1,103 @@
+#include "console/window/PlaceholderCompanions.h"
+
+#include "console/core/ConsoleCore.h"
+#include "console/core/ConsoleWindow.h"
+#include "console/window/CompanionWindow.h"
+#include "platform/ui/ScreenText.h"
+
+#include <QApplication>
+
+namespace pultora {
+
+PlaceholderCompanions::PlaceholderCompanions(ConsoleCore& core, ConsoleWindow& menus, QWidget* owner)
+    : m_core(core), m_menus(menus), m_owner(owner)
+{
+}
+
+PlaceholderCompanions::~PlaceholderCompanions()
+{
+    delete m_toolbar;
+    delete m_blf1;
+    delete m_blf2;
+}
+
+void PlaceholderCompanions::Show_BLF_Forms()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    for (int page = 1; page <= 2; ++page) {
+        const QByteArray section = page == 1 ? "Blf1" : "Blf2";
+        if (m_core.GetSetting(section, "BLF_Show") != "1")
+            continue;
+        QPointer<CompanionWindow>& w = page == 1 ? m_blf1 : m_blf2;
+        bool& shown = page == 1 ? m_core.flags().Blf1Shown : m_core.flags().Blf2Shown;
+        if (!shown && !m_core.flags().ShuttingDown) {
+            w = new CompanionWindow(m_core, section, shown, m_owner);
+            w->setWindowTitle(QStringLiteral("BLF %1").arg(page));
+        }
+        if (w) {
+            w->setWindowState(Qt::WindowNoState);
+            w->show();
+        }
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void PlaceholderCompanions::showToolbar(QWidget* owner)
+{
+    if (!m_toolbar) {
+        if (m_core.flags().ShuttingDown)
+            return;
+        m_toolbar = new CompanionWindow(m_core, "ToolBar", m_core.flags().ToolbarShown, owner ? owner : m_owner);
+        Make_Toolbar_Strings();
+    }
+    m_toolbar->show();
+}
+
+void PlaceholderCompanions::unloadWindow(QPointer<CompanionWindow>& w)
+{
+    if (!w)
+        return;
+    w->unload();
+    delete w;
+}
+
+void PlaceholderCompanions::unloadToolbar() { unloadWindow(m_toolbar); }
+
+void PlaceholderCompanions::unloadBlf(int page)
+{
+    if (page == 1)
+        unloadWindow(m_blf1);
+    else if (page == 2)
+        unloadWindow(m_blf2);
+}
+
+void PlaceholderCompanions::unloadOthers()
+{
+    unloadWindow(m_toolbar);
+    unloadWindow(m_blf1);
+    unloadWindow(m_blf2);
+}
+
+void PlaceholderCompanions::setToolbarOnScreen(bool shown)
+{
+    if (m_toolbar)
+        m_toolbar->setVisible(shown);
+}
+
+void PlaceholderCompanions::setBlfOnScreen(int page, bool shown)
+{
+    if (CompanionWindow* w = blf(page))
+        w->setVisible(shown);
+}
+
+void PlaceholderCompanions::Make_Toolbar_Strings()
+{
+    if (m_toolbar)
+        m_toolbar->setWindowTitle(ui::screenText(m_core.lese_Sprache(2000)));
+    m_menus.setMenuCaption("umltgziel", m_core.GetSetting("Setup", "Forward"));
+    m_menus.setMenuCaption("umltgchange", m_core.lese_Sprache(2032));
+    m_menus.setMenuCaption("Nachtziel", m_core.GetSetting("Setup", "Night", "*"));
+    m_menus.setMenuCaption("Nachtchange", m_core.lese_Sprache(2031));
+}
+
+} // namespace pultora

@@ -1,0 +1,154 @@
+#pragma once
+// The console's main window: built in code, each control named as the
+// console knows it (arrays as Name_i). It loads and unloads the console in a
+// fixed order and reaches the link, the directories and its companion windows
+// through narrow interfaces.
+#include "console/core/ConsoleWindow.h"
+#include "console/core/WindowServices.h"
+#include "console/window/Geometry.h"
+#include "platform/ui/ImageList.h"
+
+#include <QMainWindow>
+#include <QRect>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QTimer;
+
+namespace pultora {
+
+class CallBar;
+class CompanionWindows;
+class ConsoleCore;
+class WindowResizer;
+namespace ui {
+class KuvListBox;
+class ListControl;
+class MenuBar;
+class MenuItem;
+} // namespace ui
+
+// Creates a control by ProgID; null (with the reason in *error) when it cannot.
+using ControlFactory = std::function<QWidget*(const QString& progId, QWidget* parent, QString* error)>;
+
+struct MainWindowParts {
+    LinkServices* link = nullptr;                  // null: the least a console without a link needs
+    DirectoryServices* directory = nullptr;        // null: likewise without phone books
+    CompanionWindows* companions = nullptr;        // null: placeholder windows
+    std::function<QRect()> workArea;               // null: the primary screen's work area
+    ControlFactory controls;                       // null: no control can be created
+    std::function<void(ui::MenuItem&)> dispatch;   // the command of a chosen menu item
+};
+
+class frm_main : public QMainWindow, public ConsoleWindow {
+    Q_OBJECT
+public:
+    frm_main(ConsoleCore& core, MainWindowParts parts = MainWindowParts(), QWidget* parent = nullptr);
+    ~frm_main() override;
+
+    void Form_Load();
+    void Form_Resize();
+    void Form_Unload();
+    void CheckResolution();
+
+    void Load_listbox();
+    void BuildMenues();
+    void MakeMenuStrings();
+    void make_strings();
+    void Load_grp_menue();
+    void Load_Msg_Menue();
+    void Popup_speedDialMenu(const QPoint& globalPos);
+    void check_after_Setup();
+    void StatusTimer_Timer();
+
+    double WorkAreaWidth() const { return m_workAreaWidth; }
+    int BlfKeysPerColumn() const { return m_blfKeysPerColumn; }
+    bool isUnloaded() const { return m_unloaded; }
+
+    ui::MenuBar& MenuBar1() { return *m_menuBar; }
+    ui::KuvListBox& Bar_Main() { return *m_barMain; }
+    ui::ListControl& roListBox1() { return *m_list1; }
+    ui::ListControl& roListBox2() { return *m_list2; }
+    QTimer& StatusTimer() { return *m_statusTimer; }
+    WindowResizer& THBResize1() { return *m_resizer; }
+    QLabel& BrandPicture() { return *m_brand; }
+    CompanionWindows& companions() { return *m_companions; }
+    LinkServices& link() { return *m_link; }
+    DirectoryServices& directory() { return *m_directory; }
+
+    // --- ConsoleWindow
+    void setStatusLine(const QByteArray& text) override;
+    QByteArray statusLine() const override;
+    void setStatusLabel(int line, const QByteArray& text) override;
+    QByteArray statusLabel(int line) const override;
+    void setDisplayLine(int line, const QByteArray& text) override;
+    QByteArray displayLine(int line) const override;
+    void setDisplayFrameColor(quint32 oleColor) override;
+    void setIndicatorVisible(int index, bool shown) override;
+    bool indicatorVisible(int index) const override;
+    void setSpeedButtonCaption(const QByteArray& caption) override;
+    QByteArray speedButtonCaption() const override;
+    void setSpeedButtonVisible(bool shown) override;
+    bool speedButtonVisible() const override;
+    bool setMenuCaption(const QByteArray& key, const QByteArray& caption) override;
+    QByteArray menuCaption(const QByteArray& key) const override;
+    bool setMenuVisible(const QByteArray& key, bool shown) override;
+    bool setMenuEnabled(const QByteArray& key, bool enabled) override;
+    void setBusyPointer(bool busy) override;
+    void bringToFront() override;
+    CallBar& callBar() override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    QWidget* createControl(const QString& progId, const QString& name, QWidget* parent);
+    void runStep(const char* name, const std::function<void()>& step);
+    void popupCallMenu(const QPoint& globalPos);
+
+    ConsoleCore& m_core;
+    MainWindowParts m_parts;
+    std::unique_ptr<LinkServices> m_ownLink;
+    std::unique_ptr<DirectoryServices> m_ownDirectory;
+    std::unique_ptr<CompanionWindows> m_ownCompanions;
+    LinkServices* m_link;
+    DirectoryServices* m_directory;
+    CompanionWindows* m_companions;
+
+    ui::ImageList m_imageList1;   // menu pictures by key
+    ui::ImageList m_image1;       // call icons by number
+    ui::MenuBar* m_menuBar = nullptr;
+    QFrame* m_frame1 = nullptr;
+    std::array<QLabel*, 2> m_disp{};
+    std::array<QLabel*, 3> m_status{};
+    QLabel* m_statusB = nullptr;
+    std::array<QLabel*, 10> m_lmPic{};
+    QLabel* m_brand = nullptr;
+    QLabel* m_pictureStop = nullptr;
+    QWidget* m_speedBt = nullptr;
+    std::array<QWidget*, 3> m_buttonMenu{};
+    ui::KuvListBox* m_barMain = nullptr;
+    ui::ListControl* m_list1 = nullptr;
+    ui::ListControl* m_list2 = nullptr;
+    QTimer* m_statusTimer = nullptr;
+    std::unique_ptr<WindowResizer> m_resizer;
+    std::unique_ptr<CallBar> m_callBar;
+
+    QByteArray m_speedCaption;
+    bool m_speedVisible = false;
+    std::array<bool, 10> m_indicatorShown{};
+    double m_workAreaWidth = 0;
+    int m_blfKeysPerColumn = 25;
+    StoredGeometry m_loadedGeometry;
+    bool m_loaded = false;
+    bool m_unloaded = false;
+};
+
+} // namespace pultora
