@@ -22,6 +22,19 @@
 #include <exception>
 
 namespace pultora {
+namespace {
+
+// Until the phone books are built: the phone book in use is all there is to read.
+class SettingsDirectory : public DirectoryServices {
+public:
+    explicit SettingsDirectory(ConsoleCore& core) : m_core(core) {}
+    void Check_PhoneBook() override { setPhoneBookType(ValInt(m_core.GetSetting("Sonstiges", "UsedPhoneBook", "3"))); }
+
+private:
+    ConsoleCore& m_core;
+};
+
+} // namespace
 
 frm_main::frm_main(ConsoleCore& core, MainWindowParts parts, QWidget* parent)
     : QMainWindow(parent), m_core(core), m_parts(std::move(parts))
@@ -29,7 +42,7 @@ frm_main::frm_main(ConsoleCore& core, MainWindowParts parts, QWidget* parent)
     if (!m_parts.link)
         m_ownLink = std::make_unique<LinkServices>();
     if (!m_parts.directory)
-        m_ownDirectory = std::make_unique<DirectoryServices>();
+        m_ownDirectory = std::make_unique<SettingsDirectory>(core);
     m_link = m_parts.link ? m_parts.link : m_ownLink.get();
     m_directory = m_parts.directory ? m_parts.directory : m_ownDirectory.get();
     buildControls();
