@@ -34,11 +34,18 @@ bool fitsByte(double v) { return v >= 0 && v <= 255; }
 
 } // namespace
 
-void AttendantCommands::refuseEntry(const char* source, const QByteArray& entry)
+void AttendantCommands::refuseEntry(const char* source, const QByteArray& detail)
 {
     // A sub-id that is no byte would go out as a message without content.
-    m_services.Write_ErrorLog({LinkError::overflow().text(), source, "sub-id " + entry});
+    m_services.Write_ErrorLog({LinkError::overflow().text(), source, detail});
 }
+
+namespace {
+QByteArray entryDetail(int key, const QByteArray& entry)
+{
+    return QByteArray(FeatureCodes::info(FeatureKey(key)).name) + '=' + entry;
+}
+} // namespace
 
 bool AttendantCommands::subIdWithDefault(int key, int def, int threshold, const char* source,
                                          char& subId)
@@ -49,7 +56,7 @@ bool AttendantCommands::subIdWithDefault(int key, int def, int threshold, const 
         entry = QByteArray::number(def);
     const double value = entryNumber(entry).value_or(def);
     if (!fitsByte(value)) {
-        refuseEntry(source, entry);
+        refuseEntry(source, entryDetail(key, entry));
         return false;
     }
     subId = char(int(value));
@@ -65,7 +72,7 @@ bool AttendantCommands::subIdOrBeep(int key, const char* source, char& subId)
         return false;
     }
     if (!fitsByte(*v)) {
-        refuseEntry(source, entry);
+        refuseEntry(source, entryDetail(key, entry));
         return false;
     }
     subId = char(int(*v));

@@ -46,7 +46,7 @@ private:
     bool subIdWithDefault(int key, int def, int threshold, const char* source, char& subId);
     // For commands without a default: beep on an entry that is 255 or not a number.
     bool subIdOrBeep(int key, const char* source, char& subId);
-    void refuseEntry(const char* source, const QByteArray& entry);
+    void refuseEntry(const char* source, const QByteArray& detail);
     void send(char subId, const QByteArray& rest);
 
     ConsoleState& m_state;

@@ -105,8 +105,10 @@ TEST(AttendantCommands, EntryAboveAByteIsRefusedWithAnErrorRecord)
     ASSERT_EQ(f.services.errors.size(), 3u);
     EXPECT_EQ(f.services.errors[0].text, "6: Overflow");
     EXPECT_EQ(f.services.errors[0].source, "Sende_Transfer");
+    EXPECT_EQ(f.services.errors[0].detail, "51_FEAT_XCONT_TRANSFER=300");
     EXPECT_EQ(f.services.errors[1].source, "Sende_Makeln");
     EXPECT_EQ(f.services.errors[2].source, "Sende_Att_Cmd");
+    EXPECT_EQ(f.services.errors[2].detail, "1000");
 }
 
 TEST(AttendantCommands, HoldRemembersTheCallAndAsksForAHoldText)

@@ -192,8 +192,9 @@ TEST_F(Features, FeatureChangeMessage)
         test::LinkFixture g;
         g.comm.features.Make_Lm_Feature(bytes("BD 7E 17 05 00 00 00 00") + char(c.b9));
         EXPECT_EQ(g.view.pics.at(size_t(c.pic)), c.shown) << c.b9;
-        if (c.key)
+        if (c.key) {
             EXPECT_EQ(g.services.setting("Setup", c.key), c.value) << c.b9;
+        }
     }
     m.Make_Lm_Feature(bytes("BD 7E 17 05 00 00 00 00 03"));
     EXPECT_EQ(f.view.pics, (std::array<int, 10>{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
