@@ -1,6 +1,7 @@
 // Arbitrary bytes into the codecs, the feature-message parsers and the keypad
 // procedures that carry out console-server requests. Parsers must never read
 // outside a message or a table; their errors are LinkError only.
+#include "console/core/Conversions.h"
 #include "console/link/Codecs.h"
 #include "console/link/Comm.h"
 #include "console/link/LinkError.h"
@@ -67,6 +68,9 @@ void codecs(const QByteArray& data)
         HexToString(data);
     } catch (const LinkError&) {
     }
+    // A message written into a trace line or error record reads back unchanged.
+    if (HexToString(HexText(data)) != data)
+        __builtin_trap();
     for (int i = 0; i + 1 < data.size(); i += 2) {
         try {
             Make_Int(uint8_t(data[i]), uint8_t(data[i + 1]));

@@ -1,3 +1,4 @@
+#include "console/core/Conversions.h"
 #include "console/link/Codecs.h"
 #include "console/link/LinkError.h"
 #include "tests/console/link/LinkFakes.h"
@@ -90,6 +91,14 @@ TEST(HexToString, ReadsHexDumps)
     EXPECT_EQ(HexToString("ff:0:00a:"), bytes("FF 00 0A"));
     EXPECT_EQ(HexToString("41:zz"), bytes("41")); // ignored behind the last colon
     EXPECT_EQ(HexToString(""), QByteArray());
+}
+
+TEST(HexToString, ReadsBackWhatTraceAndErrorRecordsWrite)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    EXPECT_EQ(HexToString(HexText(all)), all);
 }
 
 TEST(HexToString, BadPiecesAreErrors)
