@@ -6,6 +6,7 @@
 #include "console/link/FeatureCodes.h"
 #include "console/link/LinkError.h"
 #include "console/link/LinkServices.h"
+#include "console/link/MessageError.h"
 #include "console/link/MessageFields.h"
 #include "console/link/OperatorView.h"
 #include "console/link/Sender.h"
@@ -25,12 +26,6 @@ void FeatureMessages::setPic(int index, bool visible)
 {
     if (m_view)
         m_view->SetLmPic(index, visible);
-}
-
-void FeatureMessages::errorRecord(const QByteArray& text, const char* source,
-                                  const QByteArray& message)
-{
-    m_services.Write_ErrorLog({text, source, HexText(message)});
 }
 
 void FeatureMessages::Make_Feature_list(const QByteArray& message)
@@ -54,7 +49,7 @@ void FeatureMessages::Make_Feature_list(const QByteArray& message)
         for (const auto& [key, value] : decoded)
             m_services.SaveSetting(FeatureCodes::Section, FeatureCodes::info(key).name, value);
     } catch (const LinkError& e) {
-        errorRecord(e.text(), "Make_Feature_list", message);
+        Write_MessageError(m_services, e, "Make_Feature_list", message);
     }
 }
 
@@ -74,7 +69,7 @@ void FeatureMessages::Make_Feature_Data(const QByteArray& message)
         if (callbacks > 0)
             Show_LM_Icon(Indicator::Callback, true);
     } catch (const LinkError& e) {
-        errorRecord(e.text(), "Make_Feature_Data", message);
+        Write_MessageError(m_services, e, "Make_Feature_Data", message);
     }
 }
 

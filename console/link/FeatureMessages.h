@@ -58,7 +58,6 @@ public:
 
 private:
     void setPic(int index, bool visible);
-    void errorRecord(const QByteArray& text, const char* source, const QByteArray& message);
 
     ConsoleState& m_state;
     FeatureCodes& m_codes;
