@@ -28,7 +28,9 @@ TelSim::~TelSim()
 
 bool TelSim::start()
 {
-    return udp_->bind(address_, servicePort_) && server_->listen(address_, 0);
+    // Not shared: a second gateway on the same address must fail to start,
+    // not silently take half of the datagrams.
+    return udp_->bind(address_, servicePort_, QUdpSocket::DontShareAddress) && server_->listen(address_, 0);
 }
 
 quint16 TelSim::tcpPort() const

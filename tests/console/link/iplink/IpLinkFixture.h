@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QTest>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 #include "console/core/Prompter.h"
@@ -88,13 +89,23 @@ public:
     void MsgBox(const QByteArray& text, int style) override { boxes << qMakePair(text, style); }
 };
 
-// A loopback address per test name, so that tests run side by side never
-// share port 5100.
-inline QHostAddress testAddress()
+// A simulated system on a loopback address of its own, so that tests run
+// side by side never share port 5100: the address follows the test's name,
+// and the next one is taken when another process holds it.
+inline std::unique_ptr<telsim::TelSim> startSim(QHostAddress* address)
 {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     const uint h = qHash(QByteArray(info->test_suite_name()) + "." + info->name());
-    return QHostAddress(QStringLiteral("127.%1.%2.%3").arg(100 + h % 100).arg(1 + (h >> 8) % 250).arg(1 + (h >> 16) % 250));
+    quint32 a = QHostAddress(QStringLiteral("127.%1.%2.1").arg(100 + h % 100).arg(1 + (h >> 8) % 250))
+                    .toIPv4Address() + (h >> 16) % 200;
+    for (int attempt = 0; attempt < 50; ++attempt, ++a) {
+        auto sim = std::make_unique<telsim::TelSim>(QHostAddress(a));
+        if (sim->start()) {
+            *address = QHostAddress(a);
+            return sim;
+        }
+    }
+    qFatal("no free loopback address for the simulated telephone system");
 }
 
 inline bool waitFor(const std::function<bool()>& done, int ms = 3000)
@@ -112,7 +123,7 @@ inline bool waitFor(const std::function<bool()>& done, int ms = 3000)
 
 class IpLinkTest : public ::testing::Test {
 protected:
-    IpLinkTest() : address(testAddress()), sim(address), link(services, &view, host)
+    IpLinkTest() : simHolder(startSim(&address)), sim(*simHolder), link(services, &view, host)
     {
         services.settings["setup/zovr"] = address.toString().toLatin1();
         services.settings["setup/used-number"] = "12";
@@ -121,8 +132,6 @@ protected:
         QObject::connect(&link, &pultora::BrontalIpLink::loggedOn, [this] { ++logOns; });
         QObject::connect(&link, &pultora::BrontalIpLink::linkLost, [this] { ++losses; });
     }
-
-    void SetUp() override { ASSERT_TRUE(sim.start()) << address.toString().toStdString(); }
 
     void logOn()
     {
@@ -140,7 +149,8 @@ protected:
     }
 
     QHostAddress address;
-    telsim::TelSim sim;
+    std::unique_ptr<telsim::TelSim> simHolder;
+    telsim::TelSim& sim;
     FakeServices services;
     FakeView view;
     FakeHost host;
