@@ -96,9 +96,21 @@ std::optional<QByteArray> sectionOf(uint32_t root, const QByteArray& subkey, QLi
     return section;
 }
 
+bool hasSubkeys(const ini::IniDocument& doc, const QByteArray& section)
+{
+    const QByteArray prefix = ini::foldName(section + '\\');
+    for (const QByteArray& s : doc.sectionNames()) {
+        if (ini::foldName(s).startsWith(prefix))
+            return true;
+    }
+    return false;
+}
+
+// A key exists with its section, and also as the parent of one (a store
+// edited by hand may leave parents out).
 bool keyExists(const ini::IniDocument& doc, uint32_t root, const QByteArray& section)
 {
-    return doc.hasSection(section) || section == rootName(root);
+    return section == rootName(root) || doc.hasSection(section) || hasSubkeys(doc, section);
 }
 
 } // namespace
@@ -198,14 +210,10 @@ int32_t RegistryStore::deleteKey(uint32_t root, const QByteArray& subkey)
     auto doc = ini::loadIniFile(m_file);
     if (!doc)
         return ERROR_CANTREAD;
-    if (!doc->hasSection(*section))
+    if (hasSubkeys(*doc, *section))
+        return ERROR_ACCESS_DENIED;
+    if (!doc->removeSection(*section))
         return ERROR_FILE_NOT_FOUND;
-    const QByteArray prefix = ini::foldName(*section + '\\');
-    for (const QByteArray& s : doc->sectionNames()) {
-        if (ini::foldName(s).startsWith(prefix))
-            return ERROR_ACCESS_DENIED;
-    }
-    doc->removeSection(*section);
     return ini::saveIniFile(m_file, *doc) ? ERROR_SUCCESS : ERROR_CANTWRITE;
 }
 
