@@ -1,7 +1,6 @@
 #pragma once
 // What the link start, set-up and shut-down need of the main window and of
-// the links that are built elsewhere (serial CTI control, softphone). The
-// main window implements it; until a link exists its calls do nothing.
+// the softphone link, which is built elsewhere. The main window implements it.
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -18,12 +17,6 @@ public:
     virtual void SetFrame1BackColor(quint32 oleColour) = 0;
     // Inverts the flash state of the main window's title and taskbar button.
     virtual void FlashMainWindow() = 0;
-
-    // --- serial CTI link (Kuvcts1) and the Braille display port (Kuvcts2)
-    virtual void Init_V24_Port() = 0;
-    virtual void CheckBrail() = 0;
-    // Closes Kuvcts1 when its port is open.
-    virtual void CloseSerialPort() = 0;
 
     // --- softphone
     virtual void init_ipClient() = 0;

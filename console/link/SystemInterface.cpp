@@ -11,6 +11,7 @@
 #include "console/link/LinkServices.h"
 #include "console/link/Modul_Brontal_IP.h"
 #include "console/link/OperatorView.h"
+#include "console/link/SerialLink.h"
 
 namespace pultora {
 
@@ -29,6 +30,13 @@ void skipOnFailure(F&& statement)
 }
 } // namespace
 
+int16_t SerialPortOfLink::SendMessage(const QByteArray& message, int16_t length)
+{
+    if (!link)
+        throw LinkError::objectNotSet();
+    return link->SendMessage(message, length);
+}
+
 const QByteArray SystemInterface::AttendantSetupRequest = QByteArray::fromHex("7E05020101");
 
 SystemInterface::SystemInterface(Comm& comm, BrontalIpLink& ip, LinkLifeHost& host, QString portFile,
@@ -44,6 +52,12 @@ SystemInterface::SystemInterface(Comm& comm, BrontalIpLink& ip, LinkLifeHost& ho
     // The log-on starts the set-up requests with the interval the timer has.
     connect(&ip_, &BrontalIpLink::loggedOn, &setupTimer_, qOverload<>(&QTimer::start));
     connect(&ip_, &BrontalIpLink::linkLost, &lineErrorTimer_, qOverload<>(&QTimer::start));
+}
+
+void SystemInterface::SetSerialLink(SerialLink* serial)
+{
+    serial_ = serial;
+    serialPort_.link = serial;
 }
 
 void SystemInterface::init_systemInterface()
@@ -67,7 +81,9 @@ void SystemInterface::init_systemInterface()
         comm_.ports.Winsock1 = &ip_;
         ip_.InitBrontalIP();
     } else {
-        host_.Init_V24_Port();
+        comm_.ports.Kuvcts1 = &serialPort_;
+        if (serial_)
+            serial_->Init_V24_Port();
     }
 }
 
@@ -86,7 +102,8 @@ void SystemInterface::T_Finisch_Timer()
     try {
         host_.SetFrame1BackColor(ButtonFace);
         comm_.FeatureCodes.Load_Lm_Codes(services);
-        host_.CheckBrail();
+        if (serial_)
+            serial_->CheckBrail();
         comm_.features.Sende_LM_Status();
         if (!QFileInfo::exists(portFile_)) {
             QFile f(portFile_);
@@ -132,8 +149,55 @@ void SystemInterface::CloseInterface()
         host_.ReleaseSoftphone();
     else if (type == kIpLink)
         ip_.CloseLink();
+    else if (serial_)
+        serial_->ClosePort();
+}
+
+int SystemInterface::InterfaceType() const
+{
+    return comm_.state.InterfaceType;
+}
+
+void SystemInterface::SetStatusB(const QByteArray& text)
+{
+    if (comm_.view)
+        comm_.view->SetStatusB(text);
+}
+
+void SystemInterface::SetBusyPointer(bool busy)
+{
+    if (comm_.view)
+        comm_.view->SetBusyPointer(busy);
+}
+
+void SystemInterface::SetFrameColor(quint32 oleColor)
+{
+    host_.SetFrame1BackColor(oleColor);
+}
+
+void SystemInterface::Beep()
+{
+    comm_.services.Beep();
+}
+
+void SystemInterface::SetLinError(bool enabled)
+{
+    if (enabled)
+        lineErrorTimer_.start();
     else
-        host_.CloseSerialPort();
+        lineErrorTimer_.stop();
+}
+
+void SystemInterface::EnableSetupRequests(int intervalMs)
+{
+    if (intervalMs > 0)
+        setupTimer_.setInterval(intervalMs);
+    setupTimer_.start();
+}
+
+void SystemInterface::OnLinkMessage(LinkKind link, const QByteArray& message)
+{
+    emit linkMessage(link, message);
 }
 
 } // namespace pultora

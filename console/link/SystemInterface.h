@@ -7,13 +7,25 @@
 #include <QString>
 #include <QTimer>
 
+#include "console/link/LinkPorts.h"
+#include "console/link/LinkWindowHost.h"
+
 namespace pultora {
 
 class BrontalIpLink;
 class Comm;
 class LinkLifeHost;
+class SerialLink;
 
-class SystemInterface : public QObject {
+// The sender's way onto the serial link.
+class SerialPortOfLink : public SerialCtiPort {
+public:
+    SerialLink* link = nullptr;
+    int16_t SendMessage(const QByteArray& message, int16_t length) override;
+};
+
+// Also the life cycle around the serial and softphone links (LinkWindowHost).
+class SystemInterface : public QObject, public LinkWindowHost {
     Q_OBJECT
 public:
     // 7E 05 02 01 01
@@ -24,8 +36,21 @@ public:
     SystemInterface(Comm& comm, BrontalIpLink& ip, LinkLifeHost& host, QString portFile,
                     QObject* parent = nullptr);
 
+    // The serial CTI link, made by the main window with this object as its host.
+    void SetSerialLink(SerialLink* serial);
+
     void init_systemInterface();
     void CloseInterface();
+
+    // LinkWindowHost
+    int InterfaceType() const override;
+    void SetStatusB(const QByteArray& text) override;
+    void SetBusyPointer(bool busy) override;
+    void SetFrameColor(quint32 oleColor) override;
+    void Beep() override;
+    void SetLinError(bool enabled) override;
+    void EnableSetupRequests(int intervalMs) override;
+    void OnLinkMessage(LinkKind link, const QByteArray& message) override;
 
     // Timer ticks, callable directly.
     void T_ATTP_Setup_Timer();
@@ -38,10 +63,17 @@ public:
     QTimer& T_Finisch() { return finishTimer_; }
     QTimer& LinError() { return lineErrorTimer_; }
 
+signals:
+    // A message of the serial link (marker first) or the softphone (without
+    // marker), for the dispatch of that link.
+    void linkMessage(pultora::LinkKind link, const QByteArray& message);
+
 private:
     Comm& comm_;
     BrontalIpLink& ip_;
     LinkLifeHost& host_;
+    SerialLink* serial_ = nullptr;
+    SerialPortOfLink serialPort_;
     QString portFile_;
     QTimer setupTimer_;
     QTimer finishTimer_;

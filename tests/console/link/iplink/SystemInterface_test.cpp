@@ -23,9 +23,6 @@ public:
     void SetDisplayLine(int line, const QByteArray& text) override { display[line] = text; }
     void SetFrame1BackColor(quint32 c) override { frameColour = c; }
     void FlashMainWindow() override { ++flashes; }
-    void Init_V24_Port() override { calls << "Init_V24_Port"; }
-    void CheckBrail() override { calls << "CheckBrail"; }
-    void CloseSerialPort() override { calls << "CloseSerialPort"; }
     void init_ipClient() override { calls << "init_ipClient"; }
     void ReleaseSoftphone() override { calls << "ReleaseSoftphone"; }
 };
@@ -133,7 +130,6 @@ TEST_F(SystemInterfaceTest, EndOfSetupWithoutPortTableFileAsksForThePortList)
     EXPECT_FALSE(si.T_Finisch().isActive());
     EXPECT_EQ(si.T_Finisch().interval(), 1000);
     EXPECT_EQ(life.frameColour, SystemInterface::ButtonFace);
-    EXPECT_TRUE(life.calls.contains("CheckBrail"));
     // Feature codes reloaded from the store, remembered states dialled.
     EXPECT_EQ(comm.FeatureCodes[pultora::K07_FEAT_NS_OFF], "#44");
 
@@ -171,7 +167,6 @@ TEST_F(SystemInterfaceTest, EndOfSetupWithPortTableFileTakesTheOwnNumber)
     si.T_Finisch_Timer();
     QTest::qWait(50);
     EXPECT_EQ(sim.exchange.dialled.size(), dialled);
-    EXPECT_EQ(life.calls.count("CheckBrail"), 2);
 }
 
 TEST_F(SystemInterfaceTest, OwnPortOutsideTheTableLeavesTheOwnNumber)
@@ -222,16 +217,14 @@ TEST_F(SystemInterfaceTest, UsedPortChoosesTheLink)
     struct Case {
         const char* usedPort; // nullptr: absent
         int type;
-        QString start;
-        QString close;
-        int setupInterval;
+        QStringList calls;
     };
     const Case cases[] = {
-        {nullptr, 0, "Init_V24_Port", "CloseSerialPort", 10000},
-        {"2", 2, "Init_V24_Port", "CloseSerialPort", 10000},
-        {"8", 8, "Init_V24_Port", "CloseSerialPort", 10000},
-        {"x", 0, "Init_V24_Port", "CloseSerialPort", 10000},
-        {"7", 7, "init_ipClient", "ReleaseSoftphone", 10000},
+        {nullptr, 0, {}},
+        {"2", 2, {}},
+        {"8", 8, {}},
+        {"x", 0, {}},
+        {"7", 7, {"init_ipClient", "ReleaseSoftphone"}},
     };
     for (const Case& c : cases) {
         life.calls.clear();
@@ -241,11 +234,33 @@ TEST_F(SystemInterfaceTest, UsedPortChoosesTheLink)
             services.settings.remove("setup/usedport");
         si.init_systemInterface();
         EXPECT_EQ(comm.state.InterfaceType, c.type) << c.usedPort;
-        EXPECT_EQ(life.calls, QStringList{c.start}) << c.usedPort;
+        EXPECT_EQ(si.InterfaceType(), c.type);
         si.T_ATTP_Setup_Timer();
-        EXPECT_EQ(si.T_ATTP_Setup().interval(), c.setupInterval);
+        EXPECT_EQ(si.T_ATTP_Setup().interval(), 10000);
         si.CloseInterface();
-        EXPECT_TRUE(life.calls.contains(c.close)) << c.usedPort;
+        EXPECT_EQ(life.calls, c.calls) << c.usedPort;
     }
     EXPECT_TRUE(sim.datagrams.isEmpty());
+}
+
+TEST_F(SystemInterfaceTest, HostOfTheOtherLinksDrivesTheTimersAndTheWindow)
+{
+    si.EnableSetupRequests(0);
+    EXPECT_TRUE(si.T_ATTP_Setup().isActive());
+    EXPECT_EQ(si.T_ATTP_Setup().interval(), 2000);
+    si.EnableSetupRequests(10000);
+    EXPECT_EQ(si.T_ATTP_Setup().interval(), 10000);
+    si.SetLinError(true);
+    EXPECT_TRUE(si.LinError().isActive());
+    si.SetLinError(false);
+    EXPECT_FALSE(si.LinError().isActive());
+    si.SetFrameColor(255);
+    EXPECT_EQ(life.frameColour, 255u);
+    si.SetStatusB("Error: Open Comport");
+    EXPECT_EQ(view.status.last(), "Error: Open Comport");
+    QList<QByteArray> got;
+    QObject::connect(&si, &SystemInterface::linkMessage,
+                     [&](pultora::LinkKind k, const QByteArray& m) { if (k == pultora::LinkKind::Serial) got << m; });
+    si.OnLinkMessage(pultora::LinkKind::Serial, QByteArray::fromHex("BD44"));
+    EXPECT_EQ(got, QList<QByteArray>{QByteArray::fromHex("BD44")});
 }
