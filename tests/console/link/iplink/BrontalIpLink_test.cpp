@@ -398,3 +398,19 @@ TEST_F(IpLinkTest, WrongPrefixEndsTheLink)
     ASSERT_TRUE(waitFor([&] { return !sim.connected(); }));
     EXPECT_EQ(simFramesWithId(0).size(), 1);
 }
+
+TEST_F(IpLinkTest, OfferedCallAndLineStatesArriveAsTheSystemSendsThem)
+{
+    logOn();
+    sim.offerCall(148, 12, "0891234", 11);
+    sim.reportLineState(11, 3);
+    ASSERT_TRUE(waitFor([&] { return received.size() == 3; }));
+    // Call set-up: reference 148, port A 12, port B the console's port 10, kind 1,
+    // the caller's digits packed, call type 11; then the console's own port offered (3).
+    QByteArray setup = hex("BD 7E 00 19 0094 000C 000A 01 08 91 23 4F");
+    setup.append(12, char(0xFF));
+    setup += hex("0B 00");
+    EXPECT_EQ(received[0], setup);
+    EXPECT_EQ(received[1], hex("BD 7E 1F 04 000A 03 01"));
+    EXPECT_EQ(received[2], hex("BD 7E 1F 04 000B 00 03"));
+}
