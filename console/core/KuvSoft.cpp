@@ -69,7 +69,9 @@ void* KuvSoft::resolve(const char* name)
             report("53: File not found: " + file, name, QFile::encodeName(m_path) + " is no absolute path");
             return nullptr;
         }
-        m_handle = dlopen(QFile::encodeName(m_path).constData(), RTLD_NOW | RTLD_LOCAL);
+        // Kept mapped after dlclose: the library works inside this process's Qt,
+        // which may still hold pointers into it.
+        m_handle = dlopen(QFile::encodeName(m_path).constData(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
         if (!m_handle) {
             const char* why = dlerror();
             report("53: File not found: " + file, name, why ? QByteArray(why) : QByteArray());

@@ -43,6 +43,10 @@ TEST_F(IniExports, WriteThenRead)
     EXPECT_EQ(write("Setup", "Long", QByteArray(300, 'x').constData()), 1);
     EXPECT_EQ(read("Setup", "Long"), QByteArray(254, 'x'));
     EXPECT_EQ(write("Setup", "Bad", "a\r\nb"), 0);
+    EXPECT_EQ(write("Setup", "Bad=Key", "x"), 0);
+    EXPECT_EQ(write(nullptr, "k", "v"), 0);
+    EXPECT_EQ(write("Setup", "Empty", ""), 1);              // an empty value is kept
+    EXPECT_EQ(write("Setup", "Empty", nullptr), 1);
     EXPECT_EQ(write("Setup", "UsedPort", nullptr), 1);     // null value: delete the key
     EXPECT_EQ(bytes(), QByteArray("[Setup]\r\nName= \"quoted\" \r\nLong=") + QByteArray(300, 'x') + "\r\n");
     EXPECT_EQ(write("Setup", nullptr, nullptr), 1);        // null key: delete the section
