@@ -199,7 +199,12 @@ void BrontalIpLink::findPhone_Timer()
 
 void BrontalIpLink::Winsock1_DataArrival()
 {
-    splitter_.append(tcp_.getData());
+    TakeReceived(tcp_.getData());
+}
+
+void BrontalIpLink::TakeReceived(const QByteArray& bytes)
+{
+    splitter_.append(bytes);
     // After the log-on the 30 ms reader takes the frames, one per tick.
     while (!loggedOn_) {
         QByteArray frame;

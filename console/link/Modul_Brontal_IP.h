@@ -51,6 +51,9 @@ public:
     void UDPPort1_DataIn(const QByteArray& datagram, const QByteArray& address, quint16 port);
     void UDPPort1_Error(int code, const QByteArray& description);
     void Winsock1_DataArrival();
+    // Received TCP bytes: before the log-on each whole frame is handled at
+    // once; afterwards the reader takes them.
+    void TakeReceived(const QByteArray& bytes);
     void Winsock1_Close();
     void findPhone_Timer();
     void Time1GetIP_Timer();

@@ -1,0 +1,85 @@
+// Arbitrary bytes as the gateway's UDP replies and as its TCP stream, cut at
+// arbitrary points, into the IP CTI link before and after the log-on. Nothing
+// may be read outside a datagram or a frame.
+#include "console/link/IpCtiFrame.h"
+#include "console/link/IpLinkHost.h"
+#include "console/link/LinkServices.h"
+#include "console/link/Modul_Brontal_IP.h"
+
+#include <QCoreApplication>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+using namespace pultora;
+
+class QuietServices : public LinkServices {
+public:
+    QByteArray GetSetting(const QByteArray&, const QByteArray& key, const QByteArray& def) const override
+    {
+        return key == "Used-Number" ? QByteArray("12") : def;
+    }
+    void SaveSetting(const QByteArray&, const QByteArray&, const QByteArray&) override {}
+    QByteArray ReadPortFile(const QByteArray&, const QByteArray&) const override { return {}; }
+    QByteArray lese_Sprache(int) const override { return "text"; }
+    bool TraceActive() const override { return true; }
+    void Trace_Out(const QByteArray&, const QByteArray&, int) override {}
+    void Write_ErrorLog(const ErrorRecord&) override {}
+    void Warte(double) override {}
+    void DoEvents() override {}
+    QByteArray Show_Input(const InputRequest&) override { return {}; }
+    void Beep() override {}
+    int KeyService() const override { return 18; }
+    int KeyOK() const override { return 17; }
+    QByteArray MAKE_ENB_DIAL(const QByteArray& d) override { return d; }
+    void MAKE_WEG_ID(int16_t, int16_t& high, int16_t& low) override { high = low = 0; }
+    QByteArray CHANGE_TEL_FORMAT(const QByteArray& n, int) override { return n; }
+};
+
+class QuietHost : public IpLinkHost {
+public:
+    QByteArray Password() override { return "secret"; }
+    QByteArray AppConstant() override { return "TARNELCT"; }
+    void MsgBox(const QByteArray&, int) override {}
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    QuietServices services;
+    QuietHost host;
+    BrontalIpLink link(services, nullptr, host);
+    const QByteArray bytes(reinterpret_cast<const char*>(data + 2), int(size - 2));
+
+    // The first bytes: how much is a datagram, and where the stream is cut.
+    const int datagram = data[0] % 32;
+    link.JX_messageSelector(bytes.left(datagram), "127.0.0.1", 5100);
+    const QByteArray stream = bytes.mid(datagram);
+    const int cut = stream.isEmpty() ? 0 : data[1] % stream.size();
+    link.TakeReceived(stream.left(cut));
+    link.TakeReceived(stream.mid(cut));
+    // Whatever logged on, the reader drains the rest one frame per tick.
+    for (int tick = 0; tick < 64 && link.PendingBytes() > 0; ++tick)
+        link.Time1GetIP_Timer();
+
+    // The splitter alone, fed byte by byte, agrees with itself.
+    CtiFrameSplitter s;
+    QByteArray frame;
+    for (char c : stream) {
+        s.append(QByteArray(1, c));
+        while (s.next(&frame) == CtiFrameSplitter::Result::Frame)
+            if (frame.size() < kCtiHeaderSize)
+                __builtin_trap();
+    }
+    return 0;
+}
