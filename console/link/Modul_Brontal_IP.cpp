@@ -338,6 +338,9 @@ void BrontalIpLink::CloseLink()
         SendeWinsock(frames_.CtiFrameClose);
         services_.Warte(0.3);
         tcp_.close();
+    } else if (tcp_.state() != net::TcpSocket::Closed) {
+        // A connection still being made would otherwise log on after the link ended.
+        tcp_.close();
     }
     if (udp_.active())
         udp_.setActive(false);

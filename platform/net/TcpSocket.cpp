@@ -71,7 +71,10 @@ void TcpSocket::close()
     closingLocally_ = true;
     if (socket_->state() == QAbstractSocket::UnconnectedState)
         return;
-    socket_->disconnectFromHost();
+    if (socket_->state() == QAbstractSocket::ConnectedState)
+        socket_->disconnectFromHost();
+    else
+        socket_->abort(); // a connection still being made is given up
 }
 
 } // namespace pultora::net

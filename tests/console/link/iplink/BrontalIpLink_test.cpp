@@ -414,3 +414,12 @@ TEST_F(IpLinkTest, OfferedCallAndLineStatesArriveAsTheSystemSendsThem)
     EXPECT_EQ(received[1], hex("BD 7E 1F 04 000A 03 01"));
     EXPECT_EQ(received[2], hex("BD 7E 1F 04 000B 00 03"));
 }
+
+TEST_F(IpLinkTest, LinkEndWhileConnectingGivesTheConnectionUp)
+{
+    // An accept naming a port where nothing answers yet: the socket is still connecting.
+    link.JX_messageSelector(telsim::udpReply(1, hex("1F05")), "192.0.2.1", 5100);
+    ASSERT_NE(link.Winsock1().state(), 0);
+    link.CloseLink();
+    EXPECT_EQ(link.Winsock1().state(), 0);
+}
