@@ -7,9 +7,9 @@
 namespace pultora {
 
 // Link start and end, the port table file, the console state, the console server.
-class LinkServices {
+class LinkLifecycle {
 public:
-    virtual ~LinkServices() = default;
+    virtual ~LinkLifecycle() = default;
     virtual void Load_Portlist() {}
     virtual void Save_Portlist() {}
     virtual bool PortTableReceived() const { return m_portTableReceived; }

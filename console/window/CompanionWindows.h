@@ -21,6 +21,8 @@ public:
     // Hides or shows a loaded window without unloading it (minimise and restore).
     virtual void setToolbarOnScreen(bool shown) = 0;
     virtual void setBlfOnScreen(int page, bool shown) = 0;
+    // The toolbar window while it is loaded, else null.
+    virtual QWidget* toolbarWindow() const = 0;
     // The toolbar's language texts and the captions of its menu items.
     virtual void Make_Toolbar_Strings() = 0;
 };

@@ -27,6 +27,7 @@ public:
     void setToolbarOnScreen(bool shown) override;
     void setBlfOnScreen(int page, bool shown) override;
     void Make_Toolbar_Strings() override;
+    QWidget* toolbarWindow() const override { return m_toolbar; }
 
     CompanionWindow* toolbar() const { return m_toolbar; }
     CompanionWindow* blf(int page) const { return page == 1 ? m_blf1 : page == 2 ? m_blf2 : nullptr; }

@@ -40,7 +40,7 @@ frm_main::frm_main(ConsoleCore& core, MainWindowParts parts, QWidget* parent)
     : QMainWindow(parent), m_core(core), m_parts(std::move(parts))
 {
     if (!m_parts.link)
-        m_ownLink = std::make_unique<LinkServices>();
+        m_ownLink = std::make_unique<LinkLifecycle>();
     if (!m_parts.directory)
         m_ownDirectory = std::make_unique<SettingsDirectory>(core);
     m_link = m_parts.link ? m_parts.link : m_ownLink.get();

@@ -5,6 +5,7 @@
 // through narrow interfaces.
 #include "console/core/ConsoleWindow.h"
 #include "console/core/WindowServices.h"
+#include "console/link/OperatorView.h"
 #include "console/window/Geometry.h"
 #include "platform/ui/ImageList.h"
 
@@ -35,7 +36,7 @@ class MenuItem;
 using ControlFactory = std::function<QWidget*(const QString& progId, QWidget* parent, QString* error)>;
 
 struct MainWindowParts {
-    LinkServices* link = nullptr;                  // null: the least a console without a link needs
+    LinkLifecycle* link = nullptr;                  // null: the least a console without a link needs
     DirectoryServices* directory = nullptr;        // null: likewise without phone books
     CompanionWindows* companions = nullptr;        // null: placeholder windows
     std::function<QRect()> workArea;               // null: the primary screen's work area
@@ -43,7 +44,7 @@ struct MainWindowParts {
     std::function<void(ui::MenuItem&)> dispatch;   // the command of a chosen menu item
 };
 
-class frm_main : public QMainWindow, public ConsoleWindow {
+class frm_main : public QMainWindow, public ConsoleWindow, public OperatorView {
     Q_OBJECT
 public:
     frm_main(ConsoleCore& core, MainWindowParts parts = MainWindowParts(), QWidget* parent = nullptr);
@@ -76,7 +77,7 @@ public:
     WindowResizer& THBResize1() { return *m_resizer; }
     QLabel& BrandPicture() { return *m_brand; }
     CompanionWindows& companions() { return *m_companions; }
-    LinkServices& link() { return *m_link; }
+    LinkLifecycle& link() { return *m_link; }
     DirectoryServices& directory() { return *m_directory; }
 
     // --- ConsoleWindow
@@ -101,6 +102,14 @@ public:
     void bringToFront() override;
     CallBar& callBar() override;
 
+    // --- OperatorView
+    void SetStatusB(const QByteArray& text) override { setStatusLine(text); }
+    void SetLmPic(int index, bool visible) override { setIndicatorVisible(index, visible); }
+    void SetBusyPointer(bool busy) override { setBusyPointer(busy); }
+    QByteArray MainTitle() const override;
+    void SetMenuCaption(const QByteArray& key, const QByteArray& caption) override { setMenuCaption(key, caption); }
+    std::optional<TwipsRect> ToolbarGeometry() const override;
+
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -115,10 +124,10 @@ private:
 
     ConsoleCore& m_core;
     MainWindowParts m_parts;
-    std::unique_ptr<LinkServices> m_ownLink;
+    std::unique_ptr<LinkLifecycle> m_ownLink;
     std::unique_ptr<DirectoryServices> m_ownDirectory;
     std::unique_ptr<CompanionWindows> m_ownCompanions;
-    LinkServices* m_link;
+    LinkLifecycle* m_link;
     DirectoryServices* m_directory;
     CompanionWindows* m_companions;
 

@@ -2,6 +2,8 @@
 #include "console/window/frm_main.h"
 
 #include "console/core/CallBar.h"
+#include "console/window/CompanionWindows.h"
+#include "console/window/Geometry.h"
 #include "platform/ui/ListControl.h"
 #include "platform/ui/MenuBar.h"
 #include "platform/ui/ScreenText.h"
@@ -144,5 +146,16 @@ void frm_main::bringToFront()
 }
 
 CallBar& frm_main::callBar() { return *m_callBar; }
+
+QByteArray frm_main::MainTitle() const { return ui::bytesFromScreen(windowTitle()); }
+
+std::optional<TwipsRect> frm_main::ToolbarGeometry() const
+{
+    const QWidget* toolbar = m_companions->toolbarWindow();
+    if (!toolbar || !toolbar->isVisible())
+        return std::nullopt;
+    const StoredGeometry g = StoredGeometry::of(*toolbar);
+    return TwipsRect{int(g.left), int(g.top), int(g.width), int(g.height)};
+}
 
 } // namespace pultora

@@ -24,7 +24,7 @@ struct CallLog {
     void add(const QString& c) { calls << c; }
 };
 
-class RecordingLink : public LinkServices {
+class RecordingLink : public LinkLifecycle {
 public:
     explicit RecordingLink(CallLog& log) : m_log(log) {}
     void Load_Portlist() override { m_log.add("Load_Portlist"); }
@@ -32,7 +32,7 @@ public:
     void setPortTableReceived(bool r) override
     {
         m_log.add(QStringLiteral("PortTableReceived=%1").arg(r));
-        LinkServices::setPortTableReceived(r);
+        LinkLifecycle::setPortTableReceived(r);
     }
     void Make_Attendant_Status(int s) override { m_log.add(QStringLiteral("Make_Attendant_Status %1").arg(s)); }
     void check_attendant_server(int m) override { m_log.add(QStringLiteral("check_attendant_server %1").arg(m)); }
@@ -76,6 +76,7 @@ public:
     void setToolbarOnScreen(bool s) override { m_log.add(QStringLiteral("toolbar %1").arg(s ? "shown" : "hidden")); }
     void setBlfOnScreen(int p, bool s) override { m_log.add(QStringLiteral("blf%1 %2").arg(p).arg(s ? "shown" : "hidden")); }
     void Make_Toolbar_Strings() override { m_log.add("Make_Toolbar_Strings"); }
+    QWidget* toolbarWindow() const override { return nullptr; }
 
 private:
     CallLog& m_log;

@@ -57,7 +57,7 @@ TEST_F(Lifecycle, UnloadRunsInOrderAndWritesTheCloseLine)
     w->Form_Load();
     core->flags().ToolbarShown = true;
     core->flags().Blf2Shown = true;
-    link->LinkServices::setPortTableReceived(true);
+    link->LinkLifecycle::setPortTableReceived(true);
     log.calls.clear();
     w->close();
     const QStringList expected{"Warte 0.5", "unloadToolbar", "unloadOthers", "ResetDirectorySearch",
@@ -229,4 +229,40 @@ TEST_F(Lifecycle, ControlsCarryTheirNames)
     w->setDisplayLine(1, "Ext 210 \xfc");
     EXPECT_EQ(w->findChild<QLabel*>("Lb_disp_1")->text(), QString::fromUtf8("Ext 210 ü"));
     EXPECT_EQ(w->displayLine(1), QByteArray("Ext 210 \xfc"));
+}
+
+TEST_F(Lifecycle, StandInToolbarFollowsItsFlagAndSavesItsPlace)
+{
+    setting("Sonstiges", "ShowToolbar", "1");
+    setting("ToolBar", "Left", "3000");
+    setting("ToolBar", "Top", "1500");
+    makeWindow(); // recording seams for the link and directory
+    MainWindowParts parts;
+    parts.link = link.get();
+    parts.directory = directory.get();
+    parts.workArea = [this] { return workArea; };
+    frm_main w(*core, parts);
+    w.Form_Load();
+    ASSERT_TRUE(core->flags().ToolbarShown);
+    const std::optional<TwipsRect> g = w.ToolbarGeometry();
+    ASSERT_TRUE(g.has_value());
+    EXPECT_EQ(g->left, 3000);
+    EXPECT_EQ(g->top, 1500);
+    EXPECT_EQ(w.MainTitle(), "Pultora 2.0");
+    EXPECT_EQ(w.menuCaption("umltgchange"), "Change forwarding");
+
+    w.setWindowState(Qt::WindowMinimized);
+    w.Form_Resize();
+    EXPECT_FALSE(w.companions().toolbarWindow()->isVisible());
+    w.setWindowState(Qt::WindowNoState);
+    w.Form_Resize();
+    EXPECT_TRUE(w.companions().toolbarWindow()->isVisible());
+
+    w.companions().toolbarWindow()->move(400, 100);
+    w.Form_Unload();
+    EXPECT_FALSE(core->flags().ToolbarShown);
+    EXPECT_EQ(core->GetSetting("ToolBar", "Left"), "6000");
+    EXPECT_EQ(w.companions().toolbarWindow(), nullptr);
+    w.companions().showToolbar(&w); // shutting down: nothing is built
+    EXPECT_EQ(w.companions().toolbarWindow(), nullptr);
 }
