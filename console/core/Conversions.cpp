@@ -148,3 +148,20 @@ bool RoundInt16(double value, short* out)
 }
 
 } // namespace pultora
+
+namespace pultora {
+
+bool check_IP_Adresse(const QByteArray& address)
+{
+    for (int n = 1; n <= 4; ++n) {
+        const QByteArray piece = Get_Piece(address, ".", n);
+        if (piece.trimmed().isEmpty())
+            return false;
+        const double v = Val(piece);
+        if (v > 255 || v < 0)
+            return false;
+    }
+    return true;
+}
+
+}

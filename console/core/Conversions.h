@@ -26,3 +26,12 @@ int ValInt(const QByteArray& text);
 bool RoundInt16(double value, short* out);
 
 }
+
+namespace pultora {
+
+// True when the first four pieces of address at "." are each a number from 0
+// to 255 (numeric conversion; a piece that does not start with a number counts
+// as 0); an empty or blank piece fails. Pieces after the fourth are not looked at.
+bool check_IP_Adresse(const QByteArray& address);
+
+}

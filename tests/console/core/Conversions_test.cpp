@@ -79,3 +79,14 @@ TEST(RoundInt16, OutOfRangeLeavesValue)
     EXPECT_TRUE(RoundInt16(-32768, &v));
     EXPECT_EQ(v, -32768);
 }
+
+TEST(CheckIpAdresse, Table)
+{
+    const struct { QByteArray text; bool want; } cases[] = {
+        {"192.168.0.1", true}, {"256.1.1.1", false}, {"1.2.3", false}, {"1.2..4", false},
+        {"", false}, {"1.2.3.4.5", true}, {"a.b.c.d", true}, {"1.2.3. ", false},
+        {"-1.2.3.4", false}, {"0.0.0.0", true}, {"255.255.255.255", true}, {"1.2.3.255.9", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(check_IP_Adresse(c.text), c.want) << c.text.constData();
+}

@@ -1,0 +1,100 @@
+#include "platform/ui/WidgetPrompter.h"
+
+#include "platform/ui/ScreenText.h"
+#include "platform/ui/frm_Input.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace pultora::ui {
+
+namespace {
+
+struct ButtonSpec {
+    QMessageBox::StandardButton button;
+    int answer;
+};
+
+QList<ButtonSpec> buttonsOf(int style)
+{
+    using B = QMessageBox;
+    switch (style & Msg::ButtonsMask) {
+    case Msg::OkCancel: return {{B::Ok, Msg::Ok}, {B::Cancel, Msg::Cancel}};
+    case Msg::AbortRetryIgnore: return {{B::Abort, Msg::Abort}, {B::Retry, Msg::Retry}, {B::Ignore, Msg::Ignore}};
+    case Msg::YesNoCancel: return {{B::Yes, Msg::Yes}, {B::No, Msg::No}, {B::Cancel, Msg::Cancel}};
+    case Msg::YesNo: return {{B::Yes, Msg::Yes}, {B::No, Msg::No}};
+    case Msg::RetryCancel: return {{B::Retry, Msg::Retry}, {B::Cancel, Msg::Cancel}};
+    default: return {{B::Ok, Msg::Ok}};
+    }
+}
+
+QMessageBox::Icon iconOf(int style)
+{
+    switch (style & Msg::IconMask) {
+    case Msg::Critical: return QMessageBox::Critical;
+    case Msg::Question: return QMessageBox::Question;
+    case Msg::Exclamation: return QMessageBox::Warning;
+    case Msg::Information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+int WidgetPrompter::MsgBox(const QByteArray& text, int style, const QByteArray& caption)
+{
+    QMessageBox box(iconOf(style), screenText(caption), screenText(text), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("MsgBox"));
+    const QList<ButtonSpec> specs = buttonsOf(style);
+    for (const auto& s : specs)
+        box.addButton(s.button);
+    const int defaultIndex = (style & Msg::DefaultButton3) ? 2 : (style & Msg::DefaultButton2) ? 1 : 0;
+    if (defaultIndex < specs.size())
+        box.setDefaultButton(specs[defaultIndex].button);
+    box.exec();
+    const auto clicked = box.standardButton(box.clickedButton());
+    for (const auto& s : specs)
+        if (s.button == clicked)
+            return s.answer;
+    // Closed without a button: the answer a closed box gives.
+    for (const auto& s : specs)
+        if (s.answer == Msg::Cancel)
+            return Msg::Cancel;
+    return specs.size() == 1 ? Msg::Ok : specs.last().answer;
+}
+
+QByteArray WidgetPrompter::Show_Input(const InputRequest& request)
+{
+    return ui::Show_Input(request, QApplication::activeWindow());
+}
+
+QString WidgetPrompter::QtFilter(const QByteArray& filter)
+{
+    const QList<QByteArray> parts = filter.split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty() && parts[i + 1].isEmpty())
+            break;
+        QString patterns = screenText(parts[i + 1]);
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        out << screenText(parts[i]) + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+QString WidgetPrompter::Open_FileDialog(const QByteArray& title, const QByteArray& filter,
+                                        const QString& initialFolder)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), screenText(title), initialFolder,
+                                        QtFilter(filter));
+}
+
+void WidgetPrompter::Beep()
+{
+    QApplication::beep();
+}
+
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "console/core/Prompter.h"
+
+namespace pultora::ui {
+
+// The program's prompter: Qt dialogs over the active window.
+class WidgetPrompter : public Prompter {
+public:
+    int MsgBox(const QByteArray& text, int style, const QByteArray& caption) override;
+    QByteArray Show_Input(const InputRequest& request) override;
+    QString Open_FileDialog(const QByteArray& title, const QByteArray& filter,
+                            const QString& initialFolder) override;
+    void Beep() override;
+
+    // "Text files (*.txt)|*.txt|All|*.*" as Qt's file dialog filter list.
+    static QString QtFilter(const QByteArray& filter);
+};
+
+}

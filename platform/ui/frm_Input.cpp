@@ -1,0 +1,105 @@
+#include "platform/ui/frm_Input.h"
+
+#include "platform/ui/ScreenText.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace pultora::ui {
+
+namespace {
+// The telephone's display cannot show these: the 24-character info text refuses them.
+const QString kRefused = QStringLiteral(u"ÄÖÜäöüß");
+
+int twipsToPixels(int twips, const QWidget* w)
+{
+    const double dpi = w->logicalDpiX() > 0 ? w->logicalDpiX() : 96;
+    return static_cast<int>(twips * dpi / 1440.0);
+}
+}
+
+frm_Input::frm_Input(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frm_Input"));
+    LblPrompt = new QLabel(this);
+    LblPrompt->setObjectName(QStringLiteral("LblPrompt"));
+    LblPrompt->setWordWrap(true);
+    inTxt = new QLineEdit(this);
+    inTxt->setObjectName(QStringLiteral("inTxt"));
+    inTxt->installEventFilter(this);
+    for (int i = 0; i < 2; ++i) {
+        Command1[i] = new QPushButton(this);
+        Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
+    }
+    Command1[0]->setDefault(true);
+    connect(Command1[0], &QPushButton::clicked, this, [this] {
+        m_result = bytesFromScreen(inTxt->text());
+        accept();
+    });
+    connect(Command1[1], &QPushButton::clicked, this, [this] {
+        m_result.clear();
+        reject();
+    });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command1[0]);
+    buttons->addWidget(Command1[1]);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(LblPrompt);
+    layout->addWidget(inTxt);
+    layout->addLayout(buttons);
+    setMinimumWidth(320);
+}
+
+void frm_Input::apply(const InputRequest& r)
+{
+    m_result.clear();
+    setWindowTitle(screenText(r.title));
+    LblPrompt->setText(screenText(r.prompt));
+    inTxt->setMaxLength(r.maxLength > 0 ? r.maxLength : 32767);
+    inTxt->setText(screenText(r.defaultText));
+    inTxt->selectAll();
+    Command1[0]->setText(screenText(r.caption1));
+    Command1[1]->setText(screenText(r.caption2));
+    QPoint at = pos();
+    if (r.top > 0)
+        at.setY(twipsToPixels(r.top, this));
+    if (r.left > 0)
+        at.setX(twipsToPixels(r.left, this));
+    if (r.top > 0 || r.left > 0)
+        move(at);
+}
+
+bool frm_Input::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == inTxt && event->type() == QEvent::KeyPress && inTxt->maxLength() == 24) {
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        for (QChar c : typed) {
+            if (kRefused.contains(c))
+                return true;   // the key is discarded
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frm_Input::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    inTxt->setFocus();
+}
+
+QByteArray Show_Input(const InputRequest& request, QWidget* parent)
+{
+    frm_Input dialog(parent);
+    dialog.apply(request);
+    dialog.exec();
+    return dialog.Input_Result();
+}
+
+}

@@ -1,0 +1,31 @@
+#include "platform/settings/KeychainCredentialStore.h"
+
+#include <QUuid>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+using namespace pultora;
+
+// Writes, reads and deletes a secret in the session's Secret Service. Where
+// none runs the test is skipped, except in CI, where the store must be there.
+TEST(KeychainCredentialStore, RoundTripThroughTheSecretService)
+{
+    KeychainCredentialStore store(QStringLiteral("Pultora test ") + QUuid::createUuid().toString(), 5000);
+    const QString key = QStringLiteral("Setup/Used-PSW");
+    const QByteArray secret("p\xE4ss:\x7F word");
+    const auto w = store.write(key, secret);
+    if (w.status == CredentialStore::Status::Unavailable) {
+        const char* ci = std::getenv("CI");
+        if (ci && QByteArray(ci) == "true")
+            FAIL() << "No secret service in CI: " << w.error.toStdString();
+        GTEST_SKIP() << "No secret service: " << w.error.toStdString();
+    }
+    ASSERT_TRUE(w.ok()) << w.error.toStdString();
+    const auto r = store.read(key);
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_EQ(r.secret, secret);
+    EXPECT_TRUE(store.write(key, QByteArray()).ok());
+    EXPECT_EQ(store.read(key).secret, QByteArray());
+    EXPECT_TRUE(store.remove(key).ok());
+    EXPECT_EQ(store.read(key).status, CredentialStore::Status::NotFound);
+}

@@ -1,0 +1,164 @@
+#include "platform/settings/SettingsStore.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace pultora;
+
+namespace {
+
+struct Store {
+    QTemporaryDir dir;
+    SettingsStore s{"Pultora 2.0", dir.path()};
+    QByteArray file() const
+    {
+        QFile f(s.filePath());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+    void write(const QByteArray& bytes) const
+    {
+        QFile f(s.filePath());
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(bytes);
+    }
+};
+
+QList<QByteArray> keysOf(const std::optional<QList<QPair<QByteArray, QByteArray>>>& e)
+{
+    QList<QByteArray> out;
+    if (e)
+        for (const auto& p : *e)
+            out.append(p.first);
+    return out;
+}
+
+} // namespace
+
+TEST(SettingsStore, FileIsNamedAfterTheApplication)
+{
+    Store st;
+    EXPECT_TRUE(st.s.filePath().endsWith("/Pultora 2.0.ini"));
+    EXPECT_TRUE(SettingsStore::DefaultDir().endsWith("/Pultora"));
+}
+
+TEST(SettingsStore, NamesAreCaseBlind)
+{
+    Store st;
+    EXPECT_TRUE(st.s.save("Setup", "Left", "100"));
+    EXPECT_EQ(st.s.get("SETUP", "left"), "100");
+    EXPECT_TRUE(st.s.save("SETUP", "LEFT", "200"));
+    EXPECT_EQ(st.s.get("setup", "Left"), "200");
+    EXPECT_EQ(st.file(), "[Setup]\r\nLeft=200\r\n");
+    EXPECT_EQ(st.s.get("Setup", "Top", "7"), "7");
+    EXPECT_EQ(st.s.get("Setup", "Top"), "");
+    EXPECT_FALSE(st.s.value("Setup", "Top").has_value());
+}
+
+TEST(SettingsStore, KeysListInWrittenOrder)
+{
+    Store st;
+    for (const char* k : {"b", "a", "c"})
+        st.s.save("Group", k, k);
+    st.s.save("GROUP", "A", "changed");   // in place
+    const auto e = st.s.entries("group");
+    EXPECT_EQ(keysOf(e), QList<QByteArray>({"b", "a", "c"}));
+    EXPECT_EQ((*e)[1].second, "changed");
+    EXPECT_FALSE(st.s.entries("Nothing").has_value());
+}
+
+TEST(SettingsStore, NestedSectionsByBackslash)
+{
+    Store st;
+    st.s.save("Group", "Sales", "Sales");
+    st.s.save("Group\\Sales\\", "1", "201");
+    st.s.save("Group\\Sales", "2", "202");
+    st.s.save("Groups", "x", "kept");
+    EXPECT_EQ(st.s.get("GROUP\\sales", "1"), "201");
+    EXPECT_EQ(keysOf(st.s.entries("Group\\Sales\\")), QList<QByteArray>({"1", "2"}));
+    EXPECT_EQ(keysOf(st.s.entries("Group")), QList<QByteArray>({"Sales"}));   // not the nested entries
+
+    st.s.save("Group\\Sales\\Night", "1", "300");
+    EXPECT_TRUE(st.s.removeSection("group"));
+    EXPECT_FALSE(st.s.entries("Group").has_value());
+    EXPECT_FALSE(st.s.entries("Group\\Sales").has_value());
+    EXPECT_FALSE(st.s.entries("Group\\Sales\\Night").has_value());
+    EXPECT_EQ(st.s.get("Groups", "x"), "kept");
+}
+
+TEST(SettingsStore, RemoveKeyAndNestedSectionOnly)
+{
+    Store st;
+    st.s.save("Group", "A", "A");
+    st.s.save("Group\\A", "1", "10");
+    st.s.save("Group\\B", "1", "20");
+    EXPECT_TRUE(st.s.removeSection("Group\\A\\"));
+    EXPECT_EQ(st.s.get("Group", "A"), "A");
+    EXPECT_EQ(st.s.get("Group\\B", "1"), "20");
+    EXPECT_TRUE(st.s.removeKey("GROUP", "a"));
+    EXPECT_FALSE(st.s.value("Group", "A").has_value());
+}
+
+TEST(SettingsStore, HandWrittenFileIsRead)
+{
+    Store st;
+    st.write("; written by hand\n[SETUP]\nleft = 15\nUsedPort=6\n\n[group\\sales\\]\n1=201\n[Sonstiges]\nShow=\"1\"\n");
+    EXPECT_EQ(st.s.get("Setup", "Left"), "15");
+    EXPECT_EQ(st.s.get("Group\\Sales", "1"), "201");
+    EXPECT_EQ(st.s.get("sonstiges", "SHOW"), "1");
+    // A change keeps the rest of the file as it was.
+    EXPECT_TRUE(st.s.save("Group\\Sales", "2", "202"));
+    EXPECT_TRUE(st.file().startsWith("; written by hand\r\n[SETUP]\r\nleft = 15\r\n"));
+    EXPECT_TRUE(st.file().contains("[group\\sales\\]\r\n1=201\r\n2=202\r\n"));
+}
+
+TEST(SettingsStore, ValuesReadBackByteForByte)
+{
+    Store st;
+    const QByteArray values[] = {
+        "  leading and trailing  ", "\"quoted\"", "'single'", QByteArray("201") + char(127) + "Name",
+        "\xE4\xF6\xFC\xDF\xFF", "a=b", "", "\"",
+    };
+    for (const QByteArray& v : values) {
+        ASSERT_TRUE(st.s.save("Setup", "MsgTxt1", v)) << v.constData();
+        EXPECT_EQ(st.s.get("Setup", "MsgTxt1"), v) << v.constData();
+        SettingsStore other("Pultora 2.0", st.dir.path());
+        EXPECT_EQ(other.get("Setup", "MsgTxt1"), v);
+    }
+}
+
+TEST(SettingsStore, UnstorableInputIsRefusedAndChangesNothing)
+{
+    Store st;
+    st.s.save("Setup", "Keep", "1");
+    const QByteArray before = st.file();
+    EXPECT_FALSE(st.s.save("Setup", "Line", "a\r\nb"));
+    EXPECT_FALSE(st.s.save("Setup", "a=b", "1"));
+    EXPECT_FALSE(st.s.save("Set]up", "a", "1"));
+    EXPECT_FALSE(st.s.save("", "a", "1"));
+    EXPECT_FALSE(st.s.save("\\", "a", "1"));
+    EXPECT_EQ(st.file(), before);
+}
+
+TEST(SettingsStore, AnotherProgramsChangesAreSeen)
+{
+    Store st;
+    SettingsStore justor("Pultora 2.0", st.dir.path());
+    st.s.save("Setup", "Database", "/a/vf.adb");
+    EXPECT_EQ(justor.get("Setup", "Database"), "/a/vf.adb");
+    justor.save("Setup", "Database", "/b/vf.adb");
+    justor.save("Main", "Style", "1");
+    EXPECT_EQ(st.s.get("Setup", "Database"), "/b/vf.adb");
+    st.s.save("Setup", "Other", "x");   // a write keeps the other program's values
+    EXPECT_EQ(justor.get("Main", "Style"), "1");
+}
+
+TEST(SettingsStore, FolderIsCreatedOnFirstWrite)
+{
+    QTemporaryDir dir;
+    SettingsStore s("Pultora 2.0", dir.path() + "/deep/Pultora");
+    EXPECT_EQ(s.get("Setup", "x", "d"), "d");
+    EXPECT_TRUE(s.save("Setup", "x", "1"));
+    EXPECT_EQ(s.get("Setup", "x"), "1");
+}

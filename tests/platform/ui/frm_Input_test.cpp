@@ -1,0 +1,142 @@
+#include "platform/ui/WidgetPrompter.h"
+#include "platform/ui/frm_Input.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace pultora;
+using pultora::ui::frm_Input;
+
+namespace {
+
+// Runs `act` on the input dialog once it is open, then answers what Show_Input returned.
+QByteArray withDialog(const InputRequest& r, std::function<void(frm_Input*)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto* d = qobject_cast<frm_Input*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        act(d);
+    });
+    return ui::Show_Input(r);
+}
+
+// Types the characters as keys: press and release, with the character as the key's text.
+void type(QWidget* w, const QString& text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+InputRequest request(int maxLength = 0)
+{
+    InputRequest r;
+    r.prompt = "Number:";
+    r.title = "Dial";
+    r.defaultText = "12";
+    r.caption1 = "OK";
+    r.caption2 = "Cancel";
+    r.maxLength = maxLength;
+    return r;
+}
+
+} // namespace
+
+TEST(frm_Input, ConfirmReturnsTheFieldAndShowsTheRequest)
+{
+    const QByteArray got = withDialog(request(), [](frm_Input* d) {
+        EXPECT_EQ(d->windowTitle(), "Dial");
+        EXPECT_EQ(d->findChild<QLabel*>("LblPrompt")->text(), "Number:");
+        EXPECT_EQ(d->findChild<QPushButton*>("Command1_0")->text(), "OK");
+        EXPECT_EQ(d->findChild<QPushButton*>("Command1_1")->text(), "Cancel");
+        auto* field = d->findChild<QLineEdit*>("inTxt");
+        EXPECT_EQ(field->text(), "12");
+        field->setText(QStringLiteral(u"34 Müller"));
+        d->findChild<QPushButton*>("Command1_0")->click();
+    });
+    EXPECT_EQ(got, QByteArray("34 M\xFCller"));
+}
+
+TEST(frm_Input, CancelCloseAndEmptyConfirmReturnEmpty)
+{
+    const std::function<void(frm_Input*)> ways[] = {
+        [](frm_Input* d) { d->Command1[1]->click(); },
+        [](frm_Input* d) { d->close(); },
+        [](frm_Input* d) { QTest::keyClick(d->inTxt, Qt::Key_Escape); },
+        [](frm_Input* d) { d->inTxt->clear(); d->Command1[0]->click(); },
+    };
+    for (const auto& way : ways)
+        EXPECT_EQ(withDialog(request(), way), QByteArray());
+}
+
+TEST(frm_Input, EnterConfirms)
+{
+    EXPECT_EQ(withDialog(request(), [](frm_Input* d) { QTest::keyClick(d->inTxt, Qt::Key_Return); }), "12");
+}
+
+TEST(frm_Input, UmlautsRefusedOnlyAtLength24)
+{
+    for (int limit : {24, 0, 30}) {
+        frm_Input d;
+        auto r = request(limit);
+        r.defaultText.clear();
+        d.apply(r);
+        type(d.inTxt, QStringLiteral(u"aäbß"));
+        EXPECT_EQ(d.inTxt->text(), limit == 24 ? QStringLiteral("ab") : QStringLiteral(u"aäbß")) << limit;
+    }
+}
+
+TEST(frm_Input, LengthLimitAndPosition)
+{
+    frm_Input d;
+    auto r = request(5);
+    r.defaultText = "1234567";
+    d.apply(r);
+    EXPECT_EQ(d.inTxt->text(), "12345");
+    const QPoint before = d.pos();
+    d.apply(request());   // Top 0 and Left 0 leave it where it is
+    EXPECT_EQ(d.pos(), before);
+    r.top = 1500;
+    r.left = 3000;
+    d.apply(r);
+    const double tpp = 1440.0 / d.logicalDpiX();
+    EXPECT_EQ(d.pos(), QPoint(int(3000 / tpp), int(1500 / tpp)));
+}
+
+TEST(WidgetPrompter, FilterPairsBecomeQtFilters)
+{
+    EXPECT_EQ(ui::WidgetPrompter::QtFilter("TXT (*.CSV)|*.CSV"), "TXT (*.CSV) (*.CSV)");
+    EXPECT_EQ(ui::WidgetPrompter::QtFilter("Text|*.txt;*.csv|All|*.*"), "Text (*.txt *.csv);;All (*.*)");
+}
+
+TEST(WidgetPrompter, MessageBoxAnswersTheClickedButton)
+{
+    ui::WidgetPrompter p;
+    const struct { int style; QMessageBox::StandardButton click; int want; } cases[] = {
+        {Msg::YesNo, QMessageBox::Yes, Msg::Yes},
+        {Msg::YesNo | Msg::Question, QMessageBox::No, Msg::No},
+        {Msg::OkCancel, QMessageBox::Cancel, Msg::Cancel},
+        {Msg::OkOnly, QMessageBox::Ok, Msg::Ok},
+    };
+    for (const auto& c : cases) {
+        QTimer::singleShot(0, [c] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->windowTitle(), "Pultora 2.0");
+            EXPECT_EQ(box->text(), "Trace is on.\r\nChanging to off?");
+            box->button(c.click)->click();
+        });
+        EXPECT_EQ(p.MsgBox("Trace is on.\r\nChanging to off?", c.style, "Pultora 2.0"), c.want);
+    }
+}
