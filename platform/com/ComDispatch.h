@@ -1,0 +1,39 @@
+#pragma once
+// Late-bound access to a created object by member name (case-insensitive):
+// properties are its Q_PROPERTYs, methods its Q_INVOKABLEs. Values are
+// converted to the member's type as the platform converts them: numbers to
+// integers round half to even and fail with Overflow (6) outside the type's
+// range, text that is not a number fails with Type mismatch (13); a colour
+// (quint32) takes any 32-bit value, signed or unsigned. An unknown member
+// gives 438. After the member ran, the object's own error (ComObject::takeError)
+// is returned, so a refused write reports the control's number, description
+// and source.
+//
+// On a ComControlSite the site's extender properties (Left, Top, Width, ...)
+// come first, then the members of the control it holds.
+#include "platform/com/ComError.h"
+
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+class QObject;
+
+namespace dispatch {
+
+ComError get(QObject* obj, const QString& name, QVariant* value);
+ComError put(QObject* obj, const QString& name, const QVariant& value);
+ComError call(QObject* obj, const QString& name, const QVariantList& args = {}, QVariant* result = nullptr);
+
+// The value, or an invalid QVariant when reading failed.
+QVariant value(QObject* obj, const QString& name);
+
+// Converts v to type t with the rules above; the converted value goes to out.
+ComError convert(const QVariant& v, QMetaType t, QVariant* out, const QString& source);
+
+// The error a call of an object's members reports as its source: the
+// object's class name.
+QString sourceOf(const QObject* obj);
+
+} // namespace dispatch

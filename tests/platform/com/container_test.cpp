@@ -1,0 +1,103 @@
+#include "platform/com/ComContainer.h"
+#include "platform/com/ComDispatch.h"
+#include "platform/com/ComObject.h"
+#include "platform/com/ComRegistry.h"
+#include "platform/ui/Twips.h"
+
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+struct Container : ::testing::Test {
+    ComRegistry reg{QStringLiteral(COM_FIXTURE_DIR)};
+    QWidget window;
+    ComContainer form{&reg, &window};
+};
+} // namespace
+
+TEST_F(Container, NewInstanceSeesAmbientDisplayNameAndNames)
+{
+    ComError e;
+    ComControlSite* s = form.add(QStringLiteral("Fixture.Control"), QStringLiteral("BT_BLF"), 0, nullptr, &e);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(e.ok());
+    EXPECT_EQ(s->displayName(), QStringLiteral("BT_BLF(0)"));
+    EXPECT_EQ(s->control()->objectName(), QStringLiteral("BT_BLF_0"));
+    EXPECT_EQ(s->control()->parent(), &window);
+    EXPECT_EQ(dispatch::value(s, QStringLiteral("Caption")).toString(), QStringLiteral("BT_BLF(0)"));
+    EXPECT_TRUE(s->changedProperties().isEmpty());
+    dispatch::put(s, QStringLiteral("Caption"), QStringLiteral("x"));
+    EXPECT_EQ(s->changedProperties(), QStringList{QStringLiteral("Caption")});
+}
+
+TEST_F(Container, ExtenderComesFirstAndWorksInTwips)
+{
+    ComControlSite* s = form.add(QStringLiteral("Fixture.Control"), QStringLiteral("Copy"));
+    ASSERT_NE(s, nullptr);
+    const double tpp = twips::perPixelX(s->widget());
+    ASSERT_TRUE(dispatch::put(s, QStringLiteral("Left"), 8 * tpp).ok());
+    ASSERT_TRUE(dispatch::put(s, QStringLiteral("Width"), 30 * tpp).ok());
+    ASSERT_TRUE(dispatch::put(s, QStringLiteral("Height"), 12 * tpp).ok());
+    EXPECT_EQ(s->widget()->geometry(), QRect(8, 0, 30, 12));
+    EXPECT_DOUBLE_EQ(dispatch::value(s, QStringLiteral("Width")).toDouble(), 30 * tpp);
+    ASSERT_TRUE(dispatch::put(s, QStringLiteral("ToolTipText"), QStringLiteral("tip")).ok());
+    EXPECT_EQ(s->widget()->toolTip(), QStringLiteral("tip"));
+    ASSERT_TRUE(dispatch::put(s, QStringLiteral("Tag"), QStringLiteral("t")).ok());
+    EXPECT_EQ(dispatch::value(s, QStringLiteral("Tag")).toString(), QStringLiteral("t"));
+    // Not an extender name: the control's own member.
+    ASSERT_TRUE(dispatch::put(s, QStringLiteral("Count"), 3).ok());
+    EXPECT_EQ(dispatch::value(s->control(), QStringLiteral("Count")).toInt(), 3);
+    form.setScaleMode(ComControlSite::Pixels);
+    EXPECT_DOUBLE_EQ(dispatch::value(s, QStringLiteral("Left")).toDouble(), 8);
+}
+
+TEST_F(Container, ArrayElementIsAHiddenCopyOfElementZero)
+{
+    PropertyBag stored{{QStringLiteral("Caption"), QStringLiteral("key")}, {QStringLiteral("Count"), 11}};
+    ComControlSite* k0 = form.add(QStringLiteral("Fixture.Control"), QStringLiteral("BT_BLF"), 0, &stored);
+    ASSERT_NE(k0, nullptr);
+    k0->widget()->resize(71, 23);
+    k0->setHelpContextId(55);
+    ComError e;
+    ComControlSite* k5 = form.loadElement(QStringLiteral("BT_BLF"), 5, &e);
+    ASSERT_NE(k5, nullptr) << e.description.toStdString();
+    EXPECT_EQ(k5->widget()->size(), QSize(71, 23));
+    EXPECT_TRUE(k5->widget()->isHidden());
+    EXPECT_EQ(k5->helpContextId(), 55);
+    EXPECT_EQ(dispatch::value(k5, QStringLiteral("Caption")).toString(), QStringLiteral("key"));
+    EXPECT_EQ(dispatch::value(k5, QStringLiteral("Count")).toInt(), 11);
+    EXPECT_EQ(form.site(QStringLiteral("bt_blf"), 5), k5);
+    EXPECT_EQ(form.loadElement(QStringLiteral("BT_BLF"), 5, &e), nullptr);
+    EXPECT_EQ(e.number, 5);
+    form.remove(QStringLiteral("BT_BLF"), 5);
+    EXPECT_EQ(form.site(QStringLiteral("BT_BLF"), 5), nullptr);
+}
+
+TEST_F(Container, AmbientChangesAndDefaultCancelKeysReachTheControl)
+{
+    ComControlSite* s = form.add(QStringLiteral("Fixture.Control"), QStringLiteral("Ok"));
+    ASSERT_NE(s, nullptr);
+    form.setUserMode(false);
+    EXPECT_EQ(dispatch::value(s, QStringLiteral("LastAmbient")).toString(), QStringLiteral("UserMode"));
+    EXPECT_FALSE(s->userMode());
+    s->setDefault(true);
+    EXPECT_TRUE(s->displayAsDefault());
+    EXPECT_EQ(dispatch::value(s, QStringLiteral("LastAmbient")).toString(), QStringLiteral("DisplayAsDefault"));
+    s->setCancel(true);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(dispatch::value(s, QStringLiteral("LastAccessKey")).toInt(), 13);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(dispatch::value(s, QStringLiteral("LastAccessKey")).toInt(), 27);
+}
+
+TEST_F(Container, UnknownProgIdGivesNoSite)
+{
+    ComError e;
+    EXPECT_EQ(form.add(QStringLiteral("No.Such"), QStringLiteral("x"), -1, nullptr, &e), nullptr);
+    EXPECT_EQ(e.number, 429);
+    EXPECT_TRUE(form.sites().isEmpty());
+}
