@@ -71,15 +71,16 @@ void frm_main::runStep(const char* name, const std::function<void()>& step)
     }
 }
 
-QWidget* frm_main::createControl(const QString& progId, const QString& name, QWidget* parent)
+QWidget* frm_main::createControl(const QString& progId, const QString& name, int index, QWidget* parent)
 {
-    QString error = QStringLiteral("Component can't create object");
-    QWidget* w = m_parts.controls ? m_parts.controls(progId, parent, &error) : nullptr;
+    const QString objectName = index >= 0 ? QStringLiteral("%1_%2").arg(name).arg(index) : name;
+    QString error = QStringLiteral("429: Component can't create object");
+    QWidget* w = m_parts.controls ? m_parts.controls(progId, name, index, parent, &error) : nullptr;
     if (!w) {
-        m_core.Write_ErrorLog({"429: " + error.toUtf8(), "frm_main", name.toLatin1() + " " + progId.toLatin1()});
+        m_core.Write_ErrorLog({error.toUtf8(), "frm_main", objectName.toLatin1() + " " + progId.toLatin1()});
         return nullptr;
     }
-    w->setObjectName(name);
+    w->setObjectName(objectName);
     return w;
 }
 

@@ -32,8 +32,10 @@ class MenuBar;
 class MenuItem;
 } // namespace ui
 
-// Creates a control by ProgID; null (with the reason in *error) when it cannot.
-using ControlFactory = std::function<QWidget*(const QString& progId, QWidget* parent, QString* error)>;
+// Creates a control by ProgID, named name (name_index for an element of a
+// control array, index >= 0); null, with the reason in *error, when it cannot.
+using ControlFactory =
+    std::function<QWidget*(const QString& progId, const QString& name, int index, QWidget* parent, QString* error)>;
 
 struct MainWindowParts {
     LinkLifecycle* link = nullptr;                  // null: the least a console without a link needs
@@ -118,7 +120,7 @@ protected:
 
 private:
     void buildControls();
-    QWidget* createControl(const QString& progId, const QString& name, QWidget* parent);
+    QWidget* createControl(const QString& progId, const QString& name, int index, QWidget* parent);
     void runStep(const char* name, const std::function<void()>& step);
     void popupCallMenu(const QPoint& globalPos);
 

@@ -92,14 +92,14 @@ void frm_main::buildControls()
     keys->setSpacing(3);
     for (int i = 0; i < 3; ++i) {
         m_buttonMenu[i] = createControl(QStringLiteral("KuvButton.KuvButtonControl"),
-                                        QStringLiteral("KuvButtonMenu_%1").arg(i), m_frame1);
+                                        QStringLiteral("KuvButtonMenu"), i, m_frame1);
         if (m_buttonMenu[i]) {
             m_buttonMenu[i]->setFixedSize(21, 21);
             keys->addWidget(m_buttonMenu[i]);
         }
     }
     keys->addStretch(1);
-    m_speedBt = createControl(QStringLiteral("KuvButton.KuvButtonControl"), QStringLiteral("SpeedBt"), m_frame1);
+    m_speedBt = createControl(QStringLiteral("KuvButton.KuvButtonControl"), QStringLiteral("SpeedBt"), -1, m_frame1);
     if (m_speedBt) {
         m_speedBt->setFixedSize(90, 22);
         m_speedBt->hide();

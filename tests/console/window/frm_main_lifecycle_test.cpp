@@ -266,3 +266,27 @@ TEST_F(Lifecycle, StandInToolbarFollowsItsFlagAndSavesItsPlace)
     w.companions().showToolbar(&w); // shutting down: nothing is built
     EXPECT_EQ(w.companions().toolbarWindow(), nullptr);
 }
+
+TEST_F(Lifecycle, PictureButtonsAreCreatedByProgIdWithTheirNames)
+{
+    makeWindow();
+    QStringList asked;
+    MainWindowParts parts;
+    parts.link = link.get();
+    parts.workArea = [this] { return workArea; };
+    parts.controls = [&](const QString& progId, const QString& name, int index, QWidget* parent, QString*) {
+        asked << QStringLiteral("%1 %2 %3").arg(progId, name).arg(index);
+        auto* w = new QWidget(parent);
+        w->setProperty("Caption", QString());
+        return w;
+    };
+    frm_main w(*core, parts);
+    EXPECT_EQ(asked, QStringList({"KuvButton.KuvButtonControl KuvButtonMenu 0", "KuvButton.KuvButtonControl KuvButtonMenu 1",
+                                  "KuvButton.KuvButtonControl KuvButtonMenu 2", "KuvButton.KuvButtonControl SpeedBt -1"}));
+    ASSERT_NE(w.findChild<QWidget*>("KuvButtonMenu_2"), nullptr);
+    QWidget* speed = w.findChild<QWidget*>("SpeedBt");
+    ASSERT_NE(speed, nullptr);
+    EXPECT_TRUE(speed->isHidden());
+    w.setSpeedButtonCaption("210");
+    EXPECT_EQ(speed->property("Caption").toString(), "210");
+}
