@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "console/window/ComControls.h"
 #include "console/window/WindowResizer.h"
 #include "platform/ui/KuvListBox.h"
 #include "platform/ui/ListControl.h"
@@ -289,4 +290,19 @@ TEST_F(Lifecycle, PictureButtonsAreCreatedByProgIdWithTheirNames)
     EXPECT_TRUE(speed->isHidden());
     w.setSpeedButtonCaption("210");
     EXPECT_EQ(speed->property("Caption").toString(), "210");
+}
+
+TEST_F(Lifecycle, MissingControlLibraryGivesThePlatformsErrorValue)
+{
+    ComControls controls(appDir.path()); // a program folder without control libraries
+    makeCore();
+    QList<ErrorRecord> records;
+    QObject::connect(core.get(), &ConsoleCore::errorRecorded, [&](const ErrorRecord& r) { records << r; });
+    MainWindowParts parts;
+    parts.workArea = [this] { return workArea; };
+    parts.controls = controls.factory();
+    frm_main w(*core, parts);
+    ASSERT_EQ(records.size(), 4);
+    EXPECT_EQ(records[0].text, "429: Component can't create object");
+    EXPECT_EQ(records[3].detail, "SpeedBt KuvButton.KuvButtonControl");
 }
