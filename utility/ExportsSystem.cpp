@@ -1,6 +1,8 @@
-// Exports: INI values, the program folder, system information, trace.
+// Exports: INI values, the program folder, system information, trace, and
+// the program that opens a file.
 #include "utility/kuvsoft.h"
 #include "utility/CountedText.h"
+#include "utility/FindExecutable.h"
 #include "utility/RegistryText.h"
 #include "utility/SystemText.h"
 #include "platform/ini/Profile.h"
@@ -58,6 +60,12 @@ int32_t DEBUG_PRINT(const char* text)
     // never a format.
     syslog(LOG_DEBUG, "%s", debugLine(zeroArg(text)).constData());
     return 1;
+}
+
+char* FIND_EXE_TO_OPEN(const char* file)
+{
+    const QString program = findExecutableFor(QFile::decodeName(zeroArg(file)));
+    return textResult(QFile::encodeName(program).trimmed());
 }
 
 } // extern "C"

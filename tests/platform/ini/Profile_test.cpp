@@ -89,13 +89,15 @@ TEST_F(ProfileTest, RefusedWritesLeaveTheFileAlone)
 
 TEST_F(ProfileTest, UnreadableFileIsNeverReplaced)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
-    put("[A]\r\nx=1\r\n");
-    ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::WriteOwner));
+    // Something that exists but cannot be read as a file (a folder here; a
+    // file without read permission for an ordinary user) is left alone.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("test.ini"));
+    QFile inside(dir.filePath("test.ini/keep"));
+    ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
+    inside.close();
     EXPECT_FALSE(WritePrivateProfileString("A", "y", "2", path()));
-    QFile::setPermissions(path(), QFileDevice::WriteOwner | QFileDevice::ReadOwner);
-    EXPECT_EQ(bytes(), QByteArray("[A]\r\nx=1\r\n"));
+    EXPECT_EQ(GetPrivateProfileString("A", "y", "dflt", 255, path()), QByteArray("dflt"));
+    EXPECT_TRUE(QFile::exists(dir.filePath("test.ini/keep")));
 }
 
 TEST_F(ProfileTest, WriteGoesThroughATemporaryFileAndRename)

@@ -1,9 +1,7 @@
-// Exports: the program that opens a file, and the sound devices.
+// Exports: the mixer, wave-output and wave-input devices.
 #include "utility/kuvsoft.h"
 #include "utility/CountedText.h"
-#include "utility/FindExecutable.h"
 #include "platform/sound/SoundDevices.h"
-#include <QFile>
 
 using namespace pultora;
 using namespace pultora::kuv;
@@ -19,12 +17,6 @@ QByteArray productName(const QByteArray& name)
 } // namespace
 
 extern "C" {
-
-char* FIND_EXE_TO_OPEN(const char* file)
-{
-    const QString program = findExecutableFor(QFile::decodeName(zeroArg(file)));
-    return textResult(QFile::encodeName(program).trimmed());
-}
 
 int32_t GET_MIXERCOUNT(void)
 {
