@@ -1,9 +1,11 @@
 #include "WindowFixture.h"
 
 #include "console/window/ComControls.h"
+#include "console/window/MainWindowHost.h"
 #include "console/window/WindowResizer.h"
 #include "platform/ui/KuvListBox.h"
 #include "platform/ui/ListControl.h"
+#include "platform/ui/MenuBar.h"
 
 #include <QFile>
 #include <QLabel>
@@ -305,4 +307,19 @@ TEST_F(Lifecycle, MissingControlLibraryGivesThePlatformsErrorValue)
     ASSERT_EQ(records.size(), 4);
     EXPECT_EQ(records[0].text, "429: Component can't create object");
     EXPECT_EQ(records[3].detail, "SpeedBt KuvButton.KuvButtonControl");
+}
+
+TEST_F(Lifecycle, StartUpShowsTheLoadedWindowAndRaisesItAgain)
+{
+    makeCore();
+    MainWindowHost host(*core);
+    host.Show_Main();
+    ASSERT_NE(host.window(), nullptr);
+    EXPECT_TRUE(host.window()->isVisible());
+    EXPECT_EQ(host.window()->MenuBar1().item("MenuFile").caption(), "&File");
+    host.window()->setWindowState(Qt::WindowMinimized);
+    host.Raise_Main();
+    EXPECT_FALSE(host.window()->windowState() & Qt::WindowMinimized);
+    host.window()->close();
+    EXPECT_TRUE(host.window()->isUnloaded());
 }
