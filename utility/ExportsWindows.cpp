@@ -72,6 +72,7 @@ void FORMONTOP(const uintptr_t* window, const int16_t* keepOnTop)
         if (QWindow* handle = widget->windowHandle())
             handle->setFlags(flags);
         widget->raise();
+        widget->activateWindow();
         return;
     }
     for (QWindow* w : QGuiApplication::allWindows()) {
@@ -79,6 +80,7 @@ void FORMONTOP(const uintptr_t* window, const int16_t* keepOnTop)
             w->setFlag(Qt::WindowStaysOnTopHint, onTop);
             w->show();
             w->raise();
+            w->requestActivate();
             return;
         }
     }

@@ -52,6 +52,14 @@ TEST(WindowExports, FormOnTopKeepsOnTopOnlyForOne)
         EXPECT_FALSE(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint)) << *other;
         EXPECT_TRUE(window.isVisible());
     }
+    // Brought to the front means activated, in front of another window.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QCoreApplication::processEvents();
+    FORMONTOP(&id, &once);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &window);
     const uintptr_t unknown = 0xDEAD;
     FORMONTOP(&unknown, &keep); // nothing to do, nothing breaks
 }
