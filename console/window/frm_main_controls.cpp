@@ -11,7 +11,9 @@
 #include "platform/ui/KuvListBox.h"
 #include "platform/ui/ListControl.h"
 #include "platform/ui/MenuBar.h"
+#include "platform/com/ComEventSink.h"
 
+#include <QCursor>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -104,6 +106,10 @@ void frm_main::buildControls()
         m_speedBt->setFixedSize(90, 22);
         m_speedBt->hide();
         keys->addWidget(m_speedBt);
+        new ComEventSink(m_speedBt, {QStringLiteral("MouseDown")}, [this](const ComEvent& e) {
+            if (e.value(0).toInt() == 2)
+                Popup_speedDialMenu(QCursor::pos());
+        }, this);
     }
     m_pictureStop = label(QStringLiteral("PictureStop"), m_frame1);
     m_pictureStop->setPixmap(pictures::doNotDisturbPicture());

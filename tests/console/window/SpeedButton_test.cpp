@@ -1,0 +1,39 @@
+#include "FakePictureButton.h"
+#include "WindowFixture.h"
+
+#include "platform/ui/MenuBar.h"
+
+#include <QMenu>
+
+using namespace pultora;
+using namespace pultora::testing;
+
+namespace {
+class SpeedButton : public WindowFixture {};
+} // namespace
+
+TEST_F(SpeedButton, RightButtonDownPopsUpTheSpeedMenuWithTheStoredTexts)
+{
+    setting("Setup", "MsgTxt1", "Please call back");
+    makeWindow();
+    FakePictureButton* speed = nullptr;
+    MainWindowParts parts;
+    parts.workArea = [this] { return workArea; };
+    parts.controls = [&](const QString&, const QString& name, int, QWidget* parent, QString*) -> QWidget* {
+        auto* b = new FakePictureButton(parent);
+        if (name == "SpeedBt")
+            speed = b;
+        return b;
+    };
+    frm_main w(*core, parts);
+    w.Form_Load();
+    ASSERT_NE(speed, nullptr);
+    ui::MenuItem& root = w.MenuBar1().item("MenuPopupSpeed");
+    emit speed->MouseDown(1, 0, 3, 3);
+    EXPECT_FALSE(root.menu()->isVisible());
+    emit speed->MouseDown(2, 0, 3, 3);
+    EXPECT_TRUE(root.menu()->isVisible());
+    EXPECT_TRUE(w.MenuBar1().item("MsgSP1").isVisible());
+    EXPECT_EQ(w.MenuBar1().item("MsgSP1").caption(), "Please call back");
+    root.menu()->hide();
+}
