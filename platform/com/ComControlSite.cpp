@@ -187,3 +187,8 @@ void ComControlSite::setCancel(bool on)
         connect(m_cancelKey, &QShortcut::activated, this, [this] { deliverKey(27); });
     }
 }
+
+QObject* ComControlSite::parentObject() const
+{
+    return widget() ? widget()->parentWidget() : nullptr;
+}

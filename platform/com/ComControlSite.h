@@ -33,6 +33,7 @@ class ComControlSite : public QObject, public ComSite {
     Q_PROPERTY(int HelpContextID READ helpContextId WRITE setHelpContextId)
     Q_PROPERTY(bool Default READ isDefault WRITE setDefault)
     Q_PROPERTY(bool Cancel READ isCancel WRITE setCancel)
+    Q_PROPERTY(QObject* Parent READ parentObject)
 public:
     enum ScaleMode { Twips = 1, Pixels = 3 };
 
@@ -108,6 +109,8 @@ public:
     // the control is told DisplayAsDefault. Cancel: Esc reaches it as 27.
     bool isDefault() const { return m_default; }
     void setDefault(bool on);
+    // The window or picture box the control sits on.
+    QObject* parentObject() const;
     bool isCancel() const { return m_cancel; }
     void setCancel(bool on);
 

@@ -17,9 +17,11 @@ namespace dispatch {
 
 namespace {
 
+// The most derived class wins: a control's own "Enabled" before QWidget's
+// "enabled", whatever the caller's spelling.
 int findProperty(const QMetaObject* mo, const QString& name)
 {
-    for (int i = 0; i < mo->propertyCount(); ++i) {
+    for (int i = mo->propertyCount() - 1; i >= 0; --i) {
         if (name.compare(QLatin1String(mo->property(i).name()), Qt::CaseInsensitive) == 0)
             return i;
     }

@@ -137,3 +137,11 @@ void PixelCanvas::picture(int x, int y, int width, int height, const QPixmap& pi
     QPainter p(&m_image);
     p.drawPixmap(QRect(x, y, width, height), picture);
 }
+
+void PixelCanvas::blit(int x, int y, const QImage& image)
+{
+    if (m_image.isNull() || image.isNull())
+        return;
+    QPainter p(&m_image);
+    p.drawImage(x, y, image);
+}

@@ -47,6 +47,8 @@ public:
 
     // Picture scaled to width x height with its top-left corner at (x, y).
     void picture(int x, int y, int width, int height, const QPixmap& picture);
+    // An image at its own size with its top-left corner at (x, y).
+    void blit(int x, int y, const QImage& image);
 
 private:
     void span(int x1, int x2, int y, QRgb rgb);       // x1..x2 inclusive, clipped

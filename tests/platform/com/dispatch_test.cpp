@@ -74,6 +74,16 @@ TEST_F(Dispatch, ControlsOwnErrorComesBackAndValueStays)
     EXPECT_TRUE(dispatch::put(obj.get(), QStringLiteral("Guarded"), QStringLiteral("fine")).ok());
 }
 
+TEST_F(Dispatch, ControlsOwnPropertyHidesTheQtBaseProperty)
+{
+    QFont f(QStringLiteral("DejaVu Serif"));
+    f.setPointSizeF(8.25);
+    ASSERT_TRUE(dispatch::put(obj.get(), QStringLiteral("font"), f).ok());
+    EXPECT_EQ(dispatch::value(obj.get(), QStringLiteral("FONT")).value<QFont>(), f);
+    // The Qt base property is not reachable by its name any more.
+    EXPECT_EQ(dispatch::put(obj.get(), QStringLiteral("font"), 3).number, 424);
+}
+
 TEST_F(Dispatch, PictureTakesNothingPixmapOrImage)
 {
     QPixmap p(3, 2);
