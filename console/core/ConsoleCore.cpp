@@ -2,6 +2,7 @@
 
 #include "console/core/Conversions.h"
 #include "console/core/CoreClock.h"
+#include "console/core/KuvSoft.h"
 #include "console/core/ScriptedPrompter.h"
 #include "console/core/UserName.h"
 #include "platform/ini/Profile.h"
@@ -435,8 +436,10 @@ CoreClock& ConsoleCore::clock() { return *m_opt.clock; }
 
 KuvSoft& ConsoleCore::kuvSoft()
 {
+    // Bound from the program folder at first use; each export at its first call.
     if (!m_kuvSoft)
-        qFatal("The utility-library binder is not built in yet");
+        m_kuvSoft = std::make_unique<KuvSoft>(KuvSoft::libraryPathIn(m_paths.App_Path),
+                                              [this](const ErrorRecord& rec) { Write_ErrorLog(rec); });
     return *m_kuvSoft;
 }
 

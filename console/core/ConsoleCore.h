@@ -154,7 +154,7 @@ private:
 
     CoreOptions m_opt;
     std::unique_ptr<SettingsStore> m_settings;
-    std::unique_ptr<KuvSoft, void (*)(KuvSoft*)> m_kuvSoft{nullptr, nullptr};
+    std::unique_ptr<KuvSoft> m_kuvSoft;
     QFile m_log;
 
     QByteArray m_regAppName = "Pultora 2.0";

@@ -1,0 +1,27 @@
+// The console program: one per user; reads no command line.
+#include "console/app/MainWindowFactory.h"
+#include "console/app/TermSignal.h"
+#include "console/core/ConsoleCore.h"
+#include "console/core/MainWindowSeam.h"
+#include "console/core/Modul_Main.h"
+#include "console/core/SingleInstance.h"
+#include "platform/ui/WidgetPrompter.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pultora"));
+
+    pultora::CoreOptions options;
+    options.prompter = std::make_shared<pultora::ui::WidgetPrompter>();
+    pultora::ConsoleCore core(options);
+    pultora::SingleInstance instance;
+    const std::unique_ptr<pultora::MainWindowSeam> window = pultora::CreateMainWindow(core);
+    if (!pultora::Modul_Main::Main(core, instance, *window))
+        return 0;
+    pultora::TermSignal term;
+    QObject::connect(&term, &pultora::TermSignal::received, &app, [] { QApplication::closeAllWindows(); });
+    return app.exec();
+}
