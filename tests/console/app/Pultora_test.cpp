@@ -1,6 +1,7 @@
 // The real program in a program folder and a user environment of its own.
 #include "platform/shell/WindowRaise.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,8 +18,10 @@ class PultoraRun : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QString bin = qEnvironmentVariable("PULTORA_BIN_DIR");
-        ASSERT_FALSE(bin.isEmpty());
+        // The program folder of the build: build/tests/.. /bin.
+        QString bin = qEnvironmentVariable("PULTORA_BIN_DIR");
+        if (bin.isEmpty())
+            bin = QCoreApplication::applicationDirPath() + "/../bin";
         ASSERT_TRUE(QDir(tmp.path()).mkpath("bin/Language"));
         ASSERT_TRUE(QFile::copy(bin + "/Pultora", program()));
         for (const char* f : {"Language/Language.cfg", "Language/English.dll"})
