@@ -5,6 +5,7 @@
 #include "console/core/KuvSoft.h"
 #include "console/core/ScriptedPrompter.h"
 #include "console/core/UserName.h"
+#include "platform/codepage/Cp1252.h"
 #include "platform/ini/Profile.h"
 #include "platform/settings/CredentialStore.h"
 #include "platform/settings/SettingsStore.h"
@@ -29,9 +30,10 @@ namespace {
 const QByteArray kCrLf = "\r\n";
 const QString kPasswordKey = QStringLiteral("Setup/Used-PSW");
 
-// File names in settings and INI files are bytes; the file system wants text.
-QString pathFromBytes(const QByteArray& b) { return QString::fromLatin1(b); }
-QByteArray bytesFromPath(const QString& s) { return s.toLatin1(); }
+// File names in settings and INI files are bytes (Windows-1252); the file
+// system wants text.
+QString pathFromBytes(const QByteArray& b) { return codepage::fromWindows1252(b); }
+QByteArray bytesFromPath(const QString& s) { return codepage::toWindows1252(s); }
 
 bool toColor(double v, quint32* out)
 {
@@ -313,13 +315,13 @@ QByteArray ConsoleCore::TimeText() const
 {
     QString format = QLocale::system().timeFormat(QLocale::LongFormat);
     format.remove(QLatin1Char('t'));   // no time zone name
-    return QLocale::system().toString(m_opt.clock->now().time(), format.trimmed()).toLatin1();
+    return codepage::toWindows1252(QLocale::system().toString(m_opt.clock->now().time(), format.trimmed()));
 }
 
 QByteArray ConsoleCore::DateTimeText() const
 {
     const QDate d = m_opt.clock->now().date();
-    return QLocale::system().toString(d, QLocale::ShortFormat).toLatin1() + "-" + TimeText();
+    return codepage::toWindows1252(QLocale::system().toString(d, QLocale::ShortFormat)) + "-" + TimeText();
 }
 
 void ConsoleCore::writeLogLine(const QByteArray& line)

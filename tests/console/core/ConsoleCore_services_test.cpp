@@ -1,7 +1,9 @@
 #include "tests/console/core/CoreRig.h"
 
 #include "console/core/CoreClock.h"
+#include "console/core/KuvSoft.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -225,4 +227,28 @@ TEST(ShowHelp, OpensTheHelpFileOrSaysItIsMissing)
     EXPECT_EQ(rig.shell->calls[0].program, "open");
     EXPECT_EQ(rig.shell->calls[0].arguments, QStringList{rig.file("Language/English.html")});
     EXPECT_EQ(rig.prompter->prompts.size(), 1);
+}
+
+TEST(KuvSoftBinding, MissingLibraryGivesFailureAnswerAndAnErrorRecord)
+{
+    CoreRig rig;
+    int records = 0;
+    QObject::connect(rig.core.get(), &ConsoleCore::errorRecorded, [&](const ErrorRecord&) { ++records; });
+    EXPECT_EQ(rig.core->kuvSoft().MAKE_ENB_DIAL("12"), QByteArray());
+    EXPECT_GE(records, 1);
+}
+
+TEST(InstalledLanguage, EnglishHasTheCommonTexts)
+{
+    CoreRig rig;
+    const QString installed = QCoreApplication::applicationDirPath() + "/../bin/Language";
+    for (const char* f : {"Language.cfg", "English.dll"})
+        ASSERT_TRUE(QFile::copy(installed + "/" + f, rig.file(QString("Language/") + f))) << f;
+    rig.core->Start_Core();
+    EXPECT_EQ(rig.core->paths().File_Language, rig.file("Language/English.dll"));
+    for (const QByteArray& t : rig.core->Std_Texte())
+        EXPECT_FALSE(t.isEmpty());
+    EXPECT_EQ(rig.core->Std_Text(1024), "OK");
+    EXPECT_EQ(rig.core->Std_Text(92034), "Error: ");   // the blank before the description stays
+    EXPECT_FALSE(rig.core->lese_Sprache(1801, "Statistik").isEmpty());
 }
