@@ -8,6 +8,8 @@ int main(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!std::getenv("PULTORA_BIN_DIR"))
+        setenv("PULTORA_BIN_DIR", PULTORA_DEFAULT_BIN_DIR, 1);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
