@@ -54,6 +54,7 @@ void DrawingSurface::Line(double x1, double y1, double x2, double y2, quint32 co
 {
     if (m_drawStyle == 5 && box != 2)
         return;
+    fitCanvas();
     auto px = [this](double v) { return twips::roundHalfEven(ScaleX(v, m_scaleMode, Pixels)); };
     auto py = [this](double v) { return twips::roundHalfEven(ScaleY(v, m_scaleMode, Pixels)); };
     const QColor c = ole::toQColor(color, m_colors);
@@ -69,6 +70,7 @@ void DrawingSurface::Line(double x1, double y1, double x2, double y2, quint32 co
 
 void DrawingSurface::Cls()
 {
+    fitCanvas();
     m_canvas.clear(ole::toQColor(m_backColor, m_colors));
     update();
 }
@@ -79,9 +81,14 @@ void DrawingSurface::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, m_canvas.image());
 }
 
-void DrawingSurface::resizeEvent(QResizeEvent*)
+void DrawingSurface::resizeEvent(QResizeEvent*) { fitCanvas(); }
+
+void DrawingSurface::fitCanvas()
 {
-    // The drawing stays where it was; new area shows the back colour.
+    // The drawing stays where it was; new area shows the back colour. A hidden
+    // widget gets its resize event late, so drawing calls fit the canvas too.
+    if (m_canvas.width() == width() && m_canvas.height() == height())
+        return;
     const QImage old = m_canvas.image();
     m_canvas.resize(width(), height());
     m_canvas.clear(ole::toQColor(m_backColor, m_colors));

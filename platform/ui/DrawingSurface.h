@@ -67,6 +67,7 @@ protected:
 
 private:
     double pixelsPerUnit(short scale, bool horizontal) const;
+    void fitCanvas();
     Kind m_kind;
     short m_scaleMode = Twips;
     short m_drawMode = 13;
