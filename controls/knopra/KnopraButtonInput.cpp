@@ -234,6 +234,11 @@ void KnopraButton::keyReleaseEvent(QKeyEvent* e)
 void KnopraButton::OLEDrag()
 {
     ComDataObject data;
+    // Formats promised in OLEStartDrag are asked for when the target reads them.
+    data.setRequestHandler([this, &data](int format) {
+        short f = short(format);
+        emit OLESetData(&data, &f);
+    });
     qint32 allowed = 1 | 2;
     emit OLEStartDrag(&data, &allowed);
     if (allowed == 0) {

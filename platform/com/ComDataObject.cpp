@@ -4,7 +4,74 @@
 #include <QPixmap>
 #include <QUrl>
 
-ComDataObject::ComDataObject(QObject* parent) : QObject(parent), m_owned(new QMimeData), m_view(m_owned) {}
+namespace {
+
+QString mimeOf(int format)
+{
+    switch (format) {
+    case ComDataObject::CFText: return QStringLiteral("text/plain");
+    case ComDataObject::CFBitmap:
+    case ComDataObject::CFDIB: return QStringLiteral("application/x-qt-image");
+    case ComDataObject::CFFiles: return QStringLiteral("text/uri-list");
+    case ComDataObject::CFRTF: return QStringLiteral("text/rtf");
+    default: return QString();
+    }
+}
+
+int formatOf(const QString& mime)
+{
+    for (int f : {ComDataObject::CFText, ComDataObject::CFBitmap, ComDataObject::CFFiles, ComDataObject::CFRTF}) {
+        if (mimeOf(f) == mime)
+            return f;
+    }
+    if (mime.startsWith(QLatin1String("image/")))
+        return ComDataObject::CFBitmap;
+    return 0;
+}
+
+} // namespace
+
+// Mime data that lists promised formats and asks for them when first read.
+class ComDataObject::PromisingMimeData : public QMimeData {
+public:
+    explicit PromisingMimeData(ComDataObject* owner) : m_owner(owner) {}
+    QStringList promised;
+    QPointer<ComDataObject> m_owner;
+
+    bool hasFormat(const QString& mime) const override
+    {
+        return promised.contains(mime) || QMimeData::hasFormat(mime);
+    }
+    QStringList formats() const override
+    {
+        QStringList f = QMimeData::formats();
+        for (const QString& p : promised) {
+            if (!f.contains(p))
+                f << p;
+        }
+        return f;
+    }
+
+protected:
+    QVariant retrieveData(const QString& mime, QMetaType type) const override
+    {
+        auto* self = const_cast<PromisingMimeData*>(this);
+        if (self->promised.removeAll(mime) > 0 && m_owner)
+            m_owner->request(formatOf(mime));
+        return QMimeData::retrieveData(mime, type);
+    }
+};
+
+ComDataObject::ComDataObject(QObject* parent)
+    : QObject(parent), m_owned(new PromisingMimeData(this)), m_view(m_owned)
+{
+}
+
+void ComDataObject::request(int format)
+{
+    if (m_request)
+        m_request(format);
+}
 
 ComDataObject::ComDataObject(const QMimeData* borrowed, QObject* parent) : QObject(parent), m_view(borrowed) {}
 
@@ -21,8 +88,11 @@ QMimeData* ComDataObject::releaseMimeData()
 
 void ComDataObject::Clear()
 {
-    if (m_owned)
-        m_owned->clear();
+    auto* target = dynamic_cast<PromisingMimeData*>(const_cast<QMimeData*>(m_view.data()));
+    if (target && target->m_owner == this) {
+        target->promised.clear();
+        target->clear();
+    }
 }
 
 bool ComDataObject::GetFormat(int format) const
@@ -57,25 +127,34 @@ QVariant ComDataObject::GetData(int format) const
 
 void ComDataObject::SetData(const QVariant& value, int format)
 {
-    if (!m_owned)
+    // The data may already belong to a drag: write into whatever is viewed, if it is ours.
+    auto* target = dynamic_cast<PromisingMimeData*>(const_cast<QMimeData*>(m_view.data()));
+    if (!target || target->m_owner != this)
         return;
+    const QString mime = mimeOf(format);
+    if (!value.isValid()) {
+        if (!mime.isEmpty() && !target->promised.contains(mime))
+            target->promised << mime;
+        return;
+    }
+    target->promised.removeAll(mime);
     switch (format) {
-    case CFText: m_owned->setText(value.toString()); break;
+    case CFText: target->setText(value.toString()); break;
     case CFBitmap:
     case CFDIB:
         if (value.metaType().id() == QMetaType::QPixmap)
-            m_owned->setImageData(value.value<QPixmap>().toImage());
+            target->setImageData(value.value<QPixmap>().toImage());
         else
-            m_owned->setImageData(value.value<QImage>());
+            target->setImageData(value.value<QImage>());
         break;
     case CFFiles: {
         QList<QUrl> urls;
         for (const QString& f : value.toStringList())
             urls << QUrl::fromLocalFile(f);
-        m_owned->setUrls(urls);
+        target->setUrls(urls);
         break;
     }
-    case CFRTF: m_owned->setData(QStringLiteral("text/rtf"), value.toString().toUtf8()); break;
+    case CFRTF: target->setData(QStringLiteral("text/rtf"), value.toString().toUtf8()); break;
     default: break;
     }
 }

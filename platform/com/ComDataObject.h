@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 
 class ComDataObject : public QObject {
     Q_OBJECT
@@ -29,16 +30,25 @@ public:
     // Whether the data is there in that format.
     Q_INVOKABLE bool GetFormat(int format) const;
     // Puts data in one format (owned data only). Text for 1 and -16639, a
-    // QImage or QPixmap for 2 and 8, a QStringList of paths for 15.
+    // QImage or QPixmap for 2 and 8, a QStringList of paths for 15. Without a
+    // value it only promises the format: the data is asked for (the request
+    // handler) when a drop target first reads it.
     Q_INVOKABLE void SetData(const QVariant& value, int format);
     // The file list (format 15).
     Q_INVOKABLE QStringList Files() const;
+
+    // Called when promised data is read, with the format; it is expected to
+    // SetData the real value (the source's OLESetData).
+    void setRequestHandler(std::function<void(int format)> handler) { m_request = std::move(handler); }
 
     const QMimeData* mimeData() const;
     // Hands the owned data to a QDrag (which takes ownership); the object keeps a view.
     QMimeData* releaseMimeData();
 
 private:
+    class PromisingMimeData;
+    void request(int format);
     QMimeData* m_owned = nullptr;
+    std::function<void(int)> m_request;
     QPointer<const QMimeData> m_view;
 };
