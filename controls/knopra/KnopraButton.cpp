@@ -46,7 +46,11 @@ KnopraButton::KnopraButton(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-KnopraButton::~KnopraButton() { qDeleteAll(m_accessShortcuts); }
+KnopraButton::~KnopraButton()
+{
+    for (const QPointer<QShortcut>& sc : std::as_const(m_accessShortcuts))
+        delete sc.data();
+}
 
 // ---------------------------------------------------------------- helpers
 
@@ -71,7 +75,8 @@ bool KnopraButton::surfaceEnabled() const { return !testAttribute(Qt::WA_ForceDi
 
 void KnopraButton::applyAccessKeys()
 {
-    qDeleteAll(m_accessShortcuts);
+    for (const QPointer<QShortcut>& sc : std::as_const(m_accessShortcuts))
+        delete sc.data();
     m_accessShortcuts.clear();
     if (m_AccessKey.isEmpty())
         return;

@@ -243,7 +243,7 @@ private:
     short m_MousePointer = 0;
     short m_OLEDropMode = 0;
     quint32 m_drawColor; // the surface's current drawing colour
-    QList<QShortcut*> m_accessShortcuts;
+    QList<QPointer<QShortcut>> m_accessShortcuts; // children of the window, not of the button
     bool m_leftPressInside = false;
     bool m_doubleClickRelease = false;
     std::unique_ptr<ComDataObject> m_dragData;
