@@ -8,6 +8,8 @@
 #include "platform/ui/WidgetPrompter.h"
 
 #include <QApplication>
+#include <QWidget>
+#include <algorithm>
 
 int main(int argc, char** argv)
 {
@@ -19,9 +21,14 @@ int main(int argc, char** argv)
     pultora::ConsoleCore core(options);
     pultora::SingleInstance instance;
     const std::unique_ptr<pultora::MainWindowSeam> window = pultora::CreateMainWindow(core);
-    if (!pultora::Modul_Main::Main(core, instance, *window))
-        return 0;
+    // Listening before start-up: the main window's load pauses with events running,
+    // and a stop request then must still end the console through its unload.
     pultora::TermSignal term;
     QObject::connect(&term, &pultora::TermSignal::received, &app, [] { QApplication::closeAllWindows(); });
+    if (!pultora::Modul_Main::Main(core, instance, *window))
+        return 0;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    if (std::none_of(windows.begin(), windows.end(), [](const QWidget* w) { return w->isVisible(); }))
+        return 0; // closed while it loaded
     return app.exec();
 }

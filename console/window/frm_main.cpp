@@ -89,6 +89,11 @@ void frm_main::Form_Load()
     if (m_loaded)
         return;
     m_loaded = true;
+    // A close inside one of the load's pauses unloads the window: the rest of the load is not run.
+    const auto runStep = [this](const char* name, const std::function<void()>& step) {
+        if (!m_unloaded)
+            this->runStep(name, step);
+    };
     runStep("Form_Load", [this] { setWindowTitle(QString::fromLatin1(m_core.Reg_AppName())); });
     runStep("Form_Load", [this] {
         QString folder = m_core.paths().App_Path;

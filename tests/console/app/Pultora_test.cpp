@@ -89,8 +89,13 @@ TEST_F(PultoraRun, StartsOnceRaisesOnSecondStartAndLogsItsEnd)
     ASSERT_TRUE(first.waitForFinished(15000));
     const QByteArray l = log();
     EXPECT_TRUE(l.startsWith("Start Attendant: ")) << l.constData();
-    const QList<QByteArray> lines = l.split('\n');
-    ASSERT_EQ(lines.size(), 3) << l.constData();   // two lines, each ended by CR LF
+    // The start and close lines, each ended by CR LF (error records may stand between them).
+    QList<QByteArray> lines;
+    for (const QByteArray& line : l.split('\n'))
+        if (line.startsWith("Start Attendant: ") || line.startsWith("Close Attendant: "))
+            lines << line;
+    ASSERT_EQ(lines.size(), 2) << l.constData();
+    EXPECT_TRUE(l.endsWith("\r\n"));
     EXPECT_TRUE(lines[1].startsWith("Close Attendant: "));
     EXPECT_TRUE(lines[1].endsWith("\r"));
     EXPECT_TRUE(lines[1].contains('-'));

@@ -323,3 +323,18 @@ TEST_F(Lifecycle, StartUpShowsTheLoadedWindowAndRaisesItAgain)
     host.window()->close();
     EXPECT_TRUE(host.window()->isUnloaded());
 }
+
+TEST_F(Lifecycle, CloseInsideTheLoadsPauseEndsTheLoadThere)
+{
+    auto w = makeWindow();
+    clock->onPause = [&](double s) {
+        log.add(QStringLiteral("Warte %1").arg(s));
+        if (s == 1.0)
+            w->close(); // a stop request handled inside the pause
+    };
+    w->Form_Load();
+    EXPECT_TRUE(w->isUnloaded());
+    EXPECT_TRUE(log.calls.contains("CloseInterface"));
+    EXPECT_FALSE(log.calls.contains("check_attendant_server 0"));
+    EXPECT_FALSE(log.calls.contains("init_systemInterface"));
+}
