@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTreeWidget>
+#include <QApplication>
+#include <QTest>
 
 using namespace pultora;
 using namespace pultora::testing;
@@ -259,4 +261,23 @@ TEST_F(Menus, ChosenItemGoesToTheDispatcherWithItsKey)
     w.MenuBar1().item("exit").action()->trigger();
     w.MenuBar1().item("popZur\xfc" "ck").action()->trigger();
     EXPECT_EQ(chosen, QByteArrayList({"exit", "popZur\xfc" "ck"}));
+}
+
+TEST_F(Menus, KeyboardShortcutsReachTheDispatcher)
+{
+    makeCore();
+    QByteArrayList chosen;
+    link = std::make_unique<RecordingLink>(log);
+    MainWindowParts parts;
+    parts.link = link.get();
+    parts.workArea = [this] { return workArea; };
+    parts.dispatch = [&](ui::MenuItem& item) { chosen << item.key(); };
+    frm_main w(*core, parts);
+    w.Form_Load();
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(&w, Qt::Key_F1, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_F1);
+    QTest::keyClick(&w, Qt::Key_F2);
+    QTest::keyClick(&w, Qt::Key_F12, Qt::ControlModifier);
+    EXPECT_EQ(chosen, QByteArrayList({"Toolbar", "HelpHelp", "Einstellungen"}));
 }
