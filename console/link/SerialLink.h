@@ -2,6 +2,7 @@
 // The serial CTI link: opens the control's port and retries every 10 s,
 // switches the CTI interface into its attendant mode, watches the line's DSR
 // signal, and holds the Braille display's port open on the second control.
+#include "console/link/LinkPorts.h"
 #include "console/link/LinkWindowHost.h"
 
 #include <QByteArray>
@@ -14,7 +15,7 @@ namespace pultora {
 class ConsoleCore;
 class CtsControl;
 
-class SerialLink : public QObject {
+class SerialLink : public QObject, public SerialCtiPort {
     Q_OBJECT
 public:
     static constexpr int RetryMs = 10000;
@@ -30,7 +31,7 @@ public:
     // The link end's step: closes Kuvcts1 when it is open.
     void ClosePort();
     // The message sender's way onto the line.
-    int16_t SendMessage(const QByteArray& message, int16_t length);
+    int16_t SendMessage(const QByteArray& message, int16_t length) override;
 
     // The retry timer; an interval of 0 means stopped.
     const QTimer& V24_timer() const { return v24Timer_; }
