@@ -1,7 +1,4 @@
 # The IP CTI link runs on the network layer and the log-on digest.
 target_link_libraries(pultora_link PUBLIC platform_net platform_crypt)
-# The serial CTI control and, when the component layer is there, the softphone.
-target_link_libraries(pultora_link PUBLIC platform_serial)
-if(TARGET platform_softphone)
-  target_link_libraries(pultora_link PUBLIC platform_softphone)
-endif()
+# The serial CTI control and the softphone.
+target_link_libraries(pultora_link PUBLIC platform_serial platform_softphone)

@@ -1,4 +1,5 @@
 #include "console/link/SoftphoneLink.h"
+#include "console/core/KuvSoft.h"
 #include "console/link/ConsoleState.h"
 #include "console/link/CoreLinkServices.h"
 #include "console/link/Sender.h"
@@ -243,7 +244,8 @@ TEST_F(SoftphoneTest, AttendantDataBothWays)
     ConsoleState state;
     state.InterfaceType = 7;
     LinkPorts ports;
-    CoreLinkServices services(*t.core, t.core->kuvSoft());
+    KuvSoft kuvSoft(KuvSoft::libraryPathIn(t.dir.path()), [](const ErrorRecord&) {});
+    CoreLinkServices services(*t.core, kuvSoft);
     Sender sender(state, ports, services);
 
     sender.Sende_Tarnel(hex("7e05020101"));   // no softphone yet: an error record, nothing sent
@@ -297,8 +299,7 @@ TEST_F(SoftphoneTest, ReleaseWaitsAtMostFiveSeconds)
     double waited = 0;
     for (double p : t.clock->pauses)
         waited += p;
-    EXPECT_GE(waited, 5.0);
-    EXPECT_LT(waited, 5.2);
+    EXPECT_NEAR(waited, 5.0, 0.06);
     ASSERT_EQ(t.errors.size(), 1);
     EXPECT_EQ(t.errors[0].text, "Softphone did not stop within 5 s");
 }
