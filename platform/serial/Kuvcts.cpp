@@ -6,6 +6,7 @@ namespace pultora {
 
 namespace {
 constexpr int DsrPollMs = 250;
+constexpr int CloseFlushMs = 500;
 }
 
 Kuvcts::Kuvcts(SerialPortMap ports, QObject* parent)
@@ -207,6 +208,10 @@ void Kuvcts::closePort(bool lost)
     dsrTimer_.stop();
     reader_.reset();
     pending_.clear();
+    // A deliberate close first lets the last messages (the attendant end) go
+    // out: closing drops whatever the port has not written yet.
+    if (!lost && port_.bytesToWrite() > 0)
+        port_.waitForBytesWritten(CloseFlushMs);
     port_.close();
     port_.clearError();
     QPointer<Kuvcts> self(this);

@@ -233,3 +233,12 @@ TEST(SerialPortMap, PlatformFileFollowsXdgConfigHome)
     else
         qputenv("XDG_CONFIG_HOME", old);
 }
+
+TEST_F(Line, MessageSentRightBeforeTheCloseStillGoesOut)
+{
+    open();
+    QByteArray end = hex("bd7e0601");
+    control->SendMessage(end, 4);
+    control->setPortOpen(false);
+    EXPECT_EQ(peerReads(6), hex("bd00037e0601"));
+}
