@@ -1,44 +1,36 @@
 #pragma once
-// The serial CTI link and the softphone link of one console, wired to the
-// attendant protocol (its ports, state and view) and to the link life cycle's
-// timers. The main window owns one and forwards the life cycle's calls
-// (Init_V24_Port, CheckBrail, CloseSerialPort, init_ipClient, ReleaseSoftphone).
-#include "console/link/LinkWindowHost.h"
+// The serial CTI link (with its two controls) and the softphone link of one
+// console, hosted by the link life cycle: the serial link is handed to it, the
+// softphone becomes the sender's softphone port. The main window owns one,
+// next to the life cycle, and forwards the life cycle's softphone calls
+// (init_ipClient, ReleaseSoftphone) to it.
 #include "console/link/SerialLink.h"
 #include "console/link/SoftphoneLink.h"
 #include "platform/serial/Kuvcts.h"
 
 #include <QObject>
-#include <functional>
+#include <QPointer>
 
 class ComRegistry;
-class QTimer;
 
 namespace pultora {
 
 class Comm;
 class ConsoleCore;
+class SystemInterface;
 
-struct LinkWiring {
-    QTimer* T_ATTP_Setup = nullptr;   // the set-up request timer of the life cycle
-    QTimer* LinError = nullptr;       // the title flashing timer
-    std::function<void(quint32)> SetFrame1BackColor;
-    // The message dispatch: each received message with the link it came on.
-    std::function<void(LinkKind, const QByteArray&)> dispatch;
-};
-
-class SerialSoftphoneLinks : public QObject, private LinkWindowHost {
+class SerialSoftphoneLinks : public QObject {
     Q_OBJECT
 public:
-    // ports: the serial port devices by index; registry: where the softphone
-    // component is created by its ProgID.
-    SerialSoftphoneLinks(ConsoleCore& core, Comm& comm, LinkWiring wiring, ComRegistry& registry,
-                         SerialPortMap ports = SerialPortMap::load(), QObject* parent = nullptr);
+    // ports: the serial devices by port index; registry: where the softphone
+    // component is created by its ProgID; sound: the sound-device names
+    // (empty: the utility library's).
+    SerialSoftphoneLinks(ConsoleCore& core, Comm& comm, SystemInterface& life, ComRegistry& registry,
+                         SerialPortMap ports = SerialPortMap::load(),
+                         SoftphoneLink::SoundDevices sound = SoftphoneLink::SoundDevices(),
+                         QObject* parent = nullptr);
     ~SerialSoftphoneLinks() override;
 
-    void Init_V24_Port() { serial_.Init_V24_Port(); }
-    void CheckBrail() { serial_.CheckBrail(); }
-    void CloseSerialPort() { serial_.ClosePort(); }
     void init_ipClient() { softphone_.init_ipClient(); }
     void ReleaseSoftphone() { softphone_.ReleaseSoftphone(); }
 
@@ -48,17 +40,8 @@ public:
     Kuvcts& Kuvcts2() { return kuvcts2_; }
 
 private:
-    int InterfaceType() const override;
-    void SetStatusB(const QByteArray& text) override;
-    void SetBusyPointer(bool busy) override;
-    void SetFrameColor(quint32 oleColor) override;
-    void Beep() override;
-    void SetLinError(bool enabled) override;
-    void EnableSetupRequests(int intervalMs) override;
-    void OnLinkMessage(LinkKind link, const QByteArray& message) override;
-
     Comm& comm_;
-    LinkWiring wiring_;
+    QPointer<SystemInterface> life_;
     Kuvcts kuvcts1_;
     Kuvcts kuvcts2_;
     SerialLink serial_;

@@ -14,9 +14,11 @@
 #include "tests/console/link/serial/LinkTestCore.h"
 #include "tests/sim/SimExchange.h"
 #include "tests/sim/serial/SerialPeer.h"
+#include "tests/sim/softphone/SoftphoneGateway.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace pultora;
@@ -49,82 +51,122 @@ struct Window : LinkLifeHost {
     void SetDisplayLine(int, const QByteArray&) override {}
     void SetFrame1BackColor(quint32 c) override { frame.append(c); }
     void FlashMainWindow() override { ++flashes; }
-    void Init_V24_Port() override { links->Init_V24_Port(); }
-    void CheckBrail() override { links->CheckBrail(); }
-    void CloseSerialPort() override { links->CloseSerialPort(); }
     void init_ipClient() override { links->init_ipClient(); }
     void ReleaseSoftphone() override { links->ReleaseSoftphone(); }
 };
 
+// The console's link objects as the main window holds them.
+struct Console {
+    LinkTestCore t;
+    KuvSoft kuvSoft{KuvSoft::libraryPathIn(t.dir.path()), [](const ErrorRecord&) {}};
+    CoreLinkServices services{*t.core, kuvSoft};
+    Comm comm{services};
+    View view;
+    NoIp noIp;
+    BrontalIpLink ip{services, &view, noIp};
+    Window window;
+    QString portFile = t.dir.filePath("bin/PULTOVPL.cfg");
+    SystemInterface si{comm, ip, window, portFile};
+    ComRegistry registry{QStringLiteral(PULTORA_FAKE_SOFTPHONE_DIR)};
+    std::unique_ptr<SerialSoftphoneLinks> links;
+    QList<QPair<LinkKind, QByteArray>> received;
+
+    explicit Console(const QByteArray& usedPort, SerialPortMap ports = SerialPortMap())
+        : t([&](ConsoleCore& core) { core.SaveSetting("Setup", "UsedPort", usedPort); })
+    {
+        comm.view = &view;
+        SoftphoneLink::SoundDevices sound;
+        sound.mixer = [](qint32) { return QByteArray("Mixer"); };
+        sound.waveOut = sound.waveIn = [](qint16) { return QByteArray("Wave"); };
+        links = std::make_unique<SerialSoftphoneLinks>(*t.core, comm, si, registry, ports, sound);
+        window.links = links.get();
+        // Stands in for the dispatch: every attendant function of the serial
+        // link stops the set-up requests, the end of set-up starts its timer.
+        QObject::connect(&si, &SystemInterface::linkMessage, [this](LinkKind k, const QByteArray& m) {
+            received.append({k, m});
+            const QByteArray message = k == LinkKind::Softphone ? '\xBD' + m : m;
+            if (message.size() >= 3 && quint8(message[1]) == 0x7E) {
+                if (k == LinkKind::Serial || quint8(message[2]) == 0x0D || quint8(message[2]) == 0x2E)
+                    si.T_ATTP_Setup().stop();
+                if (quint8(message[2]) == 0x15)
+                    si.T_Finisch().start();
+            }
+        });
+    }
+};
+
 }  // namespace
 
-TEST(SerialLifeCycle, StartSetUpEndOfSetUpAndLinkEnd)
+TEST(SerialLifeCycle, StartSetUpEndOfSetUpLineLostAndLinkEnd)
 {
-    LinkTestCore t([](ConsoleCore& core) { core.SaveSetting("Setup", "UsedPort", "3"); });
-    KuvSoft kuvSoft(KuvSoft::libraryPathIn(t.dir.path()), [](const ErrorRecord&) {});
-    CoreLinkServices services(*t.core, kuvSoft);
-    Comm comm(services);
-    View view;
-    comm.view = &view;
-    NoIp noIp;
-    BrontalIpLink ip(services, &view, noIp);
-    Window window;
-    const QString portFile = t.dir.filePath("bin/PULTOVPL.cfg");
-    SystemInterface si(comm, ip, window, portFile);
-
     telsim::SimExchange exchange;
     sim::SerialPeer peer;
     ASSERT_TRUE(peer.ok());
     peer.system = [&](const QByteArray& m) { return exchange.take(m); };
-    const QString device = t.dir.filePath("ttyCTI");
+    QTemporaryDir devices;
+    const QString device = devices.filePath("ttyCTI");
     ASSERT_TRUE(QFile::link(peer.devicePath(), device));
     SerialPortMap ports;
     ports.setDevice(3, device);
+    Console c("3", ports);
 
-    // Stands in for the serial copy of the dispatch: every attendant function
-    // stops the set-up requests, the end of set-up starts its timer.
-    QList<QByteArray> received;
-    LinkWiring wiring;
-    wiring.T_ATTP_Setup = &si.T_ATTP_Setup();
-    wiring.LinError = &si.LinError();
-    wiring.SetFrame1BackColor = [&](quint32 c) { window.SetFrame1BackColor(c); };
-    wiring.dispatch = [&](LinkKind, const QByteArray& m) {
-        received.append(m);
-        if (m.size() >= 3 && quint8(m[1]) == 0x7E) {
-            si.T_ATTP_Setup().stop();
-            if (quint8(m[2]) == 0x15)
-                si.T_Finisch().start();
-        }
-    };
-    ComRegistry registry(t.dir.path());
-    SerialSoftphoneLinks links(*t.core, comm, wiring, registry, ports);
-    window.links = &links;
-
-    si.init_systemInterface();
-    EXPECT_TRUE(links.Kuvcts1().PortOpen());
-    ASSERT_TRUE(waitFor([&] { return si.T_ATTP_Setup().isActive(); }));
-    EXPECT_EQ(si.T_ATTP_Setup().interval(), 2000);
+    c.si.init_systemInterface();
+    EXPECT_TRUE(c.links->Kuvcts1().PortOpen());
+    ASSERT_TRUE(waitFor([&] { return c.si.T_ATTP_Setup().isActive(); }));
+    EXPECT_EQ(c.si.T_ATTP_Setup().interval(), 2000);
     EXPECT_EQ(peer.api2Requests, 1);
 
-    si.T_ATTP_Setup_Timer();   // the first set-up request
-    EXPECT_EQ(si.T_ATTP_Setup().interval(), 10000);
-    ASSERT_TRUE(waitFor([&] { return si.T_Finisch().isActive(); }));
-    EXPECT_FALSE(si.T_ATTP_Setup().isActive());
+    c.si.T_ATTP_Setup_Timer();   // the first set-up request
+    EXPECT_EQ(c.si.T_ATTP_Setup().interval(), 10000);
+    ASSERT_TRUE(waitFor([&] { return c.si.T_Finisch().isActive(); }));
+    EXPECT_FALSE(c.si.T_ATTP_Setup().isActive());
     EXPECT_EQ(exchange.setupRequests, 1);
-    ASSERT_FALSE(received.isEmpty());
-    for (const QByteArray& m : received)
-        EXPECT_EQ(quint8(m[0]), 0xBD);
+    for (const auto& r : c.received)
+        EXPECT_EQ(quint8(r.second[0]), 0xBD);
 
-    si.T_Finisch().stop();
-    si.T_Finisch_Timer();   // no port table file yet: created, the port list asked for
-    EXPECT_TRUE(QFileInfo::exists(portFile));
+    c.si.T_Finisch().stop();
+    c.si.T_Finisch_Timer();   // no port table file yet: created, the port list asked for
+    EXPECT_TRUE(QFileInfo::exists(c.portFile));
     ASSERT_TRUE(waitFor([&] { return exchange.updateRequests == 1; }));
-    EXPECT_EQ(window.frame, QList<quint32>{SystemInterface::ButtonFace});
-    EXPECT_FALSE(links.Kuvcts2().PortOpen());   // no Braille display in use
+    EXPECT_EQ(c.window.frame, QList<quint32>{SystemInterface::ButtonFace});
+    EXPECT_FALSE(c.links->Kuvcts2().PortOpen());   // no Braille display in use
 
-    si.CloseInterface();
+    peer.sendDsrLost();
+    ASSERT_TRUE(waitFor([&] { return c.si.LinError().isActive(); }));
+    EXPECT_EQ(c.window.frame.last(), 255u);
+    EXPECT_TRUE(c.links->serial().V24_timer().isActive());
+    peer.sendDsrBack();
+    ASSERT_TRUE(waitFor([&] { return !c.si.LinError().isActive(); }));
+
+    c.si.CloseInterface();
     ASSERT_TRUE(waitFor([&] { return exchange.attendantEnded; }));
-    EXPECT_FALSE(links.Kuvcts1().PortOpen());
+    EXPECT_FALSE(c.links->Kuvcts1().PortOpen());
     EXPECT_EQ(peer.badFrames(), 0);
     EXPECT_TRUE(exchange.unknown.isEmpty());
+}
+
+TEST(SoftphoneLifeCycle, StartRegistrationSetUpAndRelease)
+{
+    telsim::SimExchange exchange;
+    sim::SoftphoneGateway gateway;
+    ASSERT_TRUE(gateway.listen());
+    gateway.system = [&](const QByteArray& m) { return exchange.take(m); };
+    Console c("7");
+    c.t.core->SaveSetting("Setup", "ZOVR", gateway.gatekeeperAddress());
+    c.t.core->SaveSetting("Setup", "Used-Number", "12");
+
+    c.si.init_systemInterface();   // created by its ProgID from the component folder
+    ASSERT_NE(c.links->softphone().Sonavo(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return c.si.T_ATTP_Setup().isActive(); }));   // registered
+
+    c.si.T_ATTP_Setup_Timer();
+    ASSERT_TRUE(waitFor([&] { return c.si.T_Finisch().isActive(); }));
+    EXPECT_EQ(exchange.setupRequests, 1);
+    EXPECT_EQ(gateway.messages.first(), QByteArray::fromHex("7e05020101"));
+    EXPECT_EQ(c.received.first().first, LinkKind::Softphone);
+
+    c.si.CloseInterface();
+    ASSERT_TRUE(waitFor([&] { return exchange.attendantEnded; }));
+    EXPECT_EQ(c.links->softphone().Sonavo(), nullptr);
+    EXPECT_TRUE(c.t.errors.isEmpty());
 }
