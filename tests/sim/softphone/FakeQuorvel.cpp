@@ -82,10 +82,15 @@ void FakeQuorvel::StopSoftphone()
         return;
     stopping_ = true;
     if (relay_) {
-        relay_->disconnect(this);
-        relay_->abort();
-        relay_->deleteLater();
+        // Leave gracefully: what was sent last (the attendant end) still goes out.
+        QTcpSocket* s = relay_;
         relay_ = nullptr;
+        s->disconnect(this);
+        s->setParent(nullptr);
+        connect(s, &QAbstractSocket::disconnected, s, &QObject::deleteLater);
+        s->disconnectFromHost();
+        if (s->state() == QAbstractSocket::UnconnectedState)
+            s->deleteLater();
     }
     if (stopStates_.isEmpty())
         state_ = 0;
