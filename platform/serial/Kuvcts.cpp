@@ -63,8 +63,7 @@ void Kuvcts::setPortOpen(bool open)
     lastOpenError_.clear();
     reader_.reset();
     pending_.clear();
-    modemLines_ = false;
-    dsrHigh_ = false;
+    dsr_.reset();
     // Modem lines are a courtesy: a line without them (a pseudo-terminal, a
     // three-wire cable) reports DSR by control frames instead.
     port_.setDataTerminalReady(true);
@@ -176,22 +175,11 @@ void Kuvcts::onDsrPoll()
         dsrTimer_.stop();
         return;
     }
-    const bool high = pins.testFlag(QSerialPort::DataSetReadySignal);
-    if (!modemLines_) {
-        // A line that never showed DSR has no modem signals; do not call it lost.
-        if (high) {
-            modemLines_ = true;
-            dsrHigh_ = true;
-        }
-        return;
-    }
-    if (high == dsrHigh_)
-        return;
-    dsrHigh_ = high;
-    if (high)
-        emit DsrBack();
-    else
+    const auto event = dsr_.sample(pins.testFlag(QSerialPort::DataSetReadySignal));
+    if (event == DsrWatch::Event::Lost)
         emit DsrLost();
+    else if (event == DsrWatch::Event::Back)
+        emit DsrBack();
 }
 
 void Kuvcts::onError(QSerialPort::SerialPortError error)

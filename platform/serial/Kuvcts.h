@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/serial/CtsControl.h"
 #include "platform/serial/CtsFrame.h"
+#include "platform/serial/DsrWatch.h"
 #include "platform/serial/SerialPortMap.h"
 
 #include <QSerialPort>
@@ -56,8 +57,7 @@ private:
     short speed_ = 9600;
     bool openOption_ = false;
     bool deliveryPosted_ = false;
-    bool modemLines_ = false;   // the line has shown a DSR signal since the open
-    bool dsrHigh_ = false;
+    DsrWatch dsr_;
     QString lastOpenError_;
 };
 

@@ -1,4 +1,5 @@
 #include "platform/serial/CtsFrame.h"
+#include "platform/serial/DsrWatch.h"
 
 #include <gtest/gtest.h>
 
@@ -69,4 +70,23 @@ TEST(CtsFrame, StalledFrameIsDroppedAndTheNextOneRead)
     EXPECT_FALSE(reader.partial());
     EXPECT_EQ(reader.feed(hex("bd000144")), bodies({"44"}));
     EXPECT_EQ(reader.skippedBytes(), 5);
+}
+
+TEST(DsrWatch, LostAndBackOnlyOnALineWithModemSignals)
+{
+    using E = DsrWatch::Event;
+    struct Case {
+        std::vector<bool> samples;
+        std::vector<std::optional<E>> events;
+    };
+    const Case cases[] = {
+        {{false, false, false}, {std::nullopt, std::nullopt, std::nullopt}},   // no modem lines
+        {{true, true, false, false, true}, {std::nullopt, std::nullopt, E::Lost, std::nullopt, E::Back}},
+        {{false, true, false}, {std::nullopt, std::nullopt, E::Lost}},          // DSR came up late
+    };
+    for (const Case& c : cases) {
+        DsrWatch w;
+        for (size_t i = 0; i < c.samples.size(); ++i)
+            EXPECT_EQ(w.sample(c.samples[i]), c.events[i]) << i;
+    }
 }
