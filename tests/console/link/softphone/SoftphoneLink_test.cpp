@@ -170,8 +170,9 @@ TEST_F(SoftphoneTest, FailingCallsAndTheirMessages)
         EXPECT_EQ(calls().last(), c.lastCall) << c.member;
         EXPECT_NE(link->Sonavo(), nullptr) << c.member;   // kept until the link end
         EXPECT_FALSE(calls().contains("StartSoftphone()"));
-        if (QByteArray(c.member).startsWith("SetSetup") || QByteArray(c.member).startsWith("SetGate"))
+        if (QByteArray(c.member).startsWith("SetSetup") || QByteArray(c.member).startsWith("SetGate")) {
             EXPECT_EQ(host.log, QList<QByteArray>{"pointer normal"}) << c.member;
+        }
         link->ReleaseSoftphone();
     }
 }
