@@ -145,6 +145,10 @@ void KeypadFeatures::Umleitung_Tln(const QByteArray& number, int mode)
             m_sender.Sende_Wahl(code(K02_FEAT_CFU_ON) + "1");
             m_sender.Sende_Wahl(destination);
             m_sender.Sende_Taste(m_services.KeyOK(), kPressOnly);
+        } else if (number.size() > kServerNumberWidth) {
+            // The destination follows the number without a separator: a longer
+            // number would run into it at the other consoles.
+            m_services.Write_ErrorLog({"6Number longer than its field", "Err_send_BLFInfo", HexText(number)});
         } else {
             sendServerLine("UE;" + number.leftJustified(kServerNumberWidth, ' ') + destination);
         }
