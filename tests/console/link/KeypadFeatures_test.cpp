@@ -84,12 +84,18 @@ TEST_F(Keypad, ExtensionsOfOtherConsolesGoToTheConsoleServer)
                               "server DA;4711", "input T1022"}));
 }
 
-TEST_F(Keypad, LongNumbersAreNotCutInTheServerLine)
+TEST_F(Keypad, ANumberLongerThanTheServerLineFieldIsRefusedNotCut)
 {
+    // The destination follows the 8-character number field directly: a ninth
+    // digit would become the destination's first at the other consoles.
     codes[K53_FEAT_ASSOCIATED_SERVICES] = "88";
-    f.services.inputAnswers = {"7"};
+    f.services.inputAnswers = {"7", "7"};
     k.Umleitung_Tln("123456789", 1);
-    EXPECT_EQ(f.take(), (List{"input T1022", "server UE;1234567897"}));
+    EXPECT_EQ(f.take(), (List{"input T1022"}));
+    ASSERT_EQ(f.services.errors.size(), 1u);
+    EXPECT_EQ(f.services.errors[0].source, "Err_send_BLFInfo");
+    k.Umleitung_Tln("12345678", 1);
+    EXPECT_EQ(f.take(), (List{"input T1022", "server UE;123456787"}));
 }
 
 TEST_F(Keypad, MissingCodeOrNumberBeeps)
