@@ -324,3 +324,16 @@ TEST_F(SoftphoneTest, RelaysToTheSimulatedSystem)
     ASSERT_TRUE(waitFor([&] { return host.linError; }));
     EXPECT_TRUE(host.status.startsWith("Line error -4"));
 }
+
+TEST(SoftphoneSoundDevices, NamesComeFromTheUtilityLibraryByDefault)
+{
+    // The temporary program folder has no utility library: no device has a name.
+    LinkTestCore t(configure);
+    RecordingHost host;
+    int made = 0;
+    SoftphoneLink link(*t.core, host, [&](ComError*) { ++made; return std::unique_ptr<Softphone>(); });
+    EXPECT_FALSE(link.init_ipClient());
+    ASSERT_EQ(t.prompter->prompts.size(), 1);
+    EXPECT_EQ(t.prompter->prompts[0].text, "Error: IP configuration Sounddevice");
+    EXPECT_EQ(made, 0);
+}
