@@ -29,6 +29,11 @@ QByteArray CoreLinkServices::lese_Sprache(int number) const
     return m_core.lese_Sprache(number);
 }
 
+QByteArray CoreLinkServices::lese_Sprache_Section(int number, const QByteArray& section) const
+{
+    return m_core.lese_Sprache(number, section);
+}
+
 bool CoreLinkServices::TraceActive() const
 {
     return m_core.TraceActive();

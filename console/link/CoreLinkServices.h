@@ -18,6 +18,7 @@ public:
                      const QByteArray& value) override;
     QByteArray ReadPortFile(const QByteArray& section, const QByteArray& key) const override;
     QByteArray lese_Sprache(int number) const override;
+    QByteArray lese_Sprache_Section(int number, const QByteArray& section) const override;
     bool TraceActive() const override;
     void Trace_Out(const QByteArray& prefix, const QByteArray& text, int mode) override;
     void Write_ErrorLog(const ErrorRecord& record) override;

@@ -24,6 +24,11 @@ public:
     virtual QByteArray ReadPortFile(const QByteArray& section, const QByteArray& key) const = 0;
     // Language text by number from section "Language".
     virtual QByteArray lese_Sprache(int number) const = 0;
+    // Language text by number from another section of the text file (e.g. "Statistik").
+    virtual QByteArray lese_Sprache_Section(int number, const QByteArray& section) const
+    {
+        return section == "Language" ? lese_Sprache(number) : QByteArray();
+    }
 
     virtual bool TraceActive() const = 0;
     virtual void Trace_Out(const QByteArray& prefix, const QByteArray& text, int mode) = 0;

@@ -1,0 +1,34 @@
+#include "console/link/BlfStatus.h"
+
+#include "console/link/BlfPainter.h"
+#include "console/link/ConsoleState.h"
+#include "console/link/NetStateFile.h"
+
+namespace pultora {
+
+bool BlfStatus::Show_BLF_Status(const QByteArray& number, int16_t state, int16_t speedOnly,
+                                int16_t record)
+{
+    if (record == 1)
+        m_netState.record(number, state);
+    if (state != LineState::NoChange && m_painter)
+        m_painter->PaintBlfState(number, state, speedOnly == 1);
+    return true;
+}
+
+void BlfStatus::Refresh_BLF_Tasten()
+{
+    // One rewrite of NetState.idx for the whole table, not one per entry.
+    QList<QPair<QByteArray, int>> states;
+    for (int i = PortRecords::First; i <= PortRecords::Last; ++i) {
+        const Port_Rec& p = m_state.PortTable.at(i);
+        if (!p.Nummer.isEmpty())
+            states.append({p.Nummer, p.Status});
+    }
+    if (!states.isEmpty())
+        m_netState.record(states);
+    for (const auto& [number, state] : states)
+        Show_BLF_Status(number, int16_t(state), 0, 0);
+}
+
+} // namespace pultora

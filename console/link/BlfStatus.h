@@ -1,0 +1,30 @@
+#pragma once
+// Line states on the BLF keys and the speed button: the calls the handlers make
+// until the BLF pages exist; painting goes to a BlfPainter when one is set.
+#include <QByteArray>
+#include <cstdint>
+
+namespace pultora {
+
+class BlfPainter;
+class NetStateFile;
+struct ConsoleState;
+
+class BlfStatus {
+public:
+    BlfStatus(ConsoleState& state, NetStateFile& netState, BlfPainter*& painter)
+        : m_state(state), m_netState(netState), m_painter(painter) {}
+
+    // record 1 first writes the state into NetState.idx; speedOnly 1 paints the
+    // speed button only; state 5 (no change) paints nothing. The result is not used.
+    bool Show_BLF_Status(const QByteArray& number, int16_t state, int16_t speedOnly, int16_t record);
+    // Every numbered port-table entry's state: recorded and painted.
+    void Refresh_BLF_Tasten();
+
+private:
+    ConsoleState& m_state;
+    NetStateFile& m_netState;
+    BlfPainter*& m_painter;
+};
+
+} // namespace pultora

@@ -1,0 +1,32 @@
+#pragma once
+// NetState.idx: the line states of extensions outside the own port table, as
+// other consoles reported them (section "NetState", key = the number, value =
+// the LineState as decimal text). Never cleared by the console.
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+namespace pultora {
+
+class NetStateFile {
+public:
+    static constexpr const char* Section = "NetState";
+
+    explicit NetStateFile(QString path) : m_path(std::move(path)) {}
+    const QString& path() const { return m_path; }
+
+    // The recorded value of a number (at most 254 bytes); empty when none.
+    QByteArray read(const QByteArray& number) const;
+    // Records one state; false when the file cannot be written or the number
+    // cannot be a key.
+    bool record(const QByteArray& number, int state);
+    // Records many states with one rewrite of the file; numbers that cannot be
+    // a key are left out. False when the file cannot be written.
+    bool record(const QList<QPair<QByteArray, int>>& states);
+
+private:
+    QString m_path;
+};
+
+} // namespace pultora

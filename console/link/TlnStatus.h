@@ -1,0 +1,31 @@
+#pragma once
+// In which line state is an extension: the port table first, then the states
+// other consoles reported (NetState.idx).
+#include <QByteArray>
+
+namespace pultora {
+
+class LinkServices;
+class NetStateFile;
+struct ConsoleState;
+
+class TlnStatus {
+public:
+    TlnStatus(ConsoleState& state, LinkServices& services, NetStateFile& netState)
+        : m_state(state), m_services(services), m_netState(netState) {}
+
+    // True when a state was found: stateText is then its language text and,
+    // for a port-table match, name the entry's name. Pending events run after
+    // every entry that does not match. An empty number is never found.
+    bool FindTlnStatus(const QByteArray& number, QByteArray& name, QByteArray& stateText);
+
+    // The language text of a line state.
+    QByteArray StateText(int state) const;
+
+private:
+    ConsoleState& m_state;
+    LinkServices& m_services;
+    NetStateFile& m_netState;
+};
+
+} // namespace pultora
