@@ -382,6 +382,23 @@ TEST(AttendantStatus, ConnectedWithoutCurrentCallShowsOnlyTheHeldCall)
     EXPECT_FALSE(f.state().TransferPending);
 }
 
+TEST(AttendantStatus, EveryHeldReferenceIsShown)
+{
+    // References 0 and 1 are calls like any other: their line must not stay empty.
+    for (int held : {0, 1, 2, 550}) {
+        IntakeFixture f;
+        f.state().CallTable.at(held).Nummer = "220";
+        f.state().CallTable.at(held).Name = "Kitchen";
+        f.state().HeldCallRef = held;
+        f.in().Make_Attendant_Status(4);
+        EXPECT_EQ(f.window.labels[1], "220 Kitchen") << held;
+    }
+    IntakeFixture f;
+    f.window.labels[1] = "old";
+    f.in().Make_Attendant_Status(4); // nothing held
+    EXPECT_EQ(f.window.labels[1], "");
+}
+
 TEST(AttendantStatus, SpeedButtonHiddenForOwnOrCallersNumber)
 {
     for (const char* port : {"100", "0301234", ""}) {
