@@ -7,6 +7,7 @@
 #include "console/link/Comm.h"
 #include "console/link/CoreLinkServices.h"
 #include "console/link/Intake.h"
+#include "console/link/StatusListView.h"
 #include "tests/console/link/LinkFakes.h"
 
 #include <QDir>
@@ -93,6 +94,25 @@ TEST(IntakeOnCore, FilesInTheProgramFolder)
     c.intake->blf.Show_BLF_Status("999", 4, 0, 1);
     EXPECT_EQ(c.core->lese_ini("NetState", "999", c.core->paths().File_NetState), "4");
     EXPECT_TRUE(c.errors.isEmpty());
+}
+
+TEST(IntakeOnCore, StatusGroupMembersFromTheSettingsStore)
+{
+    struct Rows : StatusListView {
+        QList<QByteArray> rows;
+        void OpenStatusList() override { rows.append("open"); }
+        void AddStatusRow(const QByteArray& row) override { rows.append(row); }
+    } list;
+    CoreIntake c;
+    c.intake->hooks.statusList = &list;
+    c.core->SaveSetting("Group", "Front", "Front");
+    c.core->SaveSetting("Group\\Front", "1", "4711");
+    c.core->SaveSetting("Group\\Front", "2", "999");
+    c.intake->dispatch.OnBrontalIpTarnel(
+        test::bytes("BD 7E 0E 18 00 0C 01 47 11 FF FF 4D 61 79 65 72 FF FF FF FF FF FF FF FF FF FF FF"));
+    c.intake->dispatch.OnBrontalIpTarnel(test::bytes("BD 7E 1F 04 00 0C 00 03"));
+    c.intake->ports.show_tln_Status(1, "Front");
+    EXPECT_EQ(list.rows, (QList<QByteArray>{"open", "Mayer\t4711\tbusy"}));
 }
 
 TEST(IntakeOnCore, ErrorRecordsReachTheLog)
