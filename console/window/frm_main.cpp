@@ -53,6 +53,7 @@ frm_main::frm_main(ConsoleCore& core, MainWindowParts parts, QWidget* parent)
         if (item && m_parts.dispatch)
             m_parts.dispatch(*item);
     });
+    installCallControl();
 }
 
 frm_main::~frm_main()

@@ -16,12 +16,14 @@
 #include <memory>
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QTimer;
 
 namespace pultora {
 
 class CallBar;
+class CallControl;
 class CompanionWindows;
 class ConsoleCore;
 class WindowResizer;
@@ -44,6 +46,7 @@ struct MainWindowParts {
     std::function<QRect()> workArea;               // null: the primary screen's work area
     ControlFactory controls;                       // null: no control can be created
     std::function<void(ui::MenuItem&)> dispatch;   // the command of a chosen menu item
+    CallControl* callControl = nullptr;            // null: keys and call-bar clicks control no calls
 };
 
 class frm_main : public QMainWindow, public ConsoleWindow, public OperatorView {
@@ -66,6 +69,15 @@ public:
     void Popup_speedDialMenu(const QPoint& globalPos);
     void check_after_Setup();
     void StatusTimer_Timer();
+
+    // Call control from the keyboard and the call bar (a handler sets the key
+    // to 0 when it used it). The window sees its controls' keys first.
+    void Form_KeyPress(int16_t& KeyAscii);
+    void Form_KeyUp(int16_t& KeyCode, int16_t& Shift);
+    void answerCall();
+    // A key-down event of a companion window: the BLF pages pass it to Form_KeyUp
+    // only, the toolbar also to Form_KeyPress. True when a handler used the key.
+    bool ForwardKeyDown(const QKeyEvent& event, bool alsoKeyPress);
 
     double WorkAreaWidth() const { return m_workAreaWidth; }
     int BlfKeysPerColumn() const { return m_blfKeysPerColumn; }
@@ -123,6 +135,8 @@ private:
     QWidget* createControl(const QString& progId, const QString& name, int index, QWidget* parent);
     void runStep(const char* name, const std::function<void()>& step);
     void popupCallMenu(const QPoint& globalPos);
+    void installCallControl();
+    bool previewKey(QObject* watched, QKeyEvent* event);
 
     ConsoleCore& m_core;
     MainWindowParts m_parts;
@@ -151,6 +165,7 @@ private:
     QTimer* m_statusTimer = nullptr;
     std::unique_ptr<WindowResizer> m_resizer;
     std::unique_ptr<CallBar> m_callBar;
+    std::unique_ptr<QObject> m_keyPreview;
 
     QByteArray m_speedCaption;
     bool m_speedVisible = false;

@@ -1,0 +1,138 @@
+// The operator's call control on the main window: its keys (seen before the
+// focused control gets them) and the call bar's chosen entries.
+#include "console/window/frm_main.h"
+
+#include "console/link/CallControl.h"
+#include "console/window/Geometry.h"
+#include "platform/ui/KeyCodes.h"
+#include "platform/ui/KuvListBox.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace pultora {
+namespace {
+
+// Sees every key event of the application and hands those meant for a widget
+// of the main window to it first.
+class KeyPreview : public QObject {
+public:
+    KeyPreview(std::function<bool(QObject*, QKeyEvent*)> handler) : m_handler(std::move(handler))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease) {
+            m_last = nullptr;
+            return false;
+        }
+        // A key event that a widget ignores travels on to its parents, past this
+        // filter each time: it is handled at its first receiver only. (Events
+        // live on the stack: the next one may have the same address.)
+        if (event == m_last && type == m_lastType)
+            return false;
+        m_last = event;
+        m_lastType = type;
+        return m_handler(watched, static_cast<QKeyEvent*>(event));
+    }
+
+private:
+    std::function<bool(QObject*, QKeyEvent*)> m_handler;
+    const QEvent* m_last = nullptr;
+    QEvent::Type m_lastType = QEvent::None;
+};
+
+} // namespace
+
+void frm_main::installCallControl()
+{
+    if (!m_parts.callControl)
+        return;
+    CallControl* control = m_parts.callControl;
+    control->window = this;
+    control->MainGeometry = [this]() -> std::optional<TwipsRect> {
+        const StoredGeometry g = StoredGeometry::of(*this);
+        return TwipsRect{int(g.left), int(g.top), int(g.width), int(g.height)};
+    };
+    connect(m_barMain, &ui::KuvListBox::entryChosen, this,
+            [control](int group, const QByteArray& key) { control->Bar_Main_EntryChosen(group, key); });
+    m_keyPreview = std::make_unique<KeyPreview>(
+        [this](QObject* watched, QKeyEvent* event) { return previewKey(watched, event); });
+}
+
+bool frm_main::previewKey(QObject* watched, QKeyEvent* event)
+{
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != this || !m_loaded || m_unloaded)
+        return false;
+    CallControl& control = *m_parts.callControl;
+    const bool space = event->key() == Qt::Key_Space;
+    if (event->type() == QEvent::KeyPress) {
+        if (space && !event->isAutoRepeat())
+            control.BeginKeyStroke();
+        int16_t ascii = int16_t(keys::keyAscii(event));
+        if (ascii == 0)
+            return false;
+        Form_KeyPress(ascii);
+        return ascii == 0;
+    }
+    // One key-up at the end of a held key, as the keyboard reports it once.
+    if (event->isAutoRepeat())
+        return false;
+    int16_t code = int16_t(keys::virtualKey(event));
+    int16_t shift = int16_t(keys::shiftState(event->modifiers()));
+    bool used = false;
+    if (code != 0) {
+        Form_KeyUp(code, shift);
+        used = code == 0;
+    }
+    if (space)
+        control.EndKeyStroke();
+    return used;
+}
+
+void frm_main::Form_KeyPress(int16_t& KeyAscii)
+{
+    if (m_parts.callControl)
+        m_parts.callControl->Form_KeyPress(KeyAscii);
+}
+
+void frm_main::Form_KeyUp(int16_t& KeyCode, int16_t& Shift)
+{
+    if (m_parts.callControl)
+        m_parts.callControl->Form_KeyUp(KeyCode, Shift);
+}
+
+void frm_main::answerCall()
+{
+    if (m_parts.callControl)
+        m_parts.callControl->answerCall();
+}
+
+bool frm_main::ForwardKeyDown(const QKeyEvent& event, bool alsoKeyPress)
+{
+    if (!m_parts.callControl)
+        return false;
+    if (event.key() == Qt::Key_Space && !event.isAutoRepeat())
+        m_parts.callControl->BeginKeyStroke();
+    bool used = false;
+    int16_t code = int16_t(keys::virtualKey(&event));
+    int16_t shift = int16_t(keys::shiftState(event.modifiers()));
+    if (code != 0) {
+        Form_KeyUp(code, shift);
+        used = code == 0;
+    }
+    int16_t ascii = int16_t(keys::keyAscii(&event));
+    if (alsoKeyPress && ascii != 0) {
+        Form_KeyPress(ascii);
+        used = used || ascii == 0;
+    }
+    return used;
+}
+
+} // namespace pultora

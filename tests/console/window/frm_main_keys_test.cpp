@@ -1,0 +1,155 @@
+// The operator's keys and clicks on the real main window.
+#include "console/core/CallBar.h"
+#include "console/link/CallControl.h"
+#include "console/link/Comm.h"
+#include "console/link/LinkPorts.h"
+#include "console/link/LinkServices.h"
+#include "platform/ui/KuvListBox.h"
+#include "tests/console/window/WindowFixture.h"
+
+#include <QTest>
+#include <QTreeWidget>
+
+namespace pultora::testing {
+namespace {
+
+// What the attendant protocol needs, reduced to what these keys use.
+class KeyServices : public LinkServices {
+public:
+    QByteArray GetSetting(const QByteArray&, const QByteArray&, const QByteArray& def) const override { return def; }
+    void SaveSetting(const QByteArray&, const QByteArray&, const QByteArray&) override {}
+    QByteArray ReadPortFile(const QByteArray&, const QByteArray&) const override { return {}; }
+    QByteArray lese_Sprache(int n) const override { return "T" + QByteArray::number(n); }
+    bool TraceActive() const override { return false; }
+    void Trace_Out(const QByteArray&, const QByteArray&, int) override {}
+    void Write_ErrorLog(const ErrorRecord&) override {}
+    void Warte(double) override {}
+    void DoEvents() override {}
+    QByteArray Show_Input(const InputRequest& r) override
+    {
+        inputs.append(r);
+        return {};
+    }
+    void Beep() override {}
+    int KeyService() const override { return 18; }
+    int KeyOK() const override { return 17; }
+    QByteArray MAKE_ENB_DIAL(const QByteArray& d) override { return d; }
+    void MAKE_WEG_ID(int16_t id, int16_t& high, int16_t& low) override
+    {
+        high = int16_t(uint16_t(id) >> 8);
+        low = int16_t(id & 0xFF);
+    }
+    QByteArray CHANGE_TEL_FORMAT(const QByteArray& n, int) override { return n; }
+    QList<InputRequest> inputs;
+};
+
+class SentMessages : public SoftphonePort {
+public:
+    void SendAttendantData(const QByteArray& bytes, int32_t) override { sent.append(bytes.toHex(' ').toUpper()); }
+    QList<QByteArray> sent;
+};
+
+class CallKeys : public WindowFixture {
+protected:
+    KeyServices services;
+    SentMessages port;
+    Comm comm{services};
+    std::unique_ptr<CallControl> control;
+    std::unique_ptr<frm_main> w;
+
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        makeCore();
+        comm.ports.Sonavo = &port;
+        comm.state.InterfaceType = 7;
+        control = std::make_unique<CallControl>(comm, core->Keycodes());
+        control->Remove_Bar_Entry = [this](const QByteArray& key, int group) {
+            CallBar& bar = w->callBar();
+            const int e = bar.findEntry(group, key);
+            return e > 0 && bar.removeEntry(group, e) ? 1 : 0;
+        };
+        link = std::make_unique<RecordingLink>(log);
+        directory = std::make_unique<RecordingDirectory>(log);
+        companions = std::make_unique<RecordingCompanions>(log, *core);
+        MainWindowParts parts;
+        parts.link = link.get();
+        parts.directory = directory.get();
+        parts.companions = companions.get();
+        parts.workArea = [this] { return workArea; };
+        parts.callControl = control.get();
+        w = std::make_unique<frm_main>(*core, parts);
+        w->Form_Load();
+    }
+    void TearDown() override
+    {
+        w->Form_Unload();
+        w.reset();
+    }
+    void offer(int ref)
+    {
+        w->callBar().addEntry(1, "A" + QByteArray::number(ref), "4711 - Caller", 0);
+        comm.state.AttendantState = 3;
+    }
+};
+
+TEST_F(CallKeys, OneSpaceOnTheWindowAnswersOneOfTwoOfferedCalls)
+{
+    offer(17);
+    offer(18);
+    QTest::keyClick(w.get(), Qt::Key_Space);
+    EXPECT_EQ(port.sent, (QList<QByteArray>{"7E 00 02 00 11"}));
+    EXPECT_EQ(w->callBar().entryCount(1), 1);
+    QTest::keyClick(w->Bar_Main().view(), Qt::Key_Space);
+    EXPECT_EQ(port.sent, (QList<QByteArray>{"7E 00 02 00 11", "7E 00 02 00 12"}));
+    EXPECT_EQ(w->callBar().entryCount(1), 0);
+}
+
+TEST_F(CallKeys, ACompanionWindowsKeyDownActsOnce)
+{
+    offer(5);
+    offer(6);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+    EXPECT_TRUE(w->ForwardKeyDown(down, true));
+    EXPECT_EQ(port.sent, (QList<QByteArray>{"7E 00 02 00 05"}));
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    EXPECT_TRUE(w->ForwardKeyDown(f2, false));
+    EXPECT_EQ(port.sent.size(), 2);
+    EXPECT_EQ(port.sent.value(1), "7E 00 02 00 06");
+}
+
+TEST_F(CallKeys, DigitsSignsAndFunctionKeysOnTheWindow)
+{
+    comm.state.AttendantState = 4;
+    QTest::keyClick(w.get(), Qt::Key_4, Qt::NoModifier);
+    QTest::keyClick(w.get(), Qt::Key_Minus, Qt::NoModifier);
+    QTest::keyClick(w.get(), Qt::Key_F12, Qt::NoModifier);
+    QTest::keyClick(w.get(), Qt::Key_F3, Qt::ControlModifier);
+    EXPECT_EQ(port.sent, (QList<QByteArray>{"40 34", "7E 01 00", "7E 02 00"})); // dial codes as the fake makes them
+}
+
+TEST_F(CallKeys, AClickOnACallAnswersIt)
+{
+    offer(30);
+    offer(31);
+    QTreeWidget* view = w->Bar_Main().view();
+    QTreeWidgetItem* second = view->topLevelItem(0)->child(1);
+    ASSERT_NE(second, nullptr);
+    const QRect r = view->visualItemRect(second);
+    w->show();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    EXPECT_EQ(port.sent, (QList<QByteArray>{"7E 00 02 00 1F"}));
+    EXPECT_EQ(w->callBar().entryCount(1), 1);
+}
+
+TEST_F(CallKeys, SpaceWithNoCallOpensTheDialDialogBelowTheWindowsTopLeft)
+{
+    QTest::keyClick(w.get(), Qt::Key_Space);
+    ASSERT_EQ(services.inputs.size(), 1);
+    EXPECT_EQ(services.inputs[0].prompt, "T1022");
+    EXPECT_GT(services.inputs[0].top, 500 - 1);
+    EXPECT_TRUE(port.sent.isEmpty());
+}
+
+} // namespace
+} // namespace pultora::testing
