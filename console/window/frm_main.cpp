@@ -233,6 +233,17 @@ void frm_main::Form_Unload()
     runStep("Log_StartStop", [this] { m_core.Log_StartStop(false); });
 }
 
+void frm_main::OpenStatusList()
+{
+    m_statusTimer->stop();
+    m_list1->hide();
+    m_list2->clearRows();
+    m_list2->show();
+    m_statusTimer->start();
+}
+
+void frm_main::AddStatusRow(const QByteArray& row) { m_list2->addRow(row); }
+
 void frm_main::StatusTimer_Timer()
 {
     m_statusTimer->stop();

@@ -6,6 +6,7 @@
 #include "console/core/ConsoleWindow.h"
 #include "console/core/WindowServices.h"
 #include "console/link/OperatorView.h"
+#include "console/link/StatusListView.h"
 #include "console/window/Geometry.h"
 #include "platform/ui/ImageList.h"
 
@@ -49,7 +50,7 @@ struct MainWindowParts {
     CallControl* callControl = nullptr;            // null: keys and call-bar clicks control no calls
 };
 
-class frm_main : public QMainWindow, public ConsoleWindow, public OperatorView {
+class frm_main : public QMainWindow, public ConsoleWindow, public OperatorView, public StatusListView {
     Q_OBJECT
 public:
     frm_main(ConsoleCore& core, MainWindowParts parts = MainWindowParts(), QWidget* parent = nullptr);
@@ -123,6 +124,10 @@ public:
     QByteArray MainTitle() const override;
     void SetMenuCaption(const QByteArray& key, const QByteArray& caption) override { setMenuCaption(key, caption); }
     std::optional<TwipsRect> ToolbarGeometry() const override;
+
+    // --- StatusListView
+    void OpenStatusList() override;
+    void AddStatusRow(const QByteArray& row) override;
 
 protected:
     void changeEvent(QEvent* event) override;

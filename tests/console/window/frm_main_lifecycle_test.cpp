@@ -211,10 +211,14 @@ TEST_F(Lifecycle, StatusTimerReturnsToTheResultList)
 {
     auto w = makeWindow();
     w->Form_Load();
-    w->roListBox1().hide();
-    w->roListBox2().show();
-    w->roListBox2().addRow("Miller\t210\tidle");
-    w->StatusTimer().start();
+    w->roListBox2().addRow("left over");
+    w->OpenStatusList();
+    w->AddStatusRow("Miller\t210\tidle");
+    EXPECT_TRUE(w->StatusTimer().isActive());
+    EXPECT_FALSE(w->roListBox1().isVisible());
+    EXPECT_TRUE(w->roListBox2().isVisible());
+    EXPECT_EQ(w->roListBox2().rowCount(), 1);
+    EXPECT_EQ(w->roListBox2().rowText(1), "Miller\t210\tidle");
     w->StatusTimer_Timer();
     EXPECT_FALSE(w->StatusTimer().isActive());
     EXPECT_TRUE(w->roListBox1().isVisible());
