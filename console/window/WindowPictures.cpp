@@ -70,6 +70,14 @@ QPixmap indicatorPicture(int index)
     return glyph(QColor(colors[index]), QString::fromUtf16(marks[index]));
 }
 
+QPixmap displayKeyPicture(int index)
+{
+    static const char16_t* marks[3] = {u"\u25C0", u"OK", u"\u25B6"};
+    if (index < 0 || index > 2)
+        return QPixmap();
+    return glyph(QColor(0x4A5A6A), QString::fromUtf16(marks[index]));
+}
+
 QPixmap doNotDisturbPicture()
 {
     QPixmap p(16, 16);

@@ -15,6 +15,8 @@ void fillCallIcons(ui::ImageList& list);
 // The picture of feature indicator 0 to 9.
 QPixmap indicatorPicture(int index);
 QPixmap doNotDisturbPicture();
+// The display keys: 0 left, 1 OK, 2 right.
+QPixmap displayKeyPicture(int index);
 QPixmap brandPicture(QSize size);
 
 } // namespace pultora::pictures

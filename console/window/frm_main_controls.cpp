@@ -96,6 +96,11 @@ void frm_main::buildControls()
         m_buttonMenu[i] = createControl(QStringLiteral("KuvButton.KuvButtonControl"),
                                         QStringLiteral("KuvButtonMenu"), i, m_frame1);
         if (m_buttonMenu[i]) {
+            // Picture buttons without caption, each with its own picture.
+            m_buttonMenu[i]->setProperty("Caption", QString());
+            m_buttonMenu[i]->setProperty("PictureSize", 0);
+            m_buttonMenu[i]->setProperty("Picture", pictures::displayKeyPicture(i));
+            m_buttonMenu[i]->setProperty("BorderEdged", false);
             m_buttonMenu[i]->setFixedSize(21, 21);
             keys->addWidget(m_buttonMenu[i]);
         }
@@ -103,6 +108,9 @@ void frm_main::buildControls()
     keys->addStretch(1);
     m_speedBt = createControl(QStringLiteral("KuvButton.KuvButtonControl"), QStringLiteral("SpeedBt"), -1, m_frame1);
     if (m_speedBt) {
+        m_speedBt->setProperty("Caption", QString());
+        m_speedBt->setProperty("PictureSize", 0);
+        m_speedBt->setProperty("BorderEdged", false);
         m_speedBt->setFixedSize(90, 22);
         m_speedBt->hide();
         keys->addWidget(m_speedBt);

@@ -291,6 +291,8 @@ TEST_F(Lifecycle, PictureButtonsAreCreatedByProgIdWithTheirNames)
     EXPECT_EQ(asked, QStringList({"KuvButton.KuvButtonControl KuvButtonMenu 0", "KuvButton.KuvButtonControl KuvButtonMenu 1",
                                   "KuvButton.KuvButtonControl KuvButtonMenu 2", "KuvButton.KuvButtonControl SpeedBt -1"}));
     ASSERT_NE(w.findChild<QWidget*>("KuvButtonMenu_2"), nullptr);
+    EXPECT_FALSE(w.findChild<QWidget*>("KuvButtonMenu_2")->property("Picture").value<QPixmap>().isNull());
+    EXPECT_EQ(w.findChild<QWidget*>("KuvButtonMenu_2")->property("Caption").toString(), QString());
     QWidget* speed = w.findChild<QWidget*>("SpeedBt");
     ASSERT_NE(speed, nullptr);
     EXPECT_TRUE(speed->isHidden());
