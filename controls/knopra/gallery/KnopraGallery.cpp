@@ -3,6 +3,7 @@
 // surface, in one window, for a person to look at.
 //   knopra-gallery [--grab FILE.png]   (--grab saves the window and quits)
 #include "controls/knopra/KnopraEnums.h"
+#include "controls/kuvbutton/gallery/KuvButtonGalleryPage.h"
 #include "platform/com/ComContainer.h"
 #include "platform/com/ComDispatch.h"
 #include "platform/com/ComRegistry.h"
@@ -16,6 +17,7 @@
 #include <QPixmap>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -138,9 +140,20 @@ int main(int argc, char** argv)
     extrasLabel->setGeometry(8, 390, 90, 16);
 
     window.show();
+    // The picture button's layouts in a window of their own beside this one.
+    std::unique_ptr<QWidget> pictureButtons(makeKuvButtonGalleryPage(&registry));
+    pictureButtons->setWindowTitle(QStringLiteral("KuvButton gallery"));
+    pictureButtons->resize(pictureButtons->minimumSize());
+    pictureButtons->move(window.x(), window.y() + window.frameGeometry().height() + 10);
+    pictureButtons->show();
     if (!grabFile.isEmpty()) {
         QTimer::singleShot(200, [&] {
             window.grab().save(grabFile);
+            QString kuvFile = grabFile;
+            kuvFile.insert(grabFile.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ? grabFile.size() - 4
+                                                                                         : grabFile.size(),
+                           QLatin1String("-kuvbutton"));
+            pictureButtons->grab().save(kuvFile);
             app.quit();
         });
     }

@@ -7,6 +7,7 @@
 #include "platform/com/ComRegistry.h"
 
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QFont>
 #include <QLabel>
 #include <QMouseEvent>
@@ -173,6 +174,8 @@ QWidget* makeKuvButtonGalleryPage(ComRegistry* registry, QWidget* parent)
     Page::put(keyed, "Picture", QPixmap());
 
     page->setMinimumSize(kLabelW + 5 * (kCellW + kGap) + 10, kTop + (row + 1) * (kCellH + kGap) + 10);
-    Page::widgetOf(focused)->setFocus();
+    // The focused look without taking the window's focus.
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(Page::widgetOf(focused), &focusIn);
     return page;
 }

@@ -1,7 +1,11 @@
 // Clicks, keys, the hover poll and the URL action.
 #include "KuvButtonFixture.h"
 
+#include "platform/com/ComDataObject.h"
+
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTimer>
 
 using namespace kuvbutton;
@@ -267,4 +271,27 @@ TEST_F(KuvButtonInput, UrlActionAfterClick)
     shell.calls.clear();
     EXPECT_TRUE(dispatch::call(s, QStringLiteral("GoToURL")).ok());
     EXPECT_EQ(shell.calls.size(), 1);
+}
+
+TEST_F(KuvButtonInput, DropRaisesOleDragDropWithTheData)
+{
+    QString text;
+    qint32 effect = -1;
+    ComEventSink sink(s->control(), {QStringLiteral("OLEDragDrop")}, [&](const ComEvent& e) {
+        auto* data = qobject_cast<ComDataObject*>(e.value(0).value<QObject*>());
+        if (data)
+            text = data->GetData(ComDataObject::CFText).toString();
+        effect = e.value(1).toInt();
+        e.setValue(1, 0); // the handler refuses the drop
+    });
+    QMimeData mime;
+    mime.setText(QStringLiteral("4711"));
+    QDragEnterEvent enter(QPoint(20, 10), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(20, 10), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &drop);
+    EXPECT_EQ(text, QStringLiteral("4711"));
+    EXPECT_EQ(effect, 3); // copy and move offered
+    EXPECT_FALSE(drop.isAccepted());
 }
