@@ -13,6 +13,8 @@ QColor KuvButtonControl::color(quint32 ole) const { return ole::toQColor(ole, si
 
 void KuvButtonControl::Refresh()
 {
+    if (width() <= 0 || height() <= 0)
+        return; // nothing to draw on until the host gives the button a size
     if (m_canvas.width() != width() || m_canvas.height() != height())
         m_canvas.resize(width(), height());
     m_canvas.clear(color(m_backColor));

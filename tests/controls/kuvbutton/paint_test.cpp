@@ -175,3 +175,19 @@ TEST_F(KuvButton, FocusRectangleIsDottedInsideTheEdge)
     s->widget()->clearFocus();
     EXPECT_EQ(at(s, 39, 5), kShadow); // thin raised at rest
 }
+
+TEST_F(KuvButton, ContainerStatesShowInTheFrame)
+{
+    ComControlSite* s = button(40, 20);
+    ASSERT_TRUE(s);
+    set(s, "Caption", QString());
+    EXPECT_EQ(at(s, 39, 5), kFace);
+    s->setDefault(true); // the container's default button: bold raised
+    EXPECT_EQ(at(s, 39, 5), kDark);
+    EXPECT_EQ(at(s, 38, 5), kShadow);
+    s->setDefault(false);
+    EXPECT_EQ(at(s, 39, 5), kFace);
+    s->setUserMode(false); // a designer's view: thin raised edge
+    EXPECT_EQ(at(s, 0, 5), kHighlight);
+    EXPECT_EQ(at(s, 39, 5), kShadow);
+}
