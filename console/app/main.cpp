@@ -24,9 +24,16 @@ int main(int argc, char** argv)
     // Listening before start-up: the main window's load pauses with events running,
     // and a stop request then must still end the console through its unload.
     pultora::TermSignal term;
-    QObject::connect(&term, &pultora::TermSignal::received, &app, [] { QApplication::closeAllWindows(); });
+    bool stopRequested = false;
+    QObject::connect(&term, &pultora::TermSignal::received, &app, [&stopRequested] {
+        stopRequested = true;
+        QApplication::closeAllWindows();
+    });
     if (!pultora::Modul_Main::Main(core, instance, *window))
         return 0;
+    // A request that came before the main window was shown found nothing to close.
+    if (stopRequested)
+        QApplication::closeAllWindows();
     const QWidgetList windows = QApplication::topLevelWidgets();
     if (std::none_of(windows.begin(), windows.end(), [](const QWidget* w) { return w->isVisible(); }))
         return 0; // closed while it loaded

@@ -54,6 +54,8 @@ frm_main::frm_main(ConsoleCore& core, MainWindowParts parts, QWidget* parent)
             m_parts.dispatch(*item);
     });
     installCallControl();
+    if (m_parts.attach)
+        m_parts.attach(*this);
 }
 
 frm_main::~frm_main()

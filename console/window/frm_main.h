@@ -40,6 +40,8 @@ class MenuItem;
 using ControlFactory =
     std::function<QWidget*(const QString& progId, const QString& name, int index, QWidget* parent, QString* error)>;
 
+class frm_main;
+
 struct MainWindowParts {
     LinkLifecycle* link = nullptr;                  // null: the least a console without a link needs
     DirectoryServices* directory = nullptr;        // null: likewise without phone books
@@ -48,6 +50,7 @@ struct MainWindowParts {
     ControlFactory controls;                       // null: no control can be created
     std::function<void(ui::MenuItem&)> dispatch;   // the command of a chosen menu item
     CallControl* callControl = nullptr;            // null: keys and call-bar clicks control no calls
+    std::function<void(frm_main&)> attach;         // runs once the window is made, before its load
 };
 
 class frm_main : public QMainWindow, public ConsoleWindow, public OperatorView, public StatusListView {
