@@ -5,7 +5,7 @@
 #include "console/link/Codecs.h"
 #include "console/link/Comm.h"
 #include "console/link/LinkError.h"
-#include "console/link/LinkServices.h"
+#include "tests/support/QuietLinkServices.h"
 #include "console/link/MessageFields.h"
 #include "console/link/OperatorView.h"
 
@@ -16,34 +16,16 @@ namespace {
 
 using namespace pultora;
 
-class QuietServices : public LinkServices {
+// Every port has a name and every input dialog an answer, so the keypad
+// procedures go all the way to their messages.
+class QuietServices : public QuietLinkServices {
 public:
-    QByteArray GetSetting(const QByteArray&, const QByteArray&, const QByteArray& def) const override
-    {
-        return def;
-    }
-    void SaveSetting(const QByteArray&, const QByteArray&, const QByteArray&) override {}
+    QuietServices() : QuietLinkServices(true) {}
     QByteArray ReadPortFile(const QByteArray&, const QByteArray& key) const override
     {
         return key + "\x7f" "name";
     }
-    QByteArray lese_Sprache(int) const override { return "text"; }
-    bool TraceActive() const override { return true; }
-    void Trace_Out(const QByteArray&, const QByteArray&, int) override {}
-    void Write_ErrorLog(const ErrorRecord&) override {}
-    void Warte(double) override {}
-    void DoEvents() override {}
     QByteArray Show_Input(const InputRequest& r) override { return r.defaultText + "1"; }
-    void Beep() override {}
-    int KeyService() const override { return 18; }
-    int KeyOK() const override { return 17; }
-    QByteArray MAKE_ENB_DIAL(const QByteArray& digits) override { return digits; }
-    void MAKE_WEG_ID(int16_t id, int16_t& high, int16_t& low) override
-    {
-        high = int16_t(uint16_t(id) >> 8);
-        low = int16_t(uint16_t(id) & 0xFF);
-    }
-    QByteArray CHANGE_TEL_FORMAT(const QByteArray& number, int) override { return number; }
 };
 
 class Softphone : public SoftphonePort {

@@ -5,7 +5,7 @@
 #include "console/core/ConsoleWindow.h"
 #include "console/link/Comm.h"
 #include "console/link/Intake.h"
-#include "console/link/LinkServices.h"
+#include "tests/support/QuietLinkServices.h"
 #include "console/link/SetupTimers.h"
 
 #include <QTemporaryDir>
@@ -17,35 +17,15 @@ namespace {
 
 using namespace pultora;
 
-class QuietServices : public LinkServices {
+// An error record must say where it comes from.
+class QuietServices : public QuietLinkServices {
 public:
-    QByteArray GetSetting(const QByteArray&, const QByteArray&, const QByteArray& def) const override
-    {
-        return def;
-    }
-    void SaveSetting(const QByteArray&, const QByteArray&, const QByteArray&) override {}
-    QByteArray ReadPortFile(const QByteArray&, const QByteArray&) const override { return {}; }
-    QByteArray lese_Sprache(int) const override { return "text"; }
-    bool TraceActive() const override { return true; }
-    void Trace_Out(const QByteArray&, const QByteArray&, int) override {}
+    QuietServices() : QuietLinkServices(true) {}
     void Write_ErrorLog(const ErrorRecord& r) override
     {
         if (r.source.isEmpty())
             __builtin_trap();
     }
-    void Warte(double) override {}
-    void DoEvents() override {}
-    QByteArray Show_Input(const InputRequest&) override { return {}; }
-    void Beep() override {}
-    int KeyService() const override { return 18; }
-    int KeyOK() const override { return 17; }
-    QByteArray MAKE_ENB_DIAL(const QByteArray& digits) override { return digits; }
-    void MAKE_WEG_ID(int16_t id, int16_t& high, int16_t& low) override
-    {
-        high = int16_t(uint16_t(id) >> 8);
-        low = int16_t(uint16_t(id) & 0xFF);
-    }
-    QByteArray CHANGE_TEL_FORMAT(const QByteArray& number, int) override { return number; }
 };
 
 // Two groups of entries; an entry number outside a group traps.

@@ -3,7 +3,7 @@
 // may be read outside a datagram or a frame.
 #include "console/link/IpCtiFrame.h"
 #include "console/link/IpLinkHost.h"
-#include "console/link/LinkServices.h"
+#include "tests/support/QuietLinkServices.h"
 #include "console/link/Modul_Brontal_IP.h"
 
 #include <QCoreApplication>
@@ -14,27 +14,14 @@ namespace {
 
 using namespace pultora;
 
-class QuietServices : public LinkServices {
+// The link logs on with its used number from the settings.
+class QuietServices : public QuietLinkServices {
 public:
-    QByteArray GetSetting(const QByteArray&, const QByteArray& key, const QByteArray& def) const override
+    QuietServices() : QuietLinkServices(true) {}
+    QByteArray GetSetting(const QByteArray& s, const QByteArray& key, const QByteArray& def) const override
     {
-        return key == "Used-Number" ? QByteArray("12") : def;
+        return key == "Used-Number" ? QByteArray("12") : QuietLinkServices::GetSetting(s, key, def);
     }
-    void SaveSetting(const QByteArray&, const QByteArray&, const QByteArray&) override {}
-    QByteArray ReadPortFile(const QByteArray&, const QByteArray&) const override { return {}; }
-    QByteArray lese_Sprache(int) const override { return "text"; }
-    bool TraceActive() const override { return true; }
-    void Trace_Out(const QByteArray&, const QByteArray&, int) override {}
-    void Write_ErrorLog(const ErrorRecord&) override {}
-    void Warte(double) override {}
-    void DoEvents() override {}
-    QByteArray Show_Input(const InputRequest&) override { return {}; }
-    void Beep() override {}
-    int KeyService() const override { return 18; }
-    int KeyOK() const override { return 17; }
-    QByteArray MAKE_ENB_DIAL(const QByteArray& d) override { return d; }
-    void MAKE_WEG_ID(int16_t, int16_t& high, int16_t& low) override { high = low = 0; }
-    QByteArray CHANGE_TEL_FORMAT(const QByteArray& n, int) override { return n; }
 };
 
 class QuietHost : public IpLinkHost {

@@ -3,7 +3,7 @@
 // an offered call (its port lookup walks the whole port table).
 #include "console/link/Comm.h"
 #include "console/link/Intake.h"
-#include "console/link/LinkServices.h"
+#include "tests/support/QuietLinkServices.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -12,30 +12,6 @@
 namespace {
 
 using namespace pultora;
-
-class BenchServices : public LinkServices {
-public:
-    QByteArray GetSetting(const QByteArray&, const QByteArray&, const QByteArray& def) const override
-    {
-        return def;
-    }
-    void SaveSetting(const QByteArray&, const QByteArray&, const QByteArray&) override {}
-    QByteArray ReadPortFile(const QByteArray&, const QByteArray&) const override { return {}; }
-    QByteArray lese_Sprache(int) const override { return "text"; }
-    bool TraceActive() const override { return false; }
-    void Trace_Out(const QByteArray&, const QByteArray&, int) override {}
-    void Write_ErrorLog(const ErrorRecord&) override { ++errors; }
-    void Warte(double) override {}
-    void DoEvents() override {}
-    QByteArray Show_Input(const InputRequest&) override { return {}; }
-    void Beep() override {}
-    int KeyService() const override { return 18; }
-    int KeyOK() const override { return 17; }
-    QByteArray MAKE_ENB_DIAL(const QByteArray& digits) override { return digits; }
-    void MAKE_WEG_ID(int16_t, int16_t& high, int16_t& low) override { high = low = 0; }
-    QByteArray CHANGE_TEL_FORMAT(const QByteArray& number, int) override { return number; }
-    int errors = 0;
-};
 
 // The packed digits of a number below 10^8, FF-filled to four bytes.
 QByteArray packed(int number)
@@ -63,7 +39,7 @@ QByteArray portListMessage(int index)
 
 struct Console {
     QTemporaryDir dir;
-    BenchServices services;
+    QuietLinkServices services;
     Comm comm{services};
     Intake intake{comm, {dir.filePath("PULTOVPL.cfg"), dir.filePath("NetState.idx"),
                          dir.filePath("Statistic.txt"), {}}};

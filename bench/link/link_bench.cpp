@@ -2,7 +2,7 @@
 // telephone system sends, on a link that only counts bytes.
 #include "console/link/Codecs.h"
 #include "console/link/Comm.h"
-#include "console/link/LinkServices.h"
+#include "tests/support/QuietLinkServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,27 +10,15 @@ namespace {
 
 using namespace pultora;
 
-class BenchServices : public LinkServices {
+// Settings are written as the commands go; the dial codes are those of the
+// console telephone, so the en-bloc conversion costs what it costs for real.
+class BenchServices : public QuietLinkServices {
 public:
-    QByteArray GetSetting(const QByteArray&, const QByteArray&, const QByteArray& def) const override
-    {
-        return def;
-    }
     void SaveSetting(const QByteArray&, const QByteArray&, const QByteArray& value) override
     {
         benchmark::DoNotOptimize(value.data());
     }
-    QByteArray ReadPortFile(const QByteArray&, const QByteArray&) const override { return {}; }
     QByteArray lese_Sprache(int) const override { return {}; }
-    bool TraceActive() const override { return false; }
-    void Trace_Out(const QByteArray&, const QByteArray&, int) override {}
-    void Write_ErrorLog(const ErrorRecord&) override {}
-    void Warte(double) override {}
-    void DoEvents() override {}
-    QByteArray Show_Input(const InputRequest&) override { return {}; }
-    void Beep() override {}
-    int KeyService() const override { return 18; }
-    int KeyOK() const override { return 17; }
     QByteArray MAKE_ENB_DIAL(const QByteArray& digits) override
     {
         QByteArray out = digits;
@@ -38,12 +26,6 @@ public:
             c = c == '0' ? char(0x4A) : (c >= '1' && c <= '9') ? char(c + 0x10) : c;
         return out;
     }
-    void MAKE_WEG_ID(int16_t id, int16_t& high, int16_t& low) override
-    {
-        high = int16_t(uint16_t(id) >> 8);
-        low = int16_t(uint16_t(id) & 0xFF);
-    }
-    QByteArray CHANGE_TEL_FORMAT(const QByteArray& number, int) override { return number; }
 };
 
 class CountingSerial : public SerialCtiPort {
