@@ -16,13 +16,20 @@ QByteArray hex(const QByteArray& b)
     return b.toHex(' ').toUpper();
 }
 
+// Each test on a gateway address of its own: ctest runs them side by side.
+const char* gatewayOf(const char* test)
+{
+    return QByteArray(test).startsWith("Offered") ? "127.0.0.42" : "127.0.0.43";
+}
+
 class CallRoad : public ::testing::Test {
 protected:
-    Rig rig{"127.0.0.42"};
+    const char* address = gatewayOf(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    Rig rig{address};
 
     void SetUp() override
     {
-        ASSERT_TRUE(rig.prepare("127.0.0.42"));
+        ASSERT_TRUE(rig.prepare(address));
         ASSERT_TRUE(rig.start());
         rig.sim.attendantIn.clear();
     }
