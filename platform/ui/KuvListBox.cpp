@@ -1,6 +1,7 @@
 #include "platform/ui/KuvListBox.h"
 
 #include "platform/ui/ImageList.h"
+#include "platform/ui/KeyCodes.h"
 #include "platform/ui/ScreenText.h"
 
 #include <QEvent>
@@ -12,21 +13,6 @@
 namespace pultora::ui {
 namespace {
 enum Role { KeyRole = Qt::UserRole, TextRole, IconRole };
-
-int buttonCode(Qt::MouseButton b)
-{
-    switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
-}
-
-int shiftCode(Qt::KeyboardModifiers m)
-{
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
 } // namespace
 
 KuvListBox::KuvListBox(QWidget* parent) : QWidget(parent), m_view(new QTreeWidget(this))
@@ -242,7 +228,7 @@ bool KuvListBox::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_view->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto* me = static_cast<QMouseEvent*>(event);
         const QPoint p = me->position().toPoint();
-        emit mouseButton(buttonCode(me->button()), shiftCode(me->modifiers()), p.x(), p.y());
+        emit mouseButton(keys::buttonCode(me->button()), keys::shiftState(me->modifiers()), p.x(), p.y());
     }
     return QWidget::eventFilter(watched, event);
 }

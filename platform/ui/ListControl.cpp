@@ -1,6 +1,7 @@
 #include "platform/ui/ListControl.h"
 
 #include "platform/ini/Profile.h"
+#include "platform/ui/KeyCodes.h"
 #include "platform/ui/ScreenText.h"
 
 #include <QEvent>
@@ -13,21 +14,6 @@
 namespace pultora::ui {
 namespace {
 constexpr int kDefaultTwips = 1500;
-
-int buttonCode(Qt::MouseButton b)
-{
-    switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
-}
-
-int shiftCode(Qt::KeyboardModifiers m)
-{
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
 } // namespace
 
 double ListControl::twipsPerPixel(const QWidget* w)
@@ -198,7 +184,7 @@ bool ListControl::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_view->viewport() && event->type() == QEvent::MouseButtonRelease) {
         auto* me = static_cast<QMouseEvent*>(event);
         const QPoint p = me->position().toPoint();
-        emit mouseButton(buttonCode(me->button()), shiftCode(me->modifiers()), p.x(), p.y());
+        emit mouseButton(keys::buttonCode(me->button()), keys::shiftState(me->modifiers()), p.x(), p.y());
     }
     return QWidget::eventFilter(watched, event);
 }
