@@ -24,16 +24,13 @@ const char* rootName(uint32_t root)
     }
 }
 
-// Names go into the store file percent-encoded wherever a byte could change
-// how the line reads back (line breaks, "=", brackets, comment marks, blanks
-// that trimming would take, the separator).
-QByteArray escapeName(const QByteArray& name)
+// Bytes that must not reach the store file as they are go in as "%XX".
+QByteArray percentEncode(const QByteArray& bytes, bool (*mustEscape)(unsigned char))
 {
     QByteArray out;
-    for (char c : name) {
+    for (char c : bytes) {
         const auto u = static_cast<unsigned char>(c);
-        if (u <= 0x20 || u == 0x7F || c == '%' || c == '=' || c == '[' || c == ']' || c == ';'
-            || c == '@' || c == '\\' || c == '"' || c == '\'') {
+        if (mustEscape(u)) {
             out += '%';
             out += QByteArray::number(u, 16).rightJustified(2, '0').toUpper();
         } else {
@@ -43,19 +40,20 @@ QByteArray escapeName(const QByteArray& name)
     return out;
 }
 
+// Names go into the store file percent-encoded wherever a byte could change
+// how the line reads back (line breaks, "=", brackets, comment marks, blanks
+// that trimming would take, the separator).
+QByteArray escapeName(const QByteArray& name)
+{
+    return percentEncode(name, [](unsigned char u) {
+        return u <= 0x20 || u == 0x7F || u == '%' || u == '=' || u == '[' || u == ']' || u == ';'
+            || u == '@' || u == '\\' || u == '"' || u == '\'';
+    });
+}
+
 QByteArray escapeData(const QByteArray& data)
 {
-    QByteArray out;
-    for (char c : data) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7F || c == '%') {
-            out += '%';
-            out += QByteArray::number(u, 16).rightJustified(2, '0').toUpper();
-        } else {
-            out += c;
-        }
-    }
-    return out;
+    return percentEncode(data, [](unsigned char u) { return u < 0x20 || u == 0x7F || u == '%'; });
 }
 
 // The value line: "<type>:<data>"; the default value has the name "@".
