@@ -2,6 +2,7 @@
 // container's notifications and drag and drop.
 #include "controls/knopra/KnopraButton.h"
 
+#include "platform/com/DropEffects.h"
 #include "platform/ui/KeyCodes.h"
 
 #include <QCursor>
@@ -15,48 +16,7 @@
 #include <QMouseEvent>
 
 using namespace knopra;
-
-namespace {
-
-// Drop effects: none 0, copy 1, move 2, link 4.
-qint32 effectsOf(Qt::DropActions a)
-{
-    qint32 e = 0;
-    if (a & Qt::CopyAction)
-        e |= 1;
-    if (a & Qt::MoveAction)
-        e |= 2;
-    if (a & Qt::LinkAction)
-        e |= 4;
-    return e;
-}
-
-Qt::DropActions actionsOf(qint32 e)
-{
-    Qt::DropActions a;
-    if (e & 1)
-        a |= Qt::CopyAction;
-    if (e & 2)
-        a |= Qt::MoveAction;
-    if (e & 4)
-        a |= Qt::LinkAction;
-    return a;
-}
-
-// The one action a drop takes: the proposed one when allowed, else the first allowed.
-Qt::DropAction actionOf(qint32 e, Qt::DropAction proposed)
-{
-    const Qt::DropActions a = actionsOf(e);
-    if (a & proposed)
-        return proposed;
-    for (Qt::DropAction x : {Qt::CopyAction, Qt::MoveAction, Qt::LinkAction}) {
-        if (a & x)
-            return x;
-    }
-    return Qt::IgnoreAction;
-}
-
-} // namespace
+using namespace dropfx;
 
 // ---------------------------------------------------------------- container
 
@@ -266,13 +226,11 @@ void KnopraButton::dragEnterEvent(QDragEnterEvent* e)
         return;
     }
     m_dragData = std::make_unique<ComDataObject>(e->mimeData());
-    qint32 effect = effectsOf(e->possibleActions());
-    short button = short(keys::buttonState(e->buttons())), shift = short(keys::shiftState(e->modifiers()));
-    float x = float(e->position().x()), y = float(e->position().y());
+    Args a = argsOf(e);
     short state = 0; // entering
-    emit OLEDragOver(m_dragData.get(), &effect, &button, &shift, &x, &y, &state);
+    emit OLEDragOver(m_dragData.get(), &a.effect, &a.button, &a.shift, &a.x, &a.y, &state);
     // Accepted in any case, so that the moves that follow reach the button.
-    e->setDropAction(actionOf(effect, e->proposedAction()));
+    e->setDropAction(actionOf(a.effect, e->proposedAction()));
     e->accept();
 }
 
@@ -282,18 +240,10 @@ void KnopraButton::dragMoveEvent(QDragMoveEvent* e)
         e->ignore();
         return;
     }
-    qint32 effect = effectsOf(e->possibleActions());
-    short button = short(keys::buttonState(e->buttons())), shift = short(keys::shiftState(e->modifiers()));
-    float x = float(e->position().x()), y = float(e->position().y());
+    Args a = argsOf(e);
     short state = 2; // over
-    emit OLEDragOver(m_dragData.get(), &effect, &button, &shift, &x, &y, &state);
-    const Qt::DropAction a = actionOf(effect, e->proposedAction());
-    if (a == Qt::IgnoreAction) {
-        e->ignore();
-        return;
-    }
-    e->setDropAction(a);
-    e->accept();
+    emit OLEDragOver(m_dragData.get(), &a.effect, &a.button, &a.shift, &a.x, &a.y, &state);
+    settle(e, a.effect);
 }
 
 void KnopraButton::dragLeaveEvent(QDragLeaveEvent*)
@@ -315,16 +265,8 @@ void KnopraButton::dropEvent(QDropEvent* e)
         return;
     }
     ComDataObject data(e->mimeData());
-    qint32 effect = effectsOf(e->possibleActions());
-    short button = short(keys::buttonState(e->buttons())), shift = short(keys::shiftState(e->modifiers()));
-    float x = float(e->position().x()), y = float(e->position().y());
-    emit OLEDragDrop(&data, &effect, &button, &shift, &x, &y);
+    Args a = argsOf(e);
+    emit OLEDragDrop(&data, &a.effect, &a.button, &a.shift, &a.x, &a.y);
     m_dragData.reset();
-    const Qt::DropAction a = actionOf(effect, e->proposedAction());
-    if (a == Qt::IgnoreAction) {
-        e->ignore();
-        return;
-    }
-    e->setDropAction(a);
-    e->accept();
+    settle(e, a.effect);
 }

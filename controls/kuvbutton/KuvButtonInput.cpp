@@ -2,6 +2,7 @@
 // container's notifications, the hover poll and the URL action.
 #include "controls/kuvbutton/KuvButtonControl.h"
 
+#include "platform/com/DropEffects.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/Twips.h"
@@ -18,34 +19,6 @@
 #include <QTimer>
 
 using namespace kuvbutton;
-
-namespace {
-
-// Drop effects: none 0, copy 1, move 2, link 4.
-qint32 effectsOf(Qt::DropActions a)
-{
-    return ((a & Qt::CopyAction) ? 1 : 0) | ((a & Qt::MoveAction) ? 2 : 0) | ((a & Qt::LinkAction) ? 4 : 0);
-}
-
-Qt::DropAction actionOf(qint32 effect, Qt::DropAction proposed)
-{
-    Qt::DropActions allowed;
-    if (effect & 1)
-        allowed |= Qt::CopyAction;
-    if (effect & 2)
-        allowed |= Qt::MoveAction;
-    if (effect & 4)
-        allowed |= Qt::LinkAction;
-    if (allowed & proposed)
-        return proposed;
-    for (Qt::DropAction a : {Qt::CopyAction, Qt::MoveAction, Qt::LinkAction}) {
-        if (allowed & a)
-            return a;
-    }
-    return Qt::IgnoreAction;
-}
-
-} // namespace
 
 // ---------------------------------------------------------------- container
 
@@ -271,18 +244,9 @@ void KuvButtonControl::dragMoveEvent(QDragMoveEvent* e) { e->acceptProposedActio
 void KuvButtonControl::dropEvent(QDropEvent* e)
 {
     ComDataObject data(e->mimeData());
-    qint32 effect = effectsOf(e->possibleActions());
-    short button = short(keys::buttonState(e->buttons()));
-    short shift = short(keys::shiftState(e->modifiers()));
-    float x = float(e->position().x()), y = float(e->position().y());
-    emit OLEDragDrop(&data, &effect, &button, &shift, &x, &y);
-    const Qt::DropAction a = actionOf(effect, e->proposedAction());
-    if (a == Qt::IgnoreAction) {
-        e->ignore();
-        return;
-    }
-    e->setDropAction(a);
-    e->accept();
+    dropfx::Args a = dropfx::argsOf(e);
+    emit OLEDragDrop(&data, &a.effect, &a.button, &a.shift, &a.x, &a.y);
+    dropfx::settle(e, a.effect);
 }
 
 // ---------------------------------------------------------------- URL
