@@ -4,27 +4,16 @@
 // are known, a recording shell and a pointer the test moves.
 #include "controls/kuvbutton/KuvButtonEnums.h"
 #include "controls/kuvbutton/KuvButtonHooks.h"
-#include "platform/com/ComContainer.h"
-#include "platform/com/ComDispatch.h"
-#include "platform/com/ComEventSink.h"
 #include "platform/com/ComObject.h"
-#include "platform/com/ComRegistry.h"
 #include "platform/shell/RecordingShell.h"
+#include "tests/controls/ControlHost.h"
 
-#include <QImage>
 #include <QPixmap>
 #include <QTest>
-#include <QWidget>
-#include <gtest/gtest.h>
-#include <memory>
 
 namespace kuvbutton_test {
 
-inline QString programFolder()
-{
-    const QByteArray env = qgetenv("PULTORA_BIN_DIR");
-    return env.isEmpty() ? QStringLiteral(KUVBUTTON_BIN_DIR) : QString::fromLocal8Bit(env);
-}
+using control_test::Events;
 
 // Every system colour the button paints with, a distinct known value.
 const QColor kFace(0xC0, 0xC0, 0xC0), kShadow(0x80, 0x80, 0x80), kText(0, 0, 0), kHighlight(0xFF, 0xFF, 0xFF),
@@ -63,41 +52,9 @@ inline QRect boundsOf(const QImage& img, const QColor& c)
     return r;
 }
 
-struct Events {
-    QStringList log; // "Name(a,b,...)"
-    std::unique_ptr<ComEventSink> sink;
-    void attach(QObject* source)
-    {
-        sink = std::make_unique<ComEventSink>(source, [this](const ComEvent& e) {
-            QStringList args;
-            for (int i = 0; i < e.count(); ++i) {
-                const QVariant v = e.value(i);
-                args << (v.metaType().flags() & QMetaType::PointerToQObject ? QStringLiteral("obj") : v.toString());
-            }
-            log << e.name + QLatin1Char('(') + args.join(QLatin1Char(',')) + QLatin1Char(')');
-        });
-    }
-    QStringList names() const
-    {
-        QStringList n;
-        for (const QString& l : log)
-            n << l.left(l.indexOf(QLatin1Char('(')));
-        return n;
-    }
-    int count(const QString& name) const { return int(names().count(name)); }
-};
-
-class KuvButton : public ::testing::Test {
+class KuvButton : public control_test::ControlHost {
 protected:
-    KuvButton() : registry(programFolder()), form(&registry, &window)
-    {
-        window.resize(400, 300);
-        QFont f(QStringLiteral("DejaVu Sans"));
-        f.setPointSizeF(8.25);
-        form.setFont(f);
-        form.setSystemColors(testColors());
-        form.setScaleMode(ComControlSite::Pixels);
-    }
+    KuvButton() : ControlHost(testColors()) {}
 
     // A new button of w x h pixels at (10, 10) with the recording shell and the
     // test's pointer, or null with a failed expectation.
@@ -125,18 +82,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
-    static void set(QObject* o, const char* name, const QVariant& v)
-    {
-        const ComError e = dispatch::put(o, QString::fromLatin1(name), v);
-        EXPECT_TRUE(e.ok()) << name << ": " << e.description.toStdString();
-    }
-    static QVariant get(QObject* o, const char* name) { return dispatch::value(o, QString::fromLatin1(name)); }
-    static QImage pixels(ComControlSite* s) { return s->widget()->grab().toImage(); }
-    static QColor at(ComControlSite* s, int x, int y) { return QColor(pixels(s).pixel(x, y)); }
-
-    ComRegistry registry;
-    QWidget window;
-    ComContainer form;
     pultora::RecordingShell shell;
     QWidget* pointerOver = nullptr; // what the hover poll sees under the pointer
 };
