@@ -4,9 +4,9 @@
 #include "controls/knopra/KnopraErrors.h"
 #include "platform/com/ComDataObject.h"
 #include "platform/com/ComDispatch.h"
+#include "platform/ui/MousePointer.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QShortcut>
 
 using namespace knopra;
@@ -104,21 +104,7 @@ void KnopraButton::applyAccessKeys()
     }
 }
 
-void KnopraButton::applyCursor()
-{
-    static const Qt::CursorShape shapes[] = {
-        Qt::ArrowCursor,     Qt::ArrowCursor,    Qt::CrossCursor,    Qt::IBeamCursor,  Qt::ArrowCursor,
-        Qt::SizeAllCursor,   Qt::SizeBDiagCursor, Qt::SizeVerCursor, Qt::SizeFDiagCursor, Qt::SizeHorCursor,
-        Qt::UpArrowCursor,   Qt::WaitCursor,     Qt::ForbiddenCursor, Qt::BusyCursor,  Qt::WhatsThisCursor,
-        Qt::SizeAllCursor,
-    };
-    if (m_MousePointer == 99 && !m_MouseIcon.isNull())
-        setCursor(QCursor(m_MouseIcon));
-    else if (m_MousePointer > 0 && m_MousePointer < short(sizeof(shapes) / sizeof(shapes[0])))
-        setCursor(shapes[m_MousePointer]);
-    else
-        unsetCursor();
-}
+void KnopraButton::applyCursor() { cursors::applyMousePointer(this, m_MousePointer, m_MouseIcon); }
 
 // ---------------------------------------------------------------- methods
 

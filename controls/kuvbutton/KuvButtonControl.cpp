@@ -4,10 +4,10 @@
 #include "controls/kuvbutton/PictureSurface.h"
 #include "platform/com/ComDispatch.h"
 #include "platform/shell/XdgShell.h"
+#include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QTimer>
 
 using namespace kuvbutton;
@@ -44,22 +44,7 @@ void KuvButtonControl::repaintAfterChange()
 
 QSize KuvButtonControl::ownSize(const QPixmap& p) const { return ownPixelSize(p, twips::logicalDpiX(screen())); }
 
-void KuvButtonControl::applyCursor()
-{
-    // The platform's pointer constants 0..15; 99 is the custom icon.
-    static const Qt::CursorShape shapes[] = {
-        Qt::ArrowCursor,   Qt::ArrowCursor,      Qt::CrossCursor,    Qt::IBeamCursor,    Qt::ArrowCursor,
-        Qt::SizeAllCursor, Qt::SizeBDiagCursor,  Qt::SizeVerCursor,  Qt::SizeFDiagCursor, Qt::SizeHorCursor,
-        Qt::UpArrowCursor, Qt::WaitCursor,       Qt::ForbiddenCursor, Qt::BusyCursor,    Qt::WhatsThisCursor,
-        Qt::SizeAllCursor,
-    };
-    if (m_mousePointer == 99 && !m_mouseIcon.isNull())
-        setCursor(QCursor(m_mouseIcon));
-    else if (m_mousePointer > 0 && m_mousePointer < short(sizeof(shapes) / sizeof(shapes[0])))
-        setCursor(shapes[m_mousePointer]);
-    else
-        unsetCursor();
-}
+void KuvButtonControl::applyCursor() { cursors::applyMousePointer(this, m_mousePointer, m_mouseIcon); }
 
 void KuvButtonControl::applyPictureSizeRule()
 {
