@@ -18,7 +18,9 @@ ConsoleContext::ConsoleContext(ConsoleCore& core)
       life(comm, ip, *this, core.paths().File_PortCfg),
       timers(life.T_ATTP_Setup(), life.T_Finisch()),
       server(comm),
-      calls(comm, core.Keycodes())
+      calls(comm, core.Keycodes()),
+      registry(core.paths().App_Path),
+      links(core, comm, life, registry)
 {
     comm.view = &view;
     intake.hooks.timers = &timers;
@@ -41,6 +43,7 @@ ConsoleContext::~ConsoleContext()
     comm.view = nullptr;
     view.target = nullptr;
     intake.hooks.window = nullptr;
+    intake.hooks.statusList = nullptr;
 }
 
 MainWindowParts ConsoleContext::parts()
@@ -57,6 +60,7 @@ void ConsoleContext::attach(frm_main& window)
     m_window = &window;
     view.target = &window;
     intake.hooks.window = &window;
+    intake.hooks.statusList = &window;
     intake.hooks.PhoneBookType = [this] { return m_window ? m_window->directory().PhoneBookType() : 0; };
 }
 

@@ -12,9 +12,11 @@
 #include "console/link/Intake.h"
 #include "console/link/LinkLifeHost.h"
 #include "console/link/Modul_Brontal_IP.h"
+#include "console/link/SerialSoftphoneLinks.h"
 #include "console/link/SetupTimers.h"
 #include "console/link/SystemInterface.h"
 #include "console/window/frm_main.h"
+#include "platform/com/ComRegistry.h"
 
 #include <QPointer>
 
@@ -62,8 +64,8 @@ public:
     void SetDisplayLine(int line, const QByteArray& text) override;
     void SetFrame1BackColor(quint32 oleColour) override;
     void FlashMainWindow() override;
-    void init_ipClient() override {}
-    void ReleaseSoftphone() override {}
+    void init_ipClient() override { links.init_ipClient(); }
+    void ReleaseSoftphone() override { links.ReleaseSoftphone(); }
 
     ConsoleCore& core;
     CoreLinkServices services;
@@ -76,6 +78,9 @@ public:
     QTimerSetupTimers timers;
     ConsoleServerLink server;
     CallControl calls;
+    // The serial CTI and softphone links (the softphone component from the program folder).
+    ComRegistry registry;
+    SerialSoftphoneLinks links;
 
 private:
     QPointer<frm_main> m_window;

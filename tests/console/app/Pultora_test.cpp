@@ -1,5 +1,6 @@
 // The real program in a program folder and a user environment of its own.
 #include "platform/shell/WindowRaise.h"
+#include "tests/sim/TelSim.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <csignal>
 #include <functional>
@@ -120,4 +122,81 @@ TEST_F(PultoraRun, StaleLockOfAKilledConsoleIsTakenOver)
     ::kill(static_cast<pid_t>(again.processId()), SIGTERM);
     ASSERT_TRUE(again.waitForFinished(15000));
     EXPECT_TRUE(log().contains("Close Attendant: "));
+}
+
+namespace {
+
+// Waits with events running (the simulated system lives in this process).
+bool waitWithEvents(const std::function<bool()>& done, int ms = 20000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QTest::qSleep(5);
+    }
+    return true;
+}
+
+} // namespace
+
+TEST_F(PultoraRun, LogsOnToTheTelephoneSystemAndTakesAnOfferedCall)
+{
+    // The simulated system on a loopback address of its own.
+    std::unique_ptr<telsim::TelSim> sim;
+    quint32 a = QHostAddress(QStringLiteral("127.77.%1.1").arg(1 + QCoreApplication::applicationPid() % 250))
+                    .toIPv4Address();
+    for (int attempt = 0; attempt < 50 && !sim; ++attempt, ++a) {
+        sim = std::make_unique<telsim::TelSim>(QHostAddress(a));
+        if (!sim->start())
+            sim.reset();
+    }
+    ASSERT_TRUE(sim);
+
+    // The rest of the program folder: the log-on constant, the utility library, the controls.
+    QString bin = qEnvironmentVariable("PULTORA_BIN_DIR");
+    for (const char* f : {"kuvcrypt.ini", "libkuvsoft.so", "libKuvButton.so", "libKnopra10.so", "libplatform_com.so"})
+        if (QFileInfo::exists(bin + "/" + f))
+            ASSERT_TRUE(QFile::copy(bin + "/" + f, tmp.path() + "/bin/" + f)) << f;
+    QDir().mkpath(tmp.path() + "/home/.config/Pultora");
+    QFile ini(tmp.path() + "/home/.config/Pultora/Pultora 2.0.ini");
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Setup]\r\nUsedPort=6\r\nZOVR=" + sim->address().toString().toLatin1() +
+              "\r\nUsed-Number=12\r\nUsed-PSW=secret\r\n[Sonstiges]\r\nStatistik=1\r\nShow=0\r\n");
+    ini.close();
+    // No keyring here: the plain password is used as it is.
+    env.remove("DBUS_SESSION_BUS_ADDRESS");
+    env.remove("DISPLAY");
+
+    QProcess console;
+    start(console);
+    ASSERT_TRUE(console.waitForStarted());
+    ASSERT_TRUE(waitWithEvents([&] { return sim->loggedOn(); })) << log().constData();
+    // End of set-up: without a port table file the console asks for the port list.
+    ASSERT_TRUE(waitWithEvents([&] { return sim->exchange.updateRequests == 1; })) << log().constData();
+    EXPECT_GE(sim->exchange.setupRequests, 1);
+    const QString ports = tmp.path() + "/bin/PULTOVPL.cfg";
+    EXPECT_TRUE(QFileInfo::exists(ports));
+
+    // The offered call reaches the call bar, and its statistics line is written.
+    sim->offerCall(148, 11, "0891234");
+    const QString statistics = tmp.path() + "/bin/Statistic.txt";
+    const auto statisticsText = [&] {
+        QFile f(statistics);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    ASSERT_TRUE(waitWithEvents([&] { return statisticsText().contains("0891234,Meier,100,"); }))
+        << statisticsText().constData() << log().constData();
+    EXPECT_FALSE(log().contains("Make_Setup")) << log().constData();
+
+    ::kill(static_cast<pid_t>(console.processId()), SIGTERM);
+    ASSERT_TRUE(waitWithEvents([&] { return console.state() == QProcess::NotRunning; }));
+    EXPECT_TRUE(sim->exchange.attendantEnded);
+    EXPECT_TRUE(log().contains("Close Attendant: "));
+    // The port list of the run is kept for the next start.
+    QFile portFile(ports);
+    ASSERT_TRUE(portFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(portFile.readAll().contains("Zentrale"));
 }

@@ -1,0 +1,210 @@
+// The console as the program shows it, made fresh on a core of its own,
+// against the simulated telephone system on a loopback address: line states
+// on the speed button, the softphone start, and the link end at unload.
+#include "console/app/ConsoleWindowHost.h"
+#include "console/app/SpeedButtonPainter.h"
+#include "console/core/CallBar.h"
+#include "console/core/ConsoleCore.h"
+#include "console/core/ManualClock.h"
+#include "console/core/ScriptedPrompter.h"
+#include "console/link/Comm.h"
+#include "console/link/Intake.h"
+#include "console/link/Modul_Brontal_IP.h"
+#include "console/link/SystemInterface.h"
+#include "console/window/ComControls.h"
+#include "console/window/ConsoleContext.h"
+#include "platform/settings/MemoryCredentialStore.h"
+#include "tests/sim/TelSim.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace pultora;
+
+namespace {
+
+bool waitFor(const std::function<bool()>& done, int ms = 5000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qSleep(1);
+    }
+    return true;
+}
+
+// A simulated system on a loopback address of its own, so that tests run side
+// by side never share port 5100.
+std::unique_ptr<telsim::TelSim> startSim()
+{
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const uint h = qHash(QByteArray(info->test_suite_name()) + "." + info->name() + "console");
+    quint32 a = QHostAddress(QStringLiteral("127.%1.%2.1").arg(10 + h % 80).arg(1 + (h >> 8) % 250)).toIPv4Address();
+    for (int attempt = 0; attempt < 50; ++attempt, ++a) {
+        auto sim = std::make_unique<telsim::TelSim>(QHostAddress(a));
+        if (sim->start())
+            return sim;
+    }
+    return nullptr;
+}
+
+class ConsoleTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        sim = startSim();
+        ASSERT_TRUE(sim);
+        const QString bin = qEnvironmentVariable("PULTORA_BIN_DIR");
+        app = dir.path() + "/app/";
+        ASSERT_TRUE(QDir().mkpath(app + "Language"));
+        for (const char* f : {"Language/Language.cfg", "Language/English.dll", "kuvcrypt.ini", "libkuvsoft.so"})
+            ASSERT_TRUE(QFile::copy(bin + "/" + f, app + f)) << f;
+        controls = std::make_unique<ComControls>(bin);
+
+        auto credentials = std::make_shared<MemoryCredentialStore>();
+        credentials->secrets["Setup/Used-PSW"] = "secret";
+        CoreOptions o;
+        o.appPath = app;
+        o.settingsDir = dir.path() + "/settings";
+        o.prompter = prompter;
+        o.clock = clock;
+        o.credentials = credentials;
+        core = std::make_unique<ConsoleCore>(o);
+        core->SaveSetting("Setup", "UsedPort", "6");
+        core->SaveSetting("Setup", "ZOVR", sim->address().toString().toLatin1());
+        core->SaveSetting("Setup", "Used-Number", "12");
+        core->SaveSetting("Sonstiges", "Show", "0");
+        core->Start_Core();
+
+        MainWindowParts parts;
+        parts.controls = controls->factory();
+        parts.workArea = [] { return QRect(0, 0, 1280, 1024); };
+        host = std::make_unique<ConsoleWindowHost>(*core, parts);
+    }
+
+    ConsoleContext& console() { return *host->context(); }
+    frm_main& window() { return *host->window(); }
+
+    // Loads the window, which starts the link; the set-up timers are ticked by hand.
+    void logOnAndSetUp()
+    {
+        host->Show_Main();
+        ASSERT_TRUE(window().isVisible());
+        ASSERT_TRUE(waitFor([&] { return console().ip.CtiLoggedOn(); })) << "no log-on";
+        EXPECT_TRUE(console().life.T_ATTP_Setup().isActive());
+        console().life.T_ATTP_Setup_Timer();
+        // The system's answer ends with 7E 15: the dispatch stops the requests
+        // and starts the end of set-up.
+        ASSERT_TRUE(waitFor([&] { return console().life.T_Finisch().isActive(); }));
+        EXPECT_FALSE(console().life.T_ATTP_Setup().isActive());
+        EXPECT_EQ(console().life.T_Finisch().interval(), 3000);
+        console().life.T_Finisch().stop();
+        console().life.T_Finisch_Timer();
+        // No port table file yet: the port list is asked for and arrives.
+        ASSERT_TRUE(waitFor([&] { return sim->exchange.updateRequests == 1; }));
+        ASSERT_TRUE(waitFor([&] { return console().comm.state.PortTable.at(10).Nummer == "100"; }));
+    }
+
+    CallBar& bar() { return window().callBar(); }
+
+    QTemporaryDir dir;
+    QString app;
+    std::unique_ptr<telsim::TelSim> sim;
+    std::shared_ptr<ScriptedPrompter> prompter = std::make_shared<ScriptedPrompter>();
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    std::unique_ptr<ComControls> controls;
+    std::unique_ptr<ConsoleCore> core;
+    std::unique_ptr<ConsoleWindowHost> host;
+};
+
+TEST_F(ConsoleTest, SoftphoneStartGoesToTheSoftphoneLink)
+{
+    core->SaveSetting("Setup", "UsedPort", "7");
+    host->Show_Main();
+    // The softphone's set-up ran: without sound devices or component here it
+    // tells the operator why it cannot start.
+    ASSERT_FALSE(prompter->prompts.isEmpty());
+    EXPECT_TRUE(prompter->prompts.first().text.startsWith("Error: ")) << prompter->prompts.first().text.constData();
+    EXPECT_EQ(console().comm.state.InterfaceType, 7);
+}
+
+TEST_F(ConsoleTest, LineStatesReachTheSpeedButtonWhenItServesTheNumber)
+{
+    logOnAndSetUp();
+    frm_main& w = window();
+    QWidget* speed = w.findChild<QWidget*>("SpeedBt");
+    ASSERT_NE(speed, nullptr);
+    w.setSpeedButtonCaption("101");
+    const BlfColors& colours = core->colors();
+
+    sim->reportLineState(11, 3);   // port 11 carries 101
+    ASSERT_TRUE(waitFor([&] { return speed->property("BackColor").toUInt() == colours.ColorBlfIntBusy; }));
+    EXPECT_TRUE(speed->property("Picture").value<QPixmap>().isNull());
+
+    sim->reportLineState(11, 6);   // forwarded: the picture on the idle colour
+    ASSERT_TRUE(waitFor([&] { return !speed->property("Picture").value<QPixmap>().isNull(); }));
+    EXPECT_EQ(speed->property("BackColor").toUInt(), colours.ColorBlfIdle);
+
+    // A number the speed button does not serve leaves it alone.
+    w.setSpeedButtonCaption("1011");
+    console().intake.blf.Show_BLF_Status("101", 4, 1, 0);
+    EXPECT_EQ(speed->property("BackColor").toUInt(), colours.ColorBlfIdle);
+}
+
+TEST_F(ConsoleTest, ClosingTheWindowEndsTheAttendantAndTheLink)
+{
+    logOnAndSetUp();
+    bool closed = false;
+    QObject::connect(sim.get(), &telsim::TelSim::connectionClosed, [&] { closed = true; });
+    window().close();
+    EXPECT_TRUE(window().isUnloaded());
+    ASSERT_TRUE(waitFor([&] { return sim->exchange.attendantEnded && closed; }));
+    EXPECT_FALSE(console().ip.CtiLoggedOn());
+    // The port list came during the run: the file holds it.
+    QFile f(app + "PULTOVPL.cfg");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("100"));
+}
+
+struct PaintCase {
+    int state;
+    SpeedButtonPainter::Paint::Picture picture;
+    quint32 BlfColors::*colour;
+};
+
+TEST(SpeedButtonPainter, StatesTurnIntoColoursOrPictures)
+{
+    using P = SpeedButtonPainter::Paint::Picture;
+    const BlfColors c;
+    const PaintCase cases[] = {
+        {1, P::None, &BlfColors::ColorBlfIdle},          {0, P::None, &BlfColors::ColorBlfIdle},
+        {9, P::None, &BlfColors::ColorBlfIdle},          {2, P::None, &BlfColors::ColorBlfCalled},
+        {7, P::None, &BlfColors::ColorBlfCalled},        {3, P::None, &BlfColors::ColorBlfIntBusy},
+        {4, P::None, &BlfColors::ColorBlfExtBusy},       {6, P::Forwarded, &BlfColors::ColorBlfIdle},
+        {8, P::DoNotDisturb, &BlfColors::ColorBlfIdle},  {80, P::ReceivedInfo, &BlfColors::ColorBlfIdle},
+    };
+    for (const PaintCase& k : cases) {
+        const auto p = SpeedButtonPainter::paintOf(c, k.state);
+        EXPECT_EQ(p.picture, k.picture) << k.state;
+        EXPECT_EQ(p.backColor, c.*k.colour) << k.state;
+    }
+    // The colour decides: busy set to the forwarding colour looks forwarded;
+    // with forwarding and do-not-disturb alike, forwarding wins.
+    BlfColors same;
+    same.ColorBlfIntBusy = same.ColorBlfForward;
+    same.ColorBlfDisturb = same.ColorBlfForward;
+    EXPECT_EQ(SpeedButtonPainter::paintOf(same, 3).picture, P::Forwarded);
+    EXPECT_EQ(SpeedButtonPainter::paintOf(same, 8).picture, P::Forwarded);
+}
+
+} // namespace
