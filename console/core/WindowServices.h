@@ -2,6 +2,7 @@
 // What the main window's life cycle asks of the link and the directories.
 // Each operation's owner implements it; the defaults are the least that a
 // console without that part needs, so the window runs before they are built.
+#include <QByteArray>
 #include <QtGlobal>
 
 namespace pultora {
@@ -36,6 +37,12 @@ public:
     virtual void setPhoneBookType(int type) { m_phoneBookType = type; }
     // Resets the directory search (its action back to 0) at shut-down.
     virtual void ResetDirectorySearch() {}
+    // The VIP test of a caller's number in the own phone book (Dao_findPhoneNumber).
+    virtual bool Dao_findPhoneNumber(const QByteArray& number)
+    {
+        Q_UNUSED(number);
+        return false;
+    }
 
 private:
     int m_phoneBookType = 3;

@@ -62,6 +62,9 @@ void ConsoleContext::attach(frm_main& window)
     intake.hooks.window = &window;
     intake.hooks.statusList = &window;
     intake.hooks.PhoneBookType = [this] { return m_window ? m_window->directory().PhoneBookType() : 0; };
+    intake.hooks.Dao_findPhoneNumber = [this](const QByteArray& number) {
+        return m_window && m_window->directory().Dao_findPhoneNumber(number);
+    };
 }
 
 void ConsoleContext::SetDisplayLine(int line, const QByteArray& text)

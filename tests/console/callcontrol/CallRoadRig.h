@@ -31,6 +31,7 @@ struct Rig {
     std::unique_ptr<pultora::ConsoleContext> context;
     std::unique_ptr<pultora::MainWindowHost> host;
     telsim::TelSim sim;
+    pultora::DirectoryServices* directory = nullptr; // null: the window's own
 
     explicit Rig(const char* address) : sim(QHostAddress(QString::fromLatin1(address))) {}
     ~Rig()
@@ -69,7 +70,9 @@ struct Rig {
     bool start()
     {
         context = std::make_unique<pultora::ConsoleContext>(*core);
-        host = std::make_unique<pultora::MainWindowHost>(*core, context->parts());
+        pultora::MainWindowParts parts = context->parts();
+        parts.directory = directory;
+        host = std::make_unique<pultora::MainWindowHost>(*core, parts);
         host->Show_Main();
         if (!QTest::qWaitFor([&] { return sim.loggedOn(); }, 5000))
             return false;

@@ -3,6 +3,7 @@
 #include "tests/console/callcontrol/CallRoadRig.h"
 
 #include "console/core/CallBar.h"
+#include "platform/ui/KuvListBox.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,8 @@ QByteArray hex(const QByteArray& b)
 // Each test on a gateway address of its own: ctest runs them side by side.
 const char* gatewayOf(const char* test)
 {
-    return QByteArray(test).startsWith("Offered") ? "127.0.0.42" : "127.0.0.43";
+    const QByteArray name(test);
+    return name.startsWith("Offered") ? "127.0.0.42" : name.startsWith("Vip") ? "127.0.0.47" : "127.0.0.43";
 }
 
 class CallRoad : public ::testing::Test {
@@ -27,8 +29,14 @@ protected:
     const char* address = gatewayOf(::testing::UnitTest::GetInstance()->current_test_info()->name());
     Rig rig{address};
 
+    // The own phone book with one VIP caller.
+    struct VipBook : pultora::DirectoryServices {
+        bool Dao_findPhoneNumber(const QByteArray& number) override { return number == "0891234"; }
+    } book;
+
     void SetUp() override
     {
+        rig.directory = &book;
         ASSERT_TRUE(rig.prepare(address));
         ASSERT_TRUE(rig.start());
         rig.sim.attendantIn.clear();
@@ -105,6 +113,20 @@ TEST_F(CallRoad, AnswerKeyHoldAndParkFromTheFunctionKeys)
     QTest::keyClick(&rig.window(), Qt::Key_F3, Qt::ControlModifier);
     QTest::qWait(100);
     EXPECT_EQ(rig.sim.attendantIn.size(), 4);
+}
+
+TEST_F(CallRoad, VipCallerGetsTheVipIconWithTheOwnPhoneBookOnly)
+{
+    const pultora::CallIcons icons = rig.core->callIcons();
+    rig.sim.offerCall(160, 11, "0891234");
+    rig.sim.offerCall(161, 12, "0897777");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar().entryCount(1) == 2; }, 5000));
+    EXPECT_EQ(rig.window().Bar_Main().entryIcon(1, 1), icons.Vip_Call);
+    EXPECT_EQ(rig.window().Bar_Main().entryIcon(1, 2), icons.Call_Intern);
+    book.setPhoneBookType(1);
+    rig.sim.offerCall(160, 11, "0891234");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar().entryKey(1, 2) == "A160"; }, 5000));
+    EXPECT_EQ(rig.window().Bar_Main().entryIcon(1, 2), icons.Call_Intern);
 }
 
 } // namespace
