@@ -17,7 +17,7 @@ void OfferedCallToCallBarEntry(benchmark::State& state)
     int ref = 100;
     for (auto _ : state) {
         const QByteArray key = "A" + QByteArray::number(ref);
-        rig->sim.offerCall(ref, 11, "0891234");
+        rig->sim->offerCall(ref, 11, "0891234");
         while (bar.findEntry(1, key) == 0)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         state.PauseTiming();
@@ -36,8 +36,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("PULTORA_BIN_DIR"))
         qputenv("PULTORA_BIN_DIR", PULTORA_BIN_DIR_DEFAULT);
     QApplication app(argc, argv);
-    callroad::Rig r("127.0.0.46");
-    if (!r.prepare("127.0.0.46") || !r.start()) {
+    callroad::Rig r;
+    if (!r.prepare("callcontrol_bench") || !r.start()) {
         fprintf(stderr, "callcontrol_bench: the console did not come up against the simulated system\n");
         return 1;
     }

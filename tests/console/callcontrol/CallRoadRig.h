@@ -18,6 +18,23 @@
 
 namespace callroad {
 
+// A simulated system on a loopback address of its own: tests run side by side
+// (also from other build trees) and each needs port 5100. The address follows
+// the user's name (a test's); the next one is taken when another process holds it.
+inline std::unique_ptr<telsim::TelSim> startSim(QByteArray* address, const QByteArray& user)
+{
+    const uint h = qHash(user);
+    quint32 a = QHostAddress(QStringLiteral("127.%1.%2.1").arg(40 + h % 50).arg(1 + (h >> 8) % 250)).toIPv4Address();
+    for (int attempt = 0; attempt < 100; ++attempt, ++a) {
+        auto sim = std::make_unique<telsim::TelSim>(QHostAddress(a));
+        if (sim->start()) {
+            *address = QHostAddress(a).toString().toLatin1();
+            return sim;
+        }
+    }
+    return nullptr;
+}
+
 inline QString binDir()
 {
     const QString bin = qEnvironmentVariable("PULTORA_BIN_DIR");
@@ -30,10 +47,10 @@ struct Rig {
     std::unique_ptr<pultora::ConsoleCore> core;
     std::unique_ptr<pultora::ConsoleContext> context;
     std::unique_ptr<pultora::MainWindowHost> host;
-    telsim::TelSim sim;
+    QByteArray address;
+    std::unique_ptr<telsim::TelSim> sim;
     pultora::DirectoryServices* directory = nullptr; // null: the window's own
 
-    explicit Rig(const char* address) : sim(QHostAddress(QString::fromLatin1(address))) {}
     ~Rig()
     {
         if (host && host->window())
@@ -42,8 +59,11 @@ struct Rig {
         context.reset();
     }
 
-    bool prepare(const QByteArray& gateway)
+    bool prepare(const QByteArray& user)
     {
+        sim = startSim(&address, user);
+        if (!sim)
+            return false;
         const QDir bin(binDir());
         QDir(appDir.path()).mkpath("Language");
         for (const QString& f : bin.entryList({"*.so", "kuvcrypt.ini"}, QDir::Files))
@@ -57,12 +77,12 @@ struct Rig {
         o.credentials = std::make_shared<pultora::MemoryCredentialStore>();
         core = std::make_unique<pultora::ConsoleCore>(o);
         core->SaveSetting("Setup", "UsedPort", "6");
-        core->SaveSetting("Setup", "ZOVR", gateway);
+        core->SaveSetting("Setup", "ZOVR", address);
         core->SaveSetting("Setup", "Used-Number", "12");
         core->SaveSetting("Sonstiges", "Statistik", "1");
         core->Start_Core();
         core->Save_UsedPSW("secret");
-        return sim.start();
+        return true;
     }
 
     // Shows the main window, whose load starts the link; then the set-up
@@ -74,7 +94,7 @@ struct Rig {
         parts.directory = directory;
         host = std::make_unique<pultora::MainWindowHost>(*core, parts);
         host->Show_Main();
-        if (!QTest::qWaitFor([&] { return sim.loggedOn(); }, 5000))
+        if (!QTest::qWaitFor([&] { return sim->loggedOn(); }, 5000))
             return false;
         context->life.T_ATTP_Setup_Timer();
         if (!QTest::qWaitFor([&] { return context->life.T_Finisch().isActive(); }, 5000))

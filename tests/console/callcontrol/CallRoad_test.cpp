@@ -10,6 +10,12 @@
 namespace callroad {
 namespace {
 
+QByteArray testName()
+{
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return QByteArray(info->test_suite_name()) + "." + info->name();
+}
+
 using List = QList<QByteArray>;
 
 QByteArray hex(const QByteArray& b)
@@ -17,17 +23,9 @@ QByteArray hex(const QByteArray& b)
     return b.toHex(' ').toUpper();
 }
 
-// Each test on a gateway address of its own: ctest runs them side by side.
-const char* gatewayOf(const char* test)
-{
-    const QByteArray name(test);
-    return name.startsWith("Offered") ? "127.0.0.42" : name.startsWith("Vip") ? "127.0.0.47" : "127.0.0.43";
-}
-
 class CallRoad : public ::testing::Test {
 protected:
-    const char* address = gatewayOf(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    Rig rig{address};
+    Rig rig;
 
     // The own phone book with one VIP caller.
     struct VipBook : pultora::DirectoryServices {
@@ -37,15 +35,15 @@ protected:
     void SetUp() override
     {
         rig.directory = &book;
-        ASSERT_TRUE(rig.prepare(address));
+        ASSERT_TRUE(rig.prepare(testName()));
         ASSERT_TRUE(rig.start());
-        rig.sim.attendantIn.clear();
+        rig.sim->attendantIn.clear();
     }
     List sentSince(int from) const
     {
         List out;
-        for (int i = from; i < rig.sim.attendantIn.size(); ++i)
-            out << hex(rig.sim.attendantIn[i]);
+        for (int i = from; i < rig.sim->attendantIn.size(); ++i)
+            out << hex(rig.sim->attendantIn[i]);
         return out;
     }
     pultora::CallBar& bar() { return rig.window().callBar(); }
@@ -61,8 +59,8 @@ protected:
 
 TEST_F(CallRoad, OfferedAnsweredWithSpaceConsultationTransferRelease)
 {
-    rig.sim.offerCall(148, 11, "0891234");
-    rig.sim.offerCall(149, 12, "0897777");
+    rig.sim->offerCall(148, 11, "0891234");
+    rig.sim->offerCall(149, 12, "0897777");
     ASSERT_TRUE(QTest::qWaitFor([&] { return bar().entryCount(1) == 2; }, 5000));
     ASSERT_TRUE(waitState(3));
     EXPECT_EQ(bar().entryKey(1, 1), "A148");
@@ -82,7 +80,7 @@ TEST_F(CallRoad, OfferedAnsweredWithSpaceConsultationTransferRelease)
     // Consultation, transfer and release from the keypad signs.
     QTest::keyClick(&rig.window(), ',');
     QTest::keyClick(&rig.window(), '+');
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.sim.attendantIn.size() >= 3; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.sim->attendantIn.size() >= 3; }, 5000));
     EXPECT_EQ(sentSince(1), (List{"7E 02 00", "7E 0B 00"}));
     QTest::keyClick(&rig.window(), '-');
     ASSERT_TRUE(waitState(0));
@@ -98,33 +96,33 @@ TEST_F(CallRoad, OfferedAnsweredWithSpaceConsultationTransferRelease)
 
 TEST_F(CallRoad, AnswerKeyHoldAndParkFromTheFunctionKeys)
 {
-    rig.sim.offerCall(150, 11, "0891234");
+    rig.sim->offerCall(150, 11, "0891234");
     ASSERT_TRUE(waitState(3));
     QTest::keyClick(&rig.window(), Qt::Key_F2);
     ASSERT_TRUE(waitState(4));
     EXPECT_EQ(sentSince(0), (List{"7E 00 02 00 96"}));
     QTest::keyClick(&rig.window(), Qt::Key_F5); // hold
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.sim.attendantIn.size() >= 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.sim->attendantIn.size() >= 2; }, 5000));
     EXPECT_EQ(sentSince(1), (List{"7E 04 00"}));
     QTest::keyClick(&rig.window(), Qt::Key_F6); // park at the first free position
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.sim.attendantIn.size() >= 4; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.sim->attendantIn.size() >= 4; }, 5000));
     EXPECT_EQ(sentSince(2), (List{"45 4B 45 46", "40 41"})); // *56 en bloc, then position 1
     // Ctrl with a function key is the menu's, not the console's.
     QTest::keyClick(&rig.window(), Qt::Key_F3, Qt::ControlModifier);
     QTest::qWait(100);
-    EXPECT_EQ(rig.sim.attendantIn.size(), 4);
+    EXPECT_EQ(rig.sim->attendantIn.size(), 4);
 }
 
 TEST_F(CallRoad, VipCallerGetsTheVipIconWithTheOwnPhoneBookOnly)
 {
     const pultora::CallIcons icons = rig.core->callIcons();
-    rig.sim.offerCall(160, 11, "0891234");
-    rig.sim.offerCall(161, 12, "0897777");
+    rig.sim->offerCall(160, 11, "0891234");
+    rig.sim->offerCall(161, 12, "0897777");
     ASSERT_TRUE(QTest::qWaitFor([&] { return bar().entryCount(1) == 2; }, 5000));
     EXPECT_EQ(rig.window().Bar_Main().entryIcon(1, 1), icons.Vip_Call);
     EXPECT_EQ(rig.window().Bar_Main().entryIcon(1, 2), icons.Call_Intern);
     book.setPhoneBookType(1);
-    rig.sim.offerCall(160, 11, "0891234");
+    rig.sim->offerCall(160, 11, "0891234");
     ASSERT_TRUE(QTest::qWaitFor([&] { return bar().entryKey(1, 2) == "A160"; }, 5000));
     EXPECT_EQ(rig.window().Bar_Main().entryIcon(1, 2), icons.Call_Intern);
 }

@@ -13,20 +13,21 @@
 namespace callroad {
 namespace {
 
-using List = QList<QByteArray>;
-
-// Each test on an address of its own: ctest runs them side by side.
-QByteArray addressOf(const char* test)
+QByteArray testName()
 {
-    return QByteArray(test).startsWith("Reconnects") ? "127.0.0.45" : "127.0.0.44";
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return QByteArray(info->test_suite_name()) + "." + info->name();
 }
+
+using List = QList<QByteArray>;
 
 class PultoraProgram : public ::testing::Test {
 protected:
-    const QByteArray address = addressOf(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    QTemporaryDir dir;
-    telsim::TelSim sim{QHostAddress(QString::fromLatin1(address))};
+    QByteArray address;
+    std::unique_ptr<telsim::TelSim> simulated = startSim(&address, testName());
+    telsim::TelSim* sim = simulated.get();
     telsim::ConsoleRelay relay{QHostAddress(QString::fromLatin1(address))};
+    QTemporaryDir dir;
     QProcess pultora;
 
     // The other console: the protocol with fakes behind it, on the same server.
@@ -43,7 +44,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(sim.start());
+        ASSERT_TRUE(sim);
         ASSERT_TRUE(relay.start());
         const QDir bin(binDir());
         QDir(dir.path()).mkpath("bin/Language");
@@ -92,17 +93,17 @@ protected:
 TEST_F(PultoraProgram, LogsOnSharesLineStatesAndCarriesOutAnotherConsolesRequest)
 {
     // Log-on, set-up (its timers run for real here) and the port list.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sim.exchange.updateRequests > 0; }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sim->exchange.updateRequests > 0; }, 15000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return relay.receivingConnections() == 1; }, 5000));
 
     // An offered call reaches the statistics file.
-    sim.offerCall(148, 11, "0891234");
+    sim->offerCall(148, 11, "0891234");
     ASSERT_TRUE(QTest::qWaitFor([&] { return file("Statistic.txt").startsWith("1,0891234,"); }, 5000));
 
     // The other console joins; a line state of one of this system's extensions goes to it.
     otherLink.check_attendant_server(0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return relay.receivingConnections() == 2; }, 5000));
-    sim.reportLineState(12, 4);
+    sim->reportLineState(12, 4);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !otherPainted.isEmpty(); }, 5000));
     EXPECT_EQ(otherPainted.value(0), (QPair<QByteArray, int>{"102", 4}));
     EXPECT_TRUE(relay.lines.contains("1:SI4;102"));
@@ -112,11 +113,11 @@ TEST_F(PultoraProgram, LogsOnSharesLineStatesAndCarriesOutAnotherConsolesRequest
     ASSERT_TRUE(QTest::qWaitFor([&] { return file("NetState.idx").contains("4711=3"); }, 5000));
 
     // A hostile line is dropped with an error record; the request after it is carried out.
-    const int before = int(sim.exchange.dialled.size());
+    const int before = int(sim->exchange.dialled.size());
     relay.broadcast("DA;101]\r\n");
     otherLink.send_BLFInfo("DA;101");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sim.exchange.dialled.size() >= before + 3; }, 5000));
-    const List dialled = sim.exchange.dialled.mid(before);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sim->exchange.dialled.size() >= before + 3; }, 5000));
+    const List dialled = sim->exchange.dialled.mid(before);
     EXPECT_EQ(dialled.mid(1, 1), (List{"101"})) << dialled.join(' ').constData();
     EXPECT_TRUE(file("Log.trc").contains("IPPort_In_DataIn"));
 
@@ -124,7 +125,7 @@ TEST_F(PultoraProgram, LogsOnSharesLineStatesAndCarriesOutAnotherConsolesRequest
     ASSERT_TRUE(pultora.waitForFinished(10000));
     EXPECT_TRUE(file("Log.trc").contains("Close Attendant: "));
     // The end message was on its way while the test waited for the program.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return sim.exchange.attendantEnded; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sim->exchange.attendantEnded; }, 3000));
 }
 
 TEST_F(PultoraProgram, ReconnectsToTheServerAfterItDroppedBothConnections)
