@@ -111,6 +111,41 @@ bool keyExists(const ini::IniDocument& doc, uint32_t root, const QByteArray& sec
     return section == rootName(root) || doc.hasSection(section) || hasSubkeys(doc, section);
 }
 
+// A key's section and the store file as it stands, or the error that ends the
+// call first: an unknown root, an unreadable store, or (when the key must
+// exist) a missing key.
+struct KeyInStore {
+    int32_t error = ERROR_SUCCESS;
+    QByteArray section;
+    ini::IniDocument doc;
+};
+
+KeyInStore lookUp(const QString& file, uint32_t root, const QByteArray& subkey, bool mustExist,
+                  QList<QByteArray>* parents = nullptr)
+{
+    KeyInStore k;
+    const auto section = sectionOf(root, subkey, parents);
+    if (!section) {
+        k.error = ERROR_INVALID_HANDLE;
+        return k;
+    }
+    k.section = *section;
+    auto doc = ini::loadIniFile(file);
+    if (!doc) {
+        k.error = ERROR_CANTREAD;
+        return k;
+    }
+    k.doc = std::move(*doc);
+    if (mustExist && !keyExists(k.doc, root, k.section))
+        k.error = ERROR_FILE_NOT_FOUND;
+    return k;
+}
+
+int32_t saved(const QString& file, const ini::IniDocument& doc)
+{
+    return ini::saveIniFile(file, doc) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+}
+
 } // namespace
 
 RegistryStore::RegistryStore(QString file) : m_file(std::move(file)) {}
@@ -138,24 +173,15 @@ RegValue RegistryStore::dword(uint32_t v)
 
 int32_t RegistryStore::openKey(uint32_t root, const QByteArray& subkey) const
 {
-    const auto section = sectionOf(root, subkey);
-    if (!section)
-        return ERROR_INVALID_HANDLE;
-    const auto doc = ini::loadIniFile(m_file);
-    if (!doc)
-        return ERROR_CANTREAD;
-    return keyExists(*doc, root, *section) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+    return lookUp(m_file, root, subkey, true).error;
 }
 
 int32_t RegistryStore::queryValue(uint32_t root, const QByteArray& subkey, const QByteArray& name, RegValue* out) const
 {
-    const auto section = sectionOf(root, subkey);
-    if (!section)
-        return ERROR_INVALID_HANDLE;
-    const auto doc = ini::loadIniFile(m_file);
-    if (!doc)
-        return ERROR_CANTREAD;
-    const auto raw = doc->rawValue(*section, valueKey(name));
+    const KeyInStore k = lookUp(m_file, root, subkey, false);
+    if (k.error != ERROR_SUCCESS)
+        return k.error;
+    const auto raw = k.doc.rawValue(k.section, valueKey(name));
     const auto value = raw ? decodeValue(*raw) : std::nullopt;
     if (!value)
         return ERROR_FILE_NOT_FOUND;
@@ -167,67 +193,53 @@ int32_t RegistryStore::queryValue(uint32_t root, const QByteArray& subkey, const
 int32_t RegistryStore::createKey(uint32_t root, const QByteArray& subkey)
 {
     QList<QByteArray> parents;
-    const auto section = sectionOf(root, subkey, &parents);
-    if (!section)
-        return ERROR_INVALID_HANDLE;
-    auto doc = ini::loadIniFile(m_file);
-    if (!doc)
-        return ERROR_CANTREAD;
-    if (keyExists(*doc, root, *section))
+    KeyInStore k = lookUp(m_file, root, subkey, false, &parents);
+    if (k.error != ERROR_SUCCESS)
+        return k.error;
+    if (keyExists(k.doc, root, k.section))
         return ERROR_SUCCESS;
     parents.removeFirst(); // the root needs no section
-    parents.append(*section);
+    parents.append(k.section);
     for (const QByteArray& s : std::as_const(parents))
-        doc->addSection(s);
-    return ini::saveIniFile(m_file, *doc) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+        k.doc.addSection(s);
+    return saved(m_file, k.doc);
 }
 
 int32_t RegistryStore::setValue(uint32_t root, const QByteArray& subkey, const QByteArray& name, const RegValue& value)
 {
-    const auto section = sectionOf(root, subkey);
-    if (!section)
-        return ERROR_INVALID_HANDLE;
-    auto doc = ini::loadIniFile(m_file);
-    if (!doc)
-        return ERROR_CANTREAD;
-    if (!keyExists(*doc, root, *section))
-        return ERROR_FILE_NOT_FOUND;
+    KeyInStore k = lookUp(m_file, root, subkey, true);
+    if (k.error != ERROR_SUCCESS)
+        return k.error;
     const QByteArray line = QByteArray::number(value.type) + ':' + escapeData(value.data);
-    if (!doc->setValue(*section, valueKey(name), line))
+    if (!k.doc.setValue(k.section, valueKey(name), line))
         return ERROR_CANTWRITE;
-    return ini::saveIniFile(m_file, *doc) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+    return saved(m_file, k.doc);
 }
 
 int32_t RegistryStore::deleteKey(uint32_t root, const QByteArray& subkey)
 {
+    // The root itself is refused before the store is read.
     const auto section = sectionOf(root, subkey);
-    if (!section)
-        return ERROR_INVALID_HANDLE;
-    if (*section == rootName(root))
+    if (section && *section == rootName(root))
         return ERROR_ACCESS_DENIED;
-    auto doc = ini::loadIniFile(m_file);
-    if (!doc)
-        return ERROR_CANTREAD;
-    if (hasSubkeys(*doc, *section))
+    KeyInStore k = lookUp(m_file, root, subkey, false);
+    if (k.error != ERROR_SUCCESS)
+        return k.error;
+    if (hasSubkeys(k.doc, k.section))
         return ERROR_ACCESS_DENIED;
-    if (!doc->removeSection(*section))
+    if (!k.doc.removeSection(k.section))
         return ERROR_FILE_NOT_FOUND;
-    return ini::saveIniFile(m_file, *doc) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+    return saved(m_file, k.doc);
 }
 
 int32_t RegistryStore::deleteValue(uint32_t root, const QByteArray& subkey, const QByteArray& name)
 {
-    const auto section = sectionOf(root, subkey);
-    if (!section)
-        return ERROR_INVALID_HANDLE;
-    auto doc = ini::loadIniFile(m_file);
-    if (!doc)
-        return ERROR_CANTREAD;
-    if (!keyExists(*doc, root, *section))
+    KeyInStore k = lookUp(m_file, root, subkey, true);
+    if (k.error != ERROR_SUCCESS)
+        return k.error;
+    if (!k.doc.removeKey(k.section, valueKey(name)))
         return ERROR_FILE_NOT_FOUND;
-    if (!doc->removeKey(*section, valueKey(name)))
-        return ERROR_FILE_NOT_FOUND;
-    return ini::saveIniFile(m_file, *doc) ? ERROR_SUCCESS : ERROR_CANTWRITE;
+    return saved(m_file, k.doc);
 }
 
 } // namespace pultora::reg
