@@ -9,6 +9,7 @@
 #include "platform/com/ComRegistry.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -20,6 +21,14 @@ inline QString programFolder()
 {
     const QByteArray env = qgetenv("PULTORA_BIN_DIR");
     return env.isEmpty() ? QStringLiteral(CONTROL_TEST_BIN_DIR) : QString::fromLocal8Bit(env);
+}
+
+// A picture of one colour, for pixels a test can find again.
+inline QPixmap solid(int w, int h, const QColor& c)
+{
+    QPixmap p(w, h);
+    p.fill(c);
+    return p;
 }
 
 struct Events {

@@ -7,6 +7,7 @@
 namespace knopra_test {
 
 using control_test::Events;
+using control_test::solid;
 
 // Plain colours as OLE values (red in the low byte).
 constexpr quint32 kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000, kWhite = 0xFFFFFF, kBlack = 0x000000,

@@ -9,7 +9,7 @@ using namespace knopra_test;
 
 namespace {
 
-const QColor R = rgbOf(kRed), B = rgbOf(kBlue), G = rgbOf(kGreen);
+const QColor R = rgbOf(kRed), B = rgbOf(kBlue), G = rgbOf(kGreen), M = rgbOf(kMagenta);
 
 struct Probe {
     int x, y;
@@ -120,10 +120,7 @@ TEST_F(Knopra, PicturePlacementRoundsHalvesToEven)
     // 101 x 41: the centre of a 16-pixel picture is at 42.5 and 12.5, which go to 42 and 12.
     ComControlSite* s = plainButton(101, 41);
     set(s, "BorderStyle", knopra::kprNoBorder);
-    QPixmap pic(16, 16);
-    pic.fill(QColor(255, 0, 255));
-    set(s, "Image", QVariant::fromValue(pic));
-    const QColor M(255, 0, 255);
+    set(s, "Image", QVariant::fromValue(solid(16, 16, M)));
     struct Case {
         int alignment, left, top;
     } cases[] = {
@@ -147,9 +144,7 @@ TEST_F(Knopra, BlankCaptionStillPlacesAPictureBesideIt)
 {
     ComControlSite* s = plainButton(100, 40);
     set(s, "BorderStyle", knopra::kprNoBorder);
-    QPixmap pic(16, 16);
-    pic.fill(QColor(255, 0, 255));
-    set(s, "Image", QVariant::fromValue(pic));
+    set(s, "Image", QVariant::fromValue(solid(16, 16, M)));
     set(s, "ImageAlignment", knopra::kprLeftOfText);
     set(s, "Caption", QStringLiteral("     "));
     const int tw = PixelCanvas(1, 1).textSize(QStringLiteral("     "), get(s, "Font").value<QFont>()).width();
@@ -157,7 +152,7 @@ TEST_F(Knopra, BlankCaptionStillPlacesAPictureBesideIt)
     // Centred: TX = 50 - tw/2, then moved right by 10; the picture 20 to its left.
     const int tx = int(std::nearbyint(std::nearbyint(50 - tw / 2.0) + 10));
     const QImage img = pixels(s);
-    EXPECT_EQ(QColor(img.pixel(tx - 20, 12)), QColor(255, 0, 255));
+    EXPECT_EQ(QColor(img.pixel(tx - 20, 12)), M);
     EXPECT_EQ(QColor(img.pixel(tx - 21, 12)), G);
     for (int x = tx; x < tx + tw; ++x)
         EXPECT_EQ(QColor(img.pixel(x, 20)), G) << x; // no text drawn
@@ -167,15 +162,13 @@ TEST_F(Knopra, PressOffsetMovesPictureByOnePixel)
 {
     ComControlSite* s = plainButton(100, 40);
     set(s, "BorderStyle", knopra::kprNoBorder);
-    QPixmap pic(16, 16);
-    pic.fill(QColor(255, 0, 255));
-    set(s, "Image", QVariant::fromValue(pic));
+    set(s, "Image", QVariant::fromValue(solid(16, 16, M)));
     set(s, "ImageAlignment", knopra::kprAbsLeft);
     QTest::mousePress(s->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 20));
     EXPECT_EQ(at(s, 4, 12), G);
-    EXPECT_EQ(at(s, 5, 13), QColor(255, 0, 255));
+    EXPECT_EQ(at(s, 5, 13), M);
     set(s, "PressOffset", false);
-    EXPECT_EQ(at(s, 4, 12), QColor(255, 0, 255));
+    EXPECT_EQ(at(s, 4, 12), M);
     QTest::mouseRelease(s->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 20));
 }
 

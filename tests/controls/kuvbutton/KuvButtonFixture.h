@@ -14,6 +14,7 @@
 namespace kuvbutton_test {
 
 using control_test::Events;
+using control_test::solid;
 
 // Every system colour the button paints with, a distinct known value.
 const QColor kFace(0xC0, 0xC0, 0xC0), kShadow(0x80, 0x80, 0x80), kText(0, 0, 0), kHighlight(0xFF, 0xFF, 0xFF),
@@ -33,13 +34,6 @@ inline SystemColors testColors()
 
 // A list as one text, for comparisons that print readably.
 inline std::string joined(const QStringList& l) { return l.join(QLatin1Char(' ')).toStdString(); }
-
-inline QPixmap solid(int w, int h, const QColor& c)
-{
-    QPixmap p(w, h);
-    p.fill(c);
-    return p;
-}
 
 // The smallest rectangle holding every pixel of that colour (null when none).
 inline QRect boundsOf(const QImage& img, const QColor& c)
