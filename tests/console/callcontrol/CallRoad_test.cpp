@@ -127,5 +127,19 @@ TEST_F(CallRoad, VipCallerGetsTheVipIconWithTheOwnPhoneBookOnly)
     EXPECT_EQ(rig.window().Bar_Main().entryIcon(1, 2), icons.Call_Intern);
 }
 
+TEST_F(CallRoad, AnOfferedCallRestoresTheMinimisedWindowOnlyWhenShowIsOne)
+{
+    rig.core->SaveSetting("Sonstiges", "Show", "0");
+    rig.window().showMinimized();
+    rig.sim->offerCall(170, 11, "0891234");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar().entryCount(1) == 1; }, 5000));
+    EXPECT_TRUE(rig.window().windowState() & Qt::WindowMinimized);
+    rig.core->SaveSetting("Sonstiges", "Show", "1");
+    rig.sim->offerCall(171, 12, "0897777");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar().entryCount(1) == 2; }, 5000));
+    EXPECT_FALSE(rig.window().windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(rig.window().isVisible());
+}
+
 } // namespace
 } // namespace callroad
