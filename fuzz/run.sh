@@ -11,7 +11,7 @@ if [ -z "$cxx" ]; then
   exit 1
 fi
 cmake -S fuzz -B fuzz-build -G Ninja -DCMAKE_CXX_COMPILER="$cxx" >/dev/null
-cmake --build fuzz-build -j"$(nproc)" >/dev/null
+cmake --build fuzz-build -j"$(( $(nproc) < 6 ? $(nproc) : 6 ))" >/dev/null
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 status=0
