@@ -43,6 +43,13 @@ struct Console {
     Comm comm{services};
     Intake intake{comm, {dir.filePath("PULTOVPL.cfg"), dir.filePath("NetState.idx"),
                          dir.filePath("Statistic.txt"), {}}};
+
+    // Ports 0..2000 as the telephone system lists them at log-on.
+    void takePortList()
+    {
+        for (int i = 0; i <= 2000; ++i)
+            intake.dispatch.OnBrontalIpTarnel(portListMessage(i));
+    }
 };
 
 void BM_PortList2001(benchmark::State& state)
@@ -65,8 +72,7 @@ BENCHMARK(BM_PortList2001)->Unit(benchmark::kMillisecond);
 void BM_LineStates10000(benchmark::State& state)
 {
     Console c;
-    for (int i = 0; i <= 2000; ++i)
-        c.intake.dispatch.OnBrontalIpTarnel(portListMessage(i));
+    c.takePortList();
     std::vector<QByteArray> messages;
     for (int i = 0; i < 10000; ++i) {
         const int port = 1 + (i * 7) % 2000;
@@ -91,8 +97,7 @@ BENCHMARK(BM_LineStates10000)->Unit(benchmark::kMillisecond);
 void BM_PortTableSaveAndLoad(benchmark::State& state)
 {
     Console c;
-    for (int i = 0; i <= 2000; ++i)
-        c.intake.dispatch.OnBrontalIpTarnel(portListMessage(i));
+    c.takePortList();
     for (auto _ : state) {
         c.intake.Save_Portlist();
         c.intake.Load_Portlist();
@@ -104,8 +109,7 @@ BENCHMARK(BM_PortTableSaveAndLoad)->Unit(benchmark::kMillisecond);
 void BM_OfferedCallAtTheLastPort(benchmark::State& state)
 {
     Console c;
-    for (int i = 0; i <= 2000; ++i)
-        c.intake.dispatch.OnBrontalIpTarnel(portListMessage(i));
+    c.takePortList();
     // call reference 5 from port 12 for port 2000: the state lookup walks the table
     const QByteArray setup = QByteArray::fromHex(
         "BD7E0019000500" "0C07D001" "0301234FFFFFFFFFFFFFFFFFFFFFFFFF" "00FF");
