@@ -14,6 +14,7 @@
 #include "console/window/ComControls.h"
 #include "console/window/ConsoleContext.h"
 #include "platform/settings/MemoryCredentialStore.h"
+#include "platform/ui/ListControl.h"
 #include "tests/sim/TelSim.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -112,7 +114,8 @@ protected:
         console().life.T_Finisch_Timer();
         // No port table file yet: the port list is asked for and arrives.
         ASSERT_TRUE(waitFor([&] { return sim->exchange.updateRequests == 1; }));
-        ASSERT_TRUE(waitFor([&] { return console().comm.state.PortTable.at(10).Nummer == "100"; }));
+        // One message per port, the door station last.
+        ASSERT_TRUE(waitFor([&] { return console().comm.state.PortTable.at(13).Nummer == "190"; }));
     }
 
     CallBar& bar() { return window().callBar(); }
@@ -159,6 +162,20 @@ TEST_F(ConsoleTest, LineStatesReachTheSpeedButtonWhenItServesTheNumber)
     w.setSpeedButtonCaption("1011");
     console().intake.blf.Show_BLF_Status("101", 4, 1, 0);
     EXPECT_EQ(speed->property("BackColor").toUInt(), colours.ColorBlfIdle);
+}
+
+TEST_F(ConsoleTest, StatusGroupShowsItsMembersInTheStatusList)
+{
+    logOnAndSetUp();
+    core->SaveSetting("Group\\Desk\\", "1", "101");
+    core->SaveSetting("Group\\Desk\\", "2", "102");
+    console().intake.ports.show_tln_Status(1, "Desk");
+    ui::ListControl& list = window().roListBox2();
+    EXPECT_TRUE(list.isVisibleTo(&window()));
+    EXPECT_FALSE(window().roListBox1().isVisibleTo(&window()));
+    ASSERT_EQ(list.rowCount(), 2);
+    EXPECT_TRUE(list.rowText(1).startsWith("Meier\t101\t")) << list.rowText(1).constData();
+    EXPECT_TRUE(window().StatusTimer().isActive());
 }
 
 TEST_F(ConsoleTest, ClosingTheWindowEndsTheAttendantAndTheLink)
