@@ -54,9 +54,9 @@ KnopraButton::~KnopraButton()
 
 // ---------------------------------------------------------------- helpers
 
-ComSite* KnopraButton::site() const { return m_site ? m_site : const_cast<NullSite*>(&m_nullSite); }
+ComSite* KnopraButton::site() const { return m_site.get(); }
 
-void KnopraButton::setSite(ComSite* s) { m_site = s; }
+void KnopraButton::setSite(ComSite* s) { m_site.set(s); }
 
 QString KnopraButton::errorSource() const { return QStringLiteral("KnopraButton: ") + site()->displayName(); }
 

@@ -203,8 +203,7 @@ private:
     void raiseMouse(void (KnopraButton::*signal)(short*, short*, float*, float*), QMouseEvent* e,
                     Qt::MouseButtons buttons);
 
-    ComSite* m_site = nullptr;
-    NullSite m_nullSite;
+    SiteSlot m_site;
     ComErrorSlot m_error;
     PixelCanvas m_canvas;
 

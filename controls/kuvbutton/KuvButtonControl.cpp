@@ -30,9 +30,9 @@ KuvButtonControl::~KuvButtonControl() = default;
 
 // ---------------------------------------------------------------- helpers
 
-ComSite* KuvButtonControl::site() const { return m_site ? m_site : const_cast<NullSite*>(&m_nullSite); }
+ComSite* KuvButtonControl::site() const { return m_site.get(); }
 
-void KuvButtonControl::setSite(ComSite* s) { m_site = s; }
+void KuvButtonControl::setSite(ComSite* s) { m_site.set(s); }
 
 void KuvButtonControl::notify(const char* name) { site()->propertyChanged(QString::fromLatin1(name)); }
 

@@ -170,8 +170,7 @@ private:
     void drawFrame();
     QColor color(quint32 ole) const;
 
-    ComSite* m_site = nullptr;
-    NullSite m_nullSite;
+    SiteSlot m_site;
     ComErrorSlot m_error;
     pultora::Shell* m_shell = nullptr;
     std::unique_ptr<pultora::Shell> m_desktopShell;

@@ -64,3 +64,15 @@ public:
     void propertyChanged(const QString&) override {}
     ComError navigateHyperlink(const QString&) override { return ComError(); }
 };
+
+// Where a control keeps its site: the container's once it has one, a null
+// site until then, so that the control never has to ask.
+class SiteSlot {
+public:
+    void set(ComSite* site) { m_site = site; }
+    ComSite* get() const { return m_site ? m_site : &m_null; }
+
+private:
+    ComSite* m_site = nullptr;
+    mutable NullSite m_null;
+};
