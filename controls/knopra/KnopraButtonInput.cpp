@@ -48,9 +48,7 @@ bool KnopraButton::event(QEvent* e)
     case QEvent::ShortcutOverride: {
         // Enter on the focused button is the button's own, not the window's
         // default-button key.
-        auto* k = static_cast<QKeyEvent*>(e);
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
-            (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (keys::isPlainEnter(static_cast<QKeyEvent*>(e))) {
             e->accept();
             return true;
         }

@@ -36,9 +36,7 @@ bool KuvButtonControl::event(QEvent* e)
     // Enter on the focused button is the button's own key, not the window's
     // default-button shortcut.
     if (e->type() == QEvent::ShortcutOverride) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
-            (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (keys::isPlainEnter(static_cast<QKeyEvent*>(e))) {
             e->accept();
             return true;
         }

@@ -126,6 +126,12 @@ int buttonState(Qt::MouseButtons b)
 
 int buttonCode(Qt::MouseButton b) { return buttonState(Qt::MouseButtons(b)); }
 
+bool isPlainEnter(const QKeyEvent* e)
+{
+    return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+           (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 int cp1252FromChar(char16_t ch)
 {
     if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF))

@@ -41,6 +41,10 @@ int buttonCode(Qt::MouseButton button);
 // types no character of that code page.
 int keyAscii(const QKeyEvent* event);
 
+// Enter or Return without a modifier (the number block's Enter too): the key
+// a focused button takes for itself before the window's default button.
+bool isPlainEnter(const QKeyEvent* event);
+
 // Windows-1252 byte of one character; -1 when the code page has none.
 int cp1252FromChar(char16_t ch);
 

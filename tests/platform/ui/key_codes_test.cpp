@@ -55,3 +55,20 @@ TEST(KeyCodes, KeyAsciiInTheSingleByteCodePage)
         EXPECT_EQ(keys::keyAscii(&e), c.ascii) << c.text.toStdString();
     }
 }
+
+TEST(KeyCodes, PlainEnterIsReturnOrKeypadEnterAlone)
+{
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers mods;
+        bool plain;
+    } cases[] = {
+        {Qt::Key_Return, Qt::NoModifier, true},     {Qt::Key_Enter, Qt::KeypadModifier, true},
+        {Qt::Key_Return, Qt::ShiftModifier, false}, {Qt::Key_Enter, Qt::KeypadModifier | Qt::ControlModifier, false},
+        {Qt::Key_Space, Qt::NoModifier, false},     {Qt::Key_Escape, Qt::NoModifier, false},
+    };
+    for (const Case& c : cases) {
+        const QKeyEvent e(QEvent::ShortcutOverride, c.key, c.mods);
+        EXPECT_EQ(keys::isPlainEnter(&e), c.plain) << std::hex << c.key << ' ' << int(c.mods);
+    }
+}
