@@ -67,6 +67,31 @@ bool KeypadFeatures::refuseForeign(const char* source, const QByteArray& text)
     return true;
 }
 
+// The dialling that follows the service key press, shared by the operator's own
+// requests and those carried out for another console.
+void KeypadFeatures::dialForwardingOff(const QByteArray& number)
+{
+    m_sender.Sende_Wahl(code(K53_FEAT_ASSOCIATED_SERVICES));
+    m_sender.Sende_Wahl(number);
+    m_sender.Sende_Wahl(code(K03_FEAT_CFU_OFF));
+}
+
+void KeypadFeatures::dialForwardingOn(const QByteArray& number, const QByteArray& destination)
+{
+    m_sender.Sende_Wahl(code(K53_FEAT_ASSOCIATED_SERVICES));
+    m_sender.Sende_Wahl(number);
+    m_sender.Sende_Wahl(code(K02_FEAT_CFU_ON) + "1");
+    m_sender.Sende_Wahl(destination);
+    m_sender.Sende_Taste(m_services.KeyOK(), kPressOnly);
+}
+
+void KeypadFeatures::dialDndOff(const QByteArray& number)
+{
+    m_sender.Sende_Wahl(code(K53_FEAT_ASSOCIATED_SERVICES));
+    m_sender.Sende_Wahl(number);
+    m_sender.Sende_Wahl(code(K55_glb_FEAT_DND_OFF));
+}
+
 void KeypadFeatures::Sende_Umlegen(const QByteArray& number)
 {
     if (m_state.AttendantState != 4 || number.isEmpty())
@@ -123,9 +148,7 @@ void KeypadFeatures::Umleitung_Tln(const QByteArray& number, int mode)
     if (mode == 0) {
         if (m_state.PortTable.Is_Port_Nummer(number)) {
             m_sender.Sende_Taste(ks, kPressOnly);
-            m_sender.Sende_Wahl(code(K53_FEAT_ASSOCIATED_SERVICES));
-            m_sender.Sende_Wahl(number);
-            m_sender.Sende_Wahl(code(K03_FEAT_CFU_OFF));
+            dialForwardingOff(number);
         } else {
             sendServerLine("UA;" + number);
         }
@@ -140,11 +163,7 @@ void KeypadFeatures::Umleitung_Tln(const QByteArray& number, int mode)
             return;
         if (m_state.PortTable.Is_Port_Nummer(number)) {
             m_sender.Sende_Taste(ks, kPressOnly);
-            m_sender.Sende_Wahl(code(K53_FEAT_ASSOCIATED_SERVICES));
-            m_sender.Sende_Wahl(number);
-            m_sender.Sende_Wahl(code(K02_FEAT_CFU_ON) + "1");
-            m_sender.Sende_Wahl(destination);
-            m_sender.Sende_Taste(m_services.KeyOK(), kPressOnly);
+            dialForwardingOn(number, destination);
         } else if (number.size() > kServerNumberWidth) {
             // The destination follows the number without a separator: a longer
             // number would run into it at the other consoles.
@@ -168,17 +187,11 @@ void KeypadFeatures::Umleitung_Tln_Direkt(const QByteArray& number, int mode,
     if (!m_state.PortTable.Is_Port_Nummer(number))
         return;
     m_sender.Sende_Taste(m_services.KeyService(), kPressOnly);
-    if (mode == 0) {
-        m_sender.Sende_Wahl(code(K53_FEAT_ASSOCIATED_SERVICES));
-        m_sender.Sende_Wahl(number);
-        m_sender.Sende_Wahl(code(K03_FEAT_CFU_OFF));
-    } else if (mode == 1 && !destination.isEmpty()) {
-        m_sender.Sende_Wahl(code(K53_FEAT_ASSOCIATED_SERVICES));
-        m_sender.Sende_Wahl(number);
-        m_sender.Sende_Wahl(code(K02_FEAT_CFU_ON) + "1");
-        m_sender.Sende_Wahl(destination);
-        m_sender.Sende_Taste(m_services.KeyOK(), kPressOnly);
-    }
+    // Any other request leaves the service key press as the only message.
+    if (mode == 0)
+        dialForwardingOff(number);
+    else if (mode == 1 && !destination.isEmpty())
+        dialForwardingOn(number, destination);
 }
 
 void KeypadFeatures::DND_Aus_Tln(const QByteArray& number)
@@ -192,9 +205,7 @@ void KeypadFeatures::DND_Aus_Tln(const QByteArray& number)
         return;
     }
     m_sender.Sende_Taste(m_services.KeyService(), kPressOnly);
-    m_sender.Sende_Wahl(code(K53_FEAT_ASSOCIATED_SERVICES));
-    m_sender.Sende_Wahl(number);
-    m_sender.Sende_Wahl(code(K55_glb_FEAT_DND_OFF));
+    dialDndOff(number);
 }
 
 void KeypadFeatures::DND_Aus_Tln_Direkt(const QByteArray& number)
@@ -208,9 +219,7 @@ void KeypadFeatures::DND_Aus_Tln_Direkt(const QByteArray& number)
     if (!m_state.PortTable.Is_Port_Nummer(number))
         return;
     m_sender.Sende_Taste(m_services.KeyService(), kPressOnly);
-    m_sender.Sende_Wahl(code(K53_FEAT_ASSOCIATED_SERVICES));
-    m_sender.Sende_Wahl(number);
-    m_sender.Sende_Wahl(code(K55_glb_FEAT_DND_OFF));
+    dialDndOff(number);
 }
 
 void KeypadFeatures::Sende_Tueroeffner(const QByteArray& doorNumber)

@@ -53,6 +53,9 @@ private:
     void toolbarPlace(InputRequest& request) const;
     void sendServerLine(const QByteArray& line);
     bool refuseForeign(const char* source, const QByteArray& text);
+    void dialForwardingOff(const QByteArray& number);
+    void dialForwardingOn(const QByteArray& number, const QByteArray& destination);
+    void dialDndOff(const QByteArray& number);
     void setBusy(bool busy);
 
     ConsoleState& m_state;
