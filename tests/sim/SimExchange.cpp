@@ -150,7 +150,10 @@ QByteArray SimExchange::displayText(int lineCode, const QByteArray& text) const
 
 QList<QByteArray> SimExchange::offerCall(int ref, int portA, const QByteArray& number, int callType)
 {
-    calls[ref] = {portA, number, false};
+    SimCall call;
+    call.portA = portA;
+    call.number = number;
+    calls[ref] = call;
     QByteArray p = be16(ref) + be16(portA) + be16(ownPort);
     p += char(1); // the field holds a number
     p += packedDigits(number, 16);
@@ -167,6 +170,9 @@ QList<QByteArray> SimExchange::take(const QByteArray& m)
     const int type = quint8(m[0]);
     if (type == 0x40 && m.size() >= 2) {
         keys << quint8(m[1]);
+        const int code = quint8(m[1]);
+        if (code >= 0x41 && code <= 0x4C)
+            takeDigit(dialDigits(m.mid(1, 1)).at(0), &out);
         return out;
     }
     if (type == 0x45) {
@@ -179,6 +185,7 @@ QList<QByteArray> SimExchange::take(const QByteArray& m)
                 out << attendant(0x17, p);
             }
         }
+        takeDialCode(digits, &out);
         return out;
     }
     if (type != 0x7E || m.size() < 3) {
@@ -201,29 +208,8 @@ QList<QByteArray> SimExchange::take(const QByteArray& m)
         ++updateRequests;
         return portList();
     }
-    const int ref = readBe16(payload, 0);
-    if (sub == subId(3, 10, 0) && calls.contains(ref)) { // answer
-        SimCall& c = calls[ref];
-        c.connected = true;
-        QByteArray p = be16(ref) + be16(c.portA) + be16(ownPort);
-        p += char(0);
-        p += char(1);
-        p += packedDigits(c.number, 16);
-        out << attendant(0x03, p) << lineState(ownPort, 3, 4);
+    if (takeCallCommand(sub, payload, &out))
         return out;
-    }
-    if (sub == subId(4, 1, 1) && !calls.isEmpty()) { // release the connected call
-        for (auto it = calls.begin(); it != calls.end(); ++it) {
-            if (it->connected) {
-                QByteArray p = be16(it.key());
-                p += char(0);
-                out << attendant(0x01, p) << lineState(ownPort, 1, 0);
-                calls.erase(it);
-                break;
-            }
-        }
-        return out;
-    }
     unknown << m;
     return out;
 }

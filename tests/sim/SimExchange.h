@@ -15,9 +15,14 @@ struct SimPort {
 };
 
 struct SimCall {
+    // Where the call stands towards the console.
+    enum class Place { Offered, Connected, Consulting, Held, Parked };
     int portA = 0;
     QByteArray number;
-    bool connected = false;
+    bool connected = false;  // talking with the console (kept in step with place)
+    Place place = Place::Offered;
+    int portB = -1;          // the port the console dialled; -1 for an offered call
+    int position = 0;        // hold (11 and up) or park (1 to 10) position
 };
 
 class SimExchange {
@@ -46,6 +51,13 @@ public:
     QList<int> keys;               // key codes of 0x40 messages
     QList<QByteArray> unknown;     // messages the model did not understand
 
+    // The console's own calls: the one it talks to and the one waiting in a
+    // consultation; -1 when none.
+    int currentCall = -1;
+    int consultHeldCall = -1;
+    // Call references the system gives the parties the console dials.
+    int nextDialledRef = 400;
+
     // Takes one message from the console; returns the messages the system sends back.
     QList<QByteArray> take(const QByteArray& message);
 
@@ -58,8 +70,32 @@ public:
     QByteArray featureList(int block) const;
     QByteArray displayText(int lineCode, const QByteArray& text) const;
 
+    // Call reports as the system words them.
+    QByteArray connectReport(int ref) const;
+    QByteArray alertReport(int ref) const;
+    QByteArray disconnectReport(int ref, int cause = 0) const;
+    QByteArray changeReport(int held, int current) const;
+    QByteArray holdReport(int position, int state) const;
+    QByteArray parkReport(int position, int state) const;
+
 private:
+    // Digits the system waits for after a feature code or a consultation.
+    enum class Awaiting { Nothing, Party, ParkPosition, ParkedCall, HeldCall };
+
     int subId(int block, int slot, int def) const;
+    // Attendant call control: answers to the commands and dialled digits.
+    bool takeCallCommand(int sub, const QByteArray& payload, QList<QByteArray>* out);
+    void takeDialCode(const QByteArray& digits, QList<QByteArray>* out);
+    void takeDigit(char digit, QList<QByteArray>* out);
+    void releaseCurrent(QList<QByteArray>* out);
+    void recallConsultHeld(QList<QByteArray>* out);
+    void connectToConsole(int ref, QList<QByteArray>* out);
+    void leaveConsole(QList<QByteArray>* out);
+    QByteArray ownBusy() const;
+    QByteArray ownIdle() const;
+
+    Awaiting awaiting_ = Awaiting::Nothing;
+    QByteArray collected_;
     QMap<int, QByteArray> features_; // key block * 100 + slot
 };
 

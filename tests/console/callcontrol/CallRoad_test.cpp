@@ -104,13 +104,18 @@ TEST_F(CallRoad, AnswerKeyHoldAndParkFromTheFunctionKeys)
     QTest::keyClick(&rig.window(), Qt::Key_F5); // hold
     ASSERT_TRUE(QTest::qWaitFor([&] { return rig.sim->attendantIn.size() >= 2; }, 5000));
     EXPECT_EQ(sentSince(1), (List{"7E 04 00"}));
+    ASSERT_TRUE(waitState(0)); // the system holds the call and frees the console
+    rig.sim->offerCall(151, 12, "0897777");
+    ASSERT_TRUE(waitState(3));
+    QTest::keyClick(&rig.window(), Qt::Key_F2);
+    ASSERT_TRUE(waitState(4));
     QTest::keyClick(&rig.window(), Qt::Key_F6); // park at the first free position
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.sim->attendantIn.size() >= 4; }, 5000));
-    EXPECT_EQ(sentSince(2), (List{"45 4B 45 46", "40 41"})); // *56 en bloc, then position 1
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.sim->attendantIn.size() >= 5; }, 5000));
+    EXPECT_EQ(sentSince(2), (List{"7E 00 02 00 97", "45 4B 45 46", "40 41"})); // *56 en bloc, then position 1
     // Ctrl with a function key is the menu's, not the console's.
     QTest::keyClick(&rig.window(), Qt::Key_F3, Qt::ControlModifier);
     QTest::qWait(100);
-    EXPECT_EQ(rig.sim->attendantIn.size(), 4);
+    EXPECT_EQ(rig.sim->attendantIn.size(), 5);
 }
 
 TEST_F(CallRoad, VipCallerGetsTheVipIconWithTheOwnPhoneBookOnly)
