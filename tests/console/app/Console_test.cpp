@@ -27,23 +27,12 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include "tests/support/WaitFor.h"
 
 using namespace pultora;
 
 namespace {
 
-bool waitFor(const std::function<bool()>& done, int ms = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QTest::qSleep(1);
-    }
-    return true;
-}
 
 // A simulated system on a loopback address of its own, so that tests run side
 // by side never share port 5100.

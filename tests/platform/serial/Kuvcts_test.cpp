@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include "tests/support/WaitFor.h"
 
 using namespace pultora;
 
@@ -18,16 +19,6 @@ namespace {
 QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
 
 // Processes events until the condition holds; false after two seconds.
-bool waitFor(const std::function<bool()>& condition)
-{
-    const QDeadlineTimer deadline(2000);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 struct Line : ::testing::Test {
     sim::PtyPair pty;

@@ -15,6 +15,7 @@
 #include "console/link/Modul_Brontal_IP.h"
 #include "console/link/OperatorView.h"
 #include "tests/sim/TelSim.h"
+#include "tests/support/WaitFor.h"
 
 namespace iplinktest {
 
@@ -108,18 +109,6 @@ inline std::unique_ptr<telsim::TelSim> startSim(QHostAddress* address)
     qFatal("no free loopback address for the simulated telephone system");
 }
 
-inline bool waitFor(const std::function<bool()>& done, int ms = 3000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QTest::qSleep(1);
-    }
-    return true;
-}
 
 class IpLinkTest : public ::testing::Test {
 protected:

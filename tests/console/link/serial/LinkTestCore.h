@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include "tests/support/WaitFor.h"
 
 namespace pultora::testing {
 
@@ -93,15 +94,5 @@ struct RecordingHost : LinkWindowHost {
 };
 
 // Processes events until the condition holds; false after two seconds.
-inline bool waitFor(const std::function<bool()>& condition)
-{
-    const QDeadlineTimer deadline(2000);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 }  // namespace pultora::testing
