@@ -1,11 +1,11 @@
 #pragma once
-// One console in-process as the program runs it (core, main window, link
+// One console in-process as the program composes it (core, main window, link
 // side) in a temporary program folder with the program folder's libraries
 // and texts, against a simulated telephone system on a loopback address.
 #include "console/core/ConsoleCore.h"
 #include "console/core/ScriptedPrompter.h"
 #include "console/window/ConsoleContext.h"
-#include "console/window/MainWindowHost.h"
+#include "console/app/ConsoleWindowHost.h"
 #include "platform/settings/MemoryCredentialStore.h"
 #include "tests/sim/TelSim.h"
 
@@ -45,8 +45,8 @@ struct Rig {
     QTemporaryDir appDir, settingsDir;
     std::shared_ptr<pultora::ScriptedPrompter> prompter = std::make_shared<pultora::ScriptedPrompter>();
     std::unique_ptr<pultora::ConsoleCore> core;
-    std::unique_ptr<pultora::ConsoleContext> context;
-    std::unique_ptr<pultora::MainWindowHost> host;
+    std::unique_ptr<pultora::ConsoleWindowHost> host;
+    pultora::ConsoleContext* context = nullptr;
     QByteArray address;
     std::unique_ptr<telsim::TelSim> sim;
     pultora::DirectoryServices* directory = nullptr; // null: the window's own
@@ -56,7 +56,6 @@ struct Rig {
         if (host && host->window())
             host->window()->close();
         host.reset();
-        context.reset();
     }
 
     bool prepare(const QByteArray& user)
@@ -89,11 +88,11 @@ struct Rig {
     // (its timers' handlers called here rather than waited for) and the port list.
     bool start()
     {
-        context = std::make_unique<pultora::ConsoleContext>(*core);
-        pultora::MainWindowParts parts = context->parts();
+        pultora::MainWindowParts parts;
         parts.directory = directory;
-        host = std::make_unique<pultora::MainWindowHost>(*core, parts);
+        host = std::make_unique<pultora::ConsoleWindowHost>(*core, parts);
         host->Show_Main();
+        context = host->context();
         if (!QTest::qWaitFor([&] { return sim->loggedOn(); }, 5000))
             return false;
         context->life.T_ATTP_Setup_Timer();
