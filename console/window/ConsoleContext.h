@@ -3,6 +3,7 @@
 // the IP CTI link with its life cycle, the message intake, the console-server
 // link and the call control, wired to one main window. Made before the
 // window; its parts() go into the window, which attaches itself when made.
+#include "console/blf/BlfEditContext.h"
 #include "console/core/WindowServices.h"
 #include "console/link/CallControl.h"
 #include "console/link/Comm.h"
@@ -81,6 +82,10 @@ public:
     // The serial CTI and softphone links (the softphone component from the program folder).
     ComRegistry registry;
     SerialSoftphoneLinks links;
+    // The key last right-clicked on a BLF page, and whether the next paste takes
+    // the lines chosen in the port-list window (outlives that window).
+    BlfEditContext blfEdit;
+    bool ImportCopyMode = false;
 
 private:
     QPointer<frm_main> m_window;
