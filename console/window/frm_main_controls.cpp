@@ -33,6 +33,16 @@ QLabel* label(const QString& name, QWidget* parent)
     return l;
 }
 
+// The display keys and the speed button are flat: focus shows neither a
+// dotted rectangle nor a bolder frame.
+void setPictureButtonDesign(QWidget* button)
+{
+    button->setProperty("PictureWidth", 16);
+    button->setProperty("PictureHeight", 16);
+    button->setProperty("ShowBorderOnFocus", false);
+    button->setProperty("ShowFocusRect", false);
+}
+
 } // namespace
 
 void frm_main::buildControls()
@@ -101,6 +111,7 @@ void frm_main::buildControls()
             m_buttonMenu[i]->setProperty("PictureSize", 0);
             m_buttonMenu[i]->setProperty("Picture", pictures::displayKeyPicture(i));
             m_buttonMenu[i]->setProperty("BorderEdged", false);
+            setPictureButtonDesign(m_buttonMenu[i]);
             m_buttonMenu[i]->setFixedSize(21, 21);
             keys->addWidget(m_buttonMenu[i]);
         }
@@ -111,6 +122,7 @@ void frm_main::buildControls()
         m_speedBt->setProperty("Caption", QString());
         m_speedBt->setProperty("PictureSize", 0);
         m_speedBt->setProperty("BorderEdged", false);
+        setPictureButtonDesign(m_speedBt);
         m_speedBt->setFixedSize(90, 22);
         m_speedBt->hide();
         keys->addWidget(m_speedBt);

@@ -7,7 +7,6 @@
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/Twips.h"
 
-#include <QCoreApplication>
 #include <QTimer>
 
 using namespace kuvbutton;
@@ -39,7 +38,6 @@ void KuvButtonControl::notify(const char* name) { site()->propertyChanged(QStrin
 void KuvButtonControl::repaintAfterChange()
 {
     Refresh();
-    QCoreApplication::processEvents();
 }
 
 QSize KuvButtonControl::ownSize(const QPixmap& p) const { return ownPixelSize(p, twips::logicalDpiX(screen())); }

@@ -151,7 +151,8 @@ private:
 
     ComSite* site() const;
     void notify(const char* name);
-    // Refresh after a property write, then let pending events run once.
+    // Refresh after a property write. Pending events are left for the caller's
+    // event loop: hosts write properties from inside their own handlers.
     void repaintAfterChange();
     void applyCursor();
     void applyPictureSizeRule();

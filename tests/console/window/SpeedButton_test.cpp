@@ -37,3 +37,22 @@ TEST_F(SpeedButton, RightButtonDownPopsUpTheSpeedMenuWithTheStoredTexts)
     EXPECT_EQ(w.MenuBar1().item("MsgSP1").caption(), "Please call back");
     root.menu()->hide();
 }
+
+TEST_F(SpeedButton, SpeedButtonAndDisplayKeysShowNoFocusFrameOrRectangle)
+{
+    makeWindow();
+    MainWindowParts parts;
+    parts.workArea = [this] { return workArea; };
+    parts.controls = [](const QString&, const QString&, int, QWidget* parent, QString*) -> QWidget* {
+        return new FakePictureButton(parent);
+    };
+    frm_main w(*core, parts);
+    for (const char* name : {"SpeedBt", "KuvButtonMenu_0", "KuvButtonMenu_1", "KuvButtonMenu_2"}) {
+        const QWidget* b = w.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_EQ(b->property("ShowFocusRect"), QVariant(false)) << name;
+        EXPECT_EQ(b->property("ShowBorderOnFocus"), QVariant(false)) << name;
+        EXPECT_EQ(b->property("PictureWidth"), QVariant(16)) << name;
+        EXPECT_EQ(b->property("PictureHeight"), QVariant(16)) << name;
+    }
+}

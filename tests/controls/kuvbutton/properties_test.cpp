@@ -192,3 +192,31 @@ TEST_F(KuvButton, EveryWriteIsReportedAndMostRepaint)
     set(s, "BackColor", 0x0000FFu);
     EXPECT_EQ(at(s, 5, 5), QColor(Qt::red));
 }
+
+TEST_F(KuvButton, WritesRepaintWithoutRunningPendingEvents)
+{
+    // Hosts write these from inside their own handlers: an event run in the
+    // middle would act on a half-done handler.
+    ComControlSite* s = button(60, 20);
+    ASSERT_TRUE(s);
+    show();
+    const struct {
+        const char* name;
+        QVariant value;
+    } writes[] = {{"Enabled", false},         {"ShowBorderOnFocus", false}, {"ShowFocusRect", false},
+                  {"BorderEdged", true},      {"Caption", QStringLiteral("4711")}, {"PicturePosition", 0},
+                  {"Picture", solid(8, 8, Qt::red)}, {"PictureWidth", 16},     {"PictureHeight", 16},
+                  {"PictureSize", 0},         {"ForeColor", 0x0000FFu},     {"BackColor", 0x00FF00u},
+                  {"Font", QFont(QStringLiteral("DejaVu Serif"))}};
+    for (const auto& w : writes) {
+        QObject context;
+        bool ran = false;
+        QMetaObject::invokeMethod(&context, [&ran] { ran = true; }, Qt::QueuedConnection);
+        set(s, w.name, w.value);
+        EXPECT_FALSE(ran) << w.name;
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(ran) << w.name;
+    }
+    // The last write shows at once all the same.
+    EXPECT_EQ(at(s, 5, 5), QColor(Qt::green));
+}
