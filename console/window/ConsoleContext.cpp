@@ -2,7 +2,6 @@
 
 #include "console/core/ConsoleCore.h"
 
-#include <QApplication>
 #include <QDateTime>
 
 namespace pultora {
@@ -83,9 +82,10 @@ void ConsoleContext::FlashMainWindow()
 {
     if (!m_window)
         return;
+    // Every tick inverts the state, so the window manager's mark blinks.
     m_flash = !m_flash;
-    if (m_flash)
-        QApplication::alert(m_window, 500);
+    if (setWindowAttention)
+        setWindowAttention(m_window, m_flash);
 }
 
 } // namespace pultora

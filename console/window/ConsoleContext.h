@@ -18,8 +18,10 @@
 #include "console/link/SystemInterface.h"
 #include "console/window/frm_main.h"
 #include "platform/com/ComRegistry.h"
+#include "platform/ui/WindowAttention.h"
 
 #include <QPointer>
+#include <functional>
 
 namespace pultora {
 
@@ -86,6 +88,8 @@ public:
     // the lines chosen in the port-list window (outlives that window).
     BlfEditContext blfEdit;
     bool ImportCopyMode = false;
+    // Sets or clears the main window's attention state in the window system.
+    std::function<void(QWidget* window, bool on)> setWindowAttention = ui::setWindowAttention;
 
 private:
     QPointer<frm_main> m_window;

@@ -130,6 +130,21 @@ TEST_F(ConsoleTest, SoftphoneStartGoesToTheSoftphoneLink)
     EXPECT_EQ(console().comm.state.InterfaceType, 7);
 }
 
+TEST_F(ConsoleTest, LostLineMakesTheMainWindowsAttentionBlink)
+{
+    logOnAndSetUp();
+    QList<QPair<QWidget*, bool>> states;
+    console().setWindowAttention = [&](QWidget* w, bool on) { states.append({w, on}); };
+    sim->dropConnection();
+    ASSERT_TRUE(waitFor([&] { return console().life.LinError().isActive(); }));
+    EXPECT_EQ(console().life.LinError().interval(), 500);
+    // Each tick inverts the state: set, cleared, set again.
+    for (int tick = 0; tick < 3; ++tick)
+        console().life.LinError_Timer();
+    QWidget* w = &window();
+    EXPECT_EQ(states, (QList<QPair<QWidget*, bool>>{{w, true}, {w, false}, {w, true}}));
+}
+
 TEST_F(ConsoleTest, LineStatesReachTheSpeedButtonWhenItServesTheNumber)
 {
     logOnAndSetUp();
