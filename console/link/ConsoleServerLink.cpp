@@ -65,8 +65,14 @@ void ConsoleServerLink::check_attendant_server(int mode)
             return;
         if (m_out.Connected())
             m_out.Disconnect();
-        if (Val(services.GetSetting("Sonstiges", "ServerActiv", "0")) == 0)
+        if (Val(services.GetSetting("Sonstiges", "ServerActiv", "0")) == 0) {
+            // Closing from this side raises no event: without this the other
+            // consoles' requests would go on being carried out, the indicator
+            // still shown, until the server chose to close the other connection.
+            m_in.Disconnect();
+            showIndicator(false);
             return;
+        }
         m_out.Disconnect();
         // A port outside the range would reach the socket layer as some other port.
         if (!(port >= kFirstPort && port <= kLastPort) || port != double(int(port)))

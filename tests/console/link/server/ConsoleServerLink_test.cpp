@@ -1,7 +1,10 @@
 #include "console/link/ConsoleServerLink.h"
 #include "tests/console/link/LinkFakes.h"
 
+#include "tests/support/WaitFor.h"
+
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <gtest/gtest.h>
 
 namespace pultora {
@@ -153,6 +156,46 @@ TEST_F(ServerLink, APortOutOfRangeIsAnErrorRecordOfTheCheck)
     EXPECT_EQ(f.services.errors[0].source, "check_attendant_server");
     EXPECT_EQ(f.services.errors[0].detail, "127.0.0.31:65535");
     EXPECT_EQ(link.IPPort_out().RemotePort, 0);
+}
+
+// A console server that takes both connections and never closes one itself.
+struct SilentServer {
+    QTcpServer sending, receiving;
+
+    bool listen(const QHostAddress& address)
+    {
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            if (!sending.listen(address, 0))
+                return false;
+            if (receiving.listen(address, sending.serverPort() + 1))
+                return true;
+            sending.close();
+        }
+        return false;
+    }
+};
+
+TEST_F(ServerLink, ServerActivZeroClosesBothConnectionsFromThisSide)
+{
+    SilentServer server;
+    ASSERT_TRUE(server.listen(QHostAddress("127.0.0.34")));
+    const QByteArray port = QByteArray::number(server.sending.serverPort());
+    settings("127.0.0.34", port, "1");
+    link.check_attendant_server(0);
+    ASSERT_TRUE(waitFor([&] { return f.view.pics[6] == 1 && server.receiving.hasPendingConnections(); }));
+    QTcpSocket* toConsole = server.receiving.nextPendingConnection();
+
+    settings("127.0.0.34", port, "0");
+    link.check_attendant_server(0);
+    EXPECT_FALSE(link.IPPort_out().Connected());
+    EXPECT_FALSE(link.IPPort_In().Connected());
+    EXPECT_EQ(f.view.pics[6], 0);
+    EXPECT_FALSE(link.IPPortTimer().isActive());
+    // The server still holds its end: what it passes on is no longer carried out.
+    toConsole->write("DA;4711\n");
+    EXPECT_TRUE(waitFor([&] { return toConsole->state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_TRUE(f.take().isEmpty());
+    EXPECT_TRUE(f.services.errors.empty());
 }
 
 TEST_F(ServerLink, SendingWhileDownDropsTheLineSilently)

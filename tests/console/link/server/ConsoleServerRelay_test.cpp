@@ -125,8 +125,8 @@ TEST_F(Relay, ServerActivZeroClosesTheSendingConnectionAndKeepsItClosed)
     a->f.services.put("Sonstiges", "ServerActiv", "0");
     a->link.check_attendant_server(0);
     EXPECT_FALSE(a->link.IPPort_out().Connected());
-    // The server sees the sending connection end and closes the receiving one.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !a->up(); }, 3000));
+    EXPECT_FALSE(a->link.IPPort_In().Connected());
+    EXPECT_FALSE(a->up());
     a->link.IPPortTimer_Timer();
     QTest::qWait(100);
     EXPECT_FALSE(a->link.IPPort_out().Connected());
