@@ -6,6 +6,8 @@
 #include "console/link/LinkServices.h"
 #include "platform/ini/IniFile.h"
 
+#include <QFile>
+
 namespace pultora {
 
 namespace {
@@ -39,10 +41,12 @@ bool PortTableFile::Save_Portlist()
     ini::IniDocument doc;
     doc.addSection(kPortlist);
     int doors = 0;
+    bool numbered = false;
     for (int i = PortRecords::First; i <= PortRecords::Last; ++i) {
         const Port_Rec& p = m_state.PortTable.at(i);
         if (p.Nummer.isEmpty())
             continue;
+        numbered = true;
         const QByteArray value = FileSafeText(p.Nummer) + kSeparator + FileSafeText(p.Name);
         doc.setValue(kPortlist, QByteArray::number(i), value);
         if (p.Typ == 3) {
@@ -51,7 +55,10 @@ bool PortTableFile::Save_Portlist()
             doc.setValue(kDoorlist, "Total", QByteArray::number(doors));
         }
     }
-    if (!ini::saveIniFile(m_path, doc)) {
+    // A table without numbers leaves no file: the end of the next set-up then
+    // asks the telephone system for the port list instead of loading nothing.
+    const bool written = numbered ? ini::saveIniFile(m_path, doc) : !QFile::exists(m_path) || QFile::remove(m_path);
+    if (!written) {
         m_services.Write_ErrorLog({"75: Path/File access error", "Save_Portlist",
                                    m_path.toLocal8Bit()});
         return false;

@@ -24,8 +24,9 @@ public:
 
     // Writes every numbered entry and the door stations into a new file and
     // renames it into place, so the old table stays whole until the new one
-    // is complete. Clears PortTableReceived when written; on failure writes an
-    // error record and keeps the old file.
+    // is complete; with no numbered entry it removes the file instead. Clears
+    // PortTableReceived when done; on failure writes an error record and
+    // keeps the old file.
     bool Save_Portlist();
 
 private:

@@ -65,11 +65,32 @@ TEST(PortTableFile, SaveWritesNumberedEntriesAndDoorStations)
     EXPECT_EQ(g.state().PortTable.at(12).Nummer, "");
 }
 
-TEST(PortTableFile, EmptyTableWritesAnEmptyPortlist)
+TEST(PortTableFile, TableWithoutNumbersLeavesNoFile)
+{
+    // An empty file would make the next set-up skip the port-list request.
+    for (const bool existed : {false, true}) {
+        IntakeFixture f;
+        if (existed)
+            f.writeFile("PULTOVPL.cfg", "[Portlist]\r\n12=old\x7F" "entry\r\n");
+        f.port(12, "", "Name without a number");
+        f.state().PortTableReceived = true;
+        EXPECT_TRUE(f.in().Save_Portlist()) << existed;
+        EXPECT_FALSE(f.state().PortTableReceived) << existed;
+        EXPECT_FALSE(QFileInfo::exists(f.file("PULTOVPL.cfg"))) << existed;
+        EXPECT_EQ(QDir(f.dir.path()).entryList(QDir::Files), QStringList()) << existed;
+        EXPECT_TRUE(f.services().errors.empty()) << existed;
+    }
+}
+
+TEST(PortTableFile, FileThatCannotBeRemovedIsRecorded)
 {
     IntakeFixture f;
-    EXPECT_TRUE(f.in().Save_Portlist());
-    EXPECT_EQ(f.readFile("PULTOVPL.cfg"), "[Portlist]\r\n");
+    ASSERT_TRUE(QDir(f.dir.path()).mkpath("PULTOVPL.cfg/keep"));
+    f.state().PortTableReceived = true;
+    EXPECT_FALSE(f.in().Save_Portlist());
+    EXPECT_TRUE(f.state().PortTableReceived);
+    ASSERT_EQ(f.services().errors.size(), 1u);
+    EXPECT_EQ(f.services().errors[0].source, "Save_Portlist");
 }
 
 TEST(PortTableFile, FailedWriteKeepsTheOldTableAndRecordsIt)
