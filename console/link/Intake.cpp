@@ -8,7 +8,7 @@ Intake::Intake(Comm& comm, IntakeFiles files)
     : comm(comm),
       netState(files.netState),
       portTable(comm.state, comm.services, files.portTable),
-      statistics(comm.services, files.statistics, std::move(files.now)),
+      statistics(comm.services, files.statistics, std::move(files.now), files.locale),
       blf(comm.state, netState, hooks.blfPainter),
       tln(comm.state, comm.services, netState),
       callBar(comm.state, comm.services, hooks),

@@ -15,6 +15,7 @@
 #include "console/link/TlnStatus.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <functional>
 
@@ -23,12 +24,13 @@ namespace pultora {
 class Comm;
 
 // The files of the intake, normally from ConsolePaths (File_PortCfg,
-// File_NetState, File_Statistic), and the clock of the statistics lines.
+// File_NetState, File_Statistic), and the clock and locale of the statistics lines.
 struct IntakeFiles {
     QString portTable;
     QString netState;
     QString statistics;
     std::function<QDateTime()> now;
+    QLocale locale = QLocale::system();
 };
 
 class Intake {

@@ -4,8 +4,9 @@
 #include "console/link/FileText.h"
 #include "console/link/LinkServices.h"
 
+#include "platform/codepage/Cp1252.h"
+
 #include <QFile>
-#include <QLocale>
 
 namespace pultora {
 
@@ -15,9 +16,9 @@ void StatisticsFile::Schreibe_Statistik(int code, const QByteArray& first, const
     if (Val(m_services.GetSetting("Sonstiges", "Statistik", "0")) == 0)
         return;
     const QDateTime now = m_now ? m_now() : QDateTime::currentDateTime();
-    const QLocale locale = QLocale::system();
-    const QByteArray date = locale.toString(now.date(), QLocale::ShortFormat).toLocal8Bit();
-    const QByteArray time = now.time().toString(QStringLiteral("HH:mm:ss")).toLatin1();
+    // The viewer reads the file as the console's other texts: one byte per character.
+    const QByteArray date = codepage::toWindows1252(m_locale.toString(now.date(), QLocale::ShortFormat));
+    const QByteArray time = codepage::toWindows1252(m_locale.toString(now.time(), QLocale::ShortFormat));
     QByteArray cleaned = FileSafeText(text);
     cleaned.replace(',', ' ');
     const QByteArray line = QByteArray::number(code) + ',' + FileSafeText(first) + ',' + cleaned

@@ -107,7 +107,8 @@ QByteArray MemoryCallBar::entryText(int g, int entry) const
 IntakeFixture::IntakeFixture()
 {
     IntakeFiles files{file("PULTOVPL.cfg"), file("NetState.idx"), file("Statistic.txt"),
-                      [] { return QDateTime(QDate(2026, 12, 17), QTime(9, 5, 7)); }};
+                      [] { return QDateTime(QDate(2026, 12, 17), QTime(9, 5, 7)); },
+                      QLocale(QLocale::German, QLocale::Germany)};
     intake = std::make_unique<Intake>(link.comm, files);
     intake->hooks.window = &window;
     intake->hooks.timers = &timers;

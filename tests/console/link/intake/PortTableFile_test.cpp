@@ -143,13 +143,37 @@ TEST(Statistics, OffByDefaultAndOnWithTheSetting)
     f.in().statistics.Schreibe_Statistik(0, "47\r\n11", "Doe, J\x01", "100");
     f.in().statistics.Statistik_Verbindung("", "220");
     f.in().statistics.Statistik_Verbindung("4711", "220");
-    const QByteArray date = QLocale::system().toString(QDate(2026, 12, 17), QLocale::ShortFormat).toLocal8Bit();
-    EXPECT_EQ(f.readFile("Statistic.txt"), "0,47  11,Doe  J ,100," + date + ",09:05:07\r\n"
-                                           "19,4711,----->,220," + date + ",09:05:07\r\n");
+    EXPECT_EQ(f.readFile("Statistic.txt"), "0,47  11,Doe  J ,100,17.12.26,09:05\r\n"
+                                           "19,4711,----->,220,17.12.26,09:05\r\n");
     // the viewer deletes the file: the next record starts it again
     QFile::remove(f.file("Statistic.txt"));
     f.in().statistics.Schreibe_Statistik(3, "1", "", "2");
-    EXPECT_EQ(f.readFile("Statistic.txt"), "3,1,,2," + date + ",09:05:07\r\n");
+    EXPECT_EQ(f.readFile("Statistic.txt"), "3,1,,2,17.12.26,09:05\r\n");
+}
+
+TEST(Statistics, DateAndTimeInTheLocalesShortFormatsAndTheLinesCodePage)
+{
+    const struct {
+        QLocale locale;
+        QByteArray dateAndTime;
+    } cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), "17.12.26,09:05"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "12/17/26,9:05 AM"},
+        // Characters of the formats travel as one byte each, as the name does.
+        {QLocale(QLocale::Turkish, QLocale::Cyprus), "17.12.2026,9:05 \xD6\xD6"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        EventLog log;
+        FakeServices services(log);
+        services.put("Sonstiges", "Statistik", "1");
+        StatisticsFile file(services, dir.filePath("Statistic.txt"),
+                            [] { return QDateTime(QDate(2026, 12, 17), QTime(9, 5, 7)); }, c.locale);
+        file.Schreibe_Statistik(0, "4711", "M\xFCller", "100");
+        QFile written(dir.filePath("Statistic.txt"));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), "0,4711,M\xFCller,100," + c.dateAndTime + "\r\n") << c.locale.name().toStdString();
+    }
 }
 
 } // namespace
