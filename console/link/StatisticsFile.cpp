@@ -9,6 +9,26 @@
 #include <QFile>
 
 namespace pultora {
+namespace {
+
+// The locale's time format with seconds, as the desktop shows a time of day;
+// Qt's long format also names the time zone, which the line never carried.
+QString timeOfDayFormat(const QLocale& locale)
+{
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString out;
+    bool quoted = false;
+    for (QChar c : format) {
+        if (c == u'\'')
+            quoted = !quoted;
+        if (!quoted && c == u't')
+            continue;
+        out += c;
+    }
+    return out.trimmed();
+}
+
+} // namespace
 
 void StatisticsFile::Schreibe_Statistik(int code, const QByteArray& first, const QByteArray& text,
                                         const QByteArray& second)
@@ -18,7 +38,7 @@ void StatisticsFile::Schreibe_Statistik(int code, const QByteArray& first, const
     const QDateTime now = m_now ? m_now() : QDateTime::currentDateTime();
     // The viewer reads the file as the console's other texts: one byte per character.
     const QByteArray date = codepage::toWindows1252(m_locale.toString(now.date(), QLocale::ShortFormat));
-    const QByteArray time = codepage::toWindows1252(m_locale.toString(now.time(), QLocale::ShortFormat));
+    const QByteArray time = codepage::toWindows1252(m_locale.toString(now.time(), timeOfDayFormat(m_locale)));
     QByteArray cleaned = FileSafeText(text);
     cleaned.replace(',', ' ');
     const QByteArray line = QByteArray::number(code) + ',' + FileSafeText(first) + ',' + cleaned

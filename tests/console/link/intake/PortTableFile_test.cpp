@@ -143,24 +143,24 @@ TEST(Statistics, OffByDefaultAndOnWithTheSetting)
     f.in().statistics.Schreibe_Statistik(0, "47\r\n11", "Doe, J\x01", "100");
     f.in().statistics.Statistik_Verbindung("", "220");
     f.in().statistics.Statistik_Verbindung("4711", "220");
-    EXPECT_EQ(f.readFile("Statistic.txt"), "0,47  11,Doe  J ,100,17.12.26,09:05\r\n"
-                                           "19,4711,----->,220,17.12.26,09:05\r\n");
+    EXPECT_EQ(f.readFile("Statistic.txt"), "0,47  11,Doe  J ,100,17.12.26,09:05:07\r\n"
+                                           "19,4711,----->,220,17.12.26,09:05:07\r\n");
     // the viewer deletes the file: the next record starts it again
     QFile::remove(f.file("Statistic.txt"));
     f.in().statistics.Schreibe_Statistik(3, "1", "", "2");
-    EXPECT_EQ(f.readFile("Statistic.txt"), "3,1,,2,17.12.26,09:05\r\n");
+    EXPECT_EQ(f.readFile("Statistic.txt"), "3,1,,2,17.12.26,09:05:07\r\n");
 }
 
-TEST(Statistics, DateAndTimeInTheLocalesShortFormatsAndTheLinesCodePage)
+TEST(Statistics, DateInTheLocalesShortFormatTimeWithSecondsInTheLinesCodePage)
 {
     const struct {
         QLocale locale;
         QByteArray dateAndTime;
     } cases[] = {
-        {QLocale(QLocale::German, QLocale::Germany), "17.12.26,09:05"},
-        {QLocale(QLocale::English, QLocale::UnitedStates), "12/17/26,9:05 AM"},
+        {QLocale(QLocale::German, QLocale::Germany), "17.12.26,09:05:07"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "12/17/26,9:05:07 AM"},
         // Characters of the formats travel as one byte each, as the name does.
-        {QLocale(QLocale::Turkish, QLocale::Cyprus), "17.12.2026,9:05 \xD6\xD6"},
+        {QLocale(QLocale::Turkish, QLocale::Cyprus), "17.12.2026,9:05:07 \xD6\xD6"},
     };
     for (const auto& c : cases) {
         QTemporaryDir dir;
