@@ -4,6 +4,7 @@
 #include "console/window/CommandDispatcher.h"
 #include "platform/shell/WindowRaise.h"
 #include "platform/ui/ListControl.h"
+#include "tests/support/WaitFor.h"
 
 #include <QMenuBar>
 #include <QCoreApplication>
@@ -287,7 +288,8 @@ TEST_F(Dispatcher, RunningStatisticsViewerIsRaisedInsteadOfStarted)
     ASSERT_TRUE(listening);
 
     click("MService3");
-    EXPECT_EQ(raised, 1);
+    // The viewer answers before it raises itself.
+    EXPECT_TRUE(waitFor([&] { return raised == 1; }));
     EXPECT_TRUE(log.calls.isEmpty()) << log.calls.join(", ").toStdString();
 
     QMetaObject::invokeMethod(server, [server] { delete server; }, Qt::BlockingQueuedConnection);
