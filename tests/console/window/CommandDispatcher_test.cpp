@@ -91,15 +91,14 @@ TEST_F(Dispatcher, EachKeyRunsItsCommand)
         {"toolbar", "x", {}},
     };
     w.setMenuCaption("popB_Email", " anna@example.com");
+    // Keys that are not in the menu are items of a scratch bar.
+    ui::MenuBar scratch(nullptr);
+    ui::MenuItem& scratchRoot = scratch.addPopupRoot("root");
     for (const Case& c : cases) {
         log.calls.clear();
         ui::MenuItem* item = w.MenuBar1().find(c.key);
-        if (!item) {
-            // Not in the menu: a scratch bar holds the key as an item.
-            static ui::MenuBar scratch(nullptr);
-            ui::MenuItem& root = scratch.find("root") ? scratch.item("root") : scratch.addPopupRoot("root");
-            item = scratch.find(c.key) ? scratch.find(c.key) : &scratch.addItem("", c.key, &root);
-        }
+        if (!item)
+            item = &scratch.addItem("", c.key, &scratchRoot);
         if (c.caption)
             item->setCaption(c.caption);
         commands->MenuBar1_ItemClick(*item);
