@@ -19,7 +19,8 @@ ConsoleContext::ConsoleContext(ConsoleCore& core)
       server(comm),
       calls(comm, core.Keycodes()),
       registry(core.paths().App_Path),
-      links(core, comm, life, registry)
+      links(core, comm, life, registry),
+      linkCommands(comm, intake.ports)
 {
     comm.view = &view;
     intake.hooks.timers = &timers;
@@ -39,6 +40,7 @@ ConsoleContext::ConsoleContext(ConsoleCore& core)
 
 ConsoleContext::~ConsoleContext()
 {
+    commands.reset();
     comm.view = nullptr;
     view.target = nullptr;
     intake.hooks.window = nullptr;
@@ -51,6 +53,10 @@ MainWindowParts ConsoleContext::parts()
     p.link = this;
     p.callControl = &calls;
     p.attach = [this](frm_main& w) { attach(w); };
+    p.dispatch = [this](ui::MenuItem& item) {
+        if (commands)
+            commands->MenuBar1_ItemClick(item);
+    };
     return p;
 }
 
@@ -64,6 +70,7 @@ void ConsoleContext::attach(frm_main& window)
     intake.hooks.Dao_findPhoneNumber = [this](const QByteArray& number) {
         return m_window && m_window->directory().Dao_findPhoneNumber(number);
     };
+    commands = std::make_unique<WindowCommands>(core, window, linkCommands, blfEdit, ImportCopyMode, seams);
 }
 
 void ConsoleContext::SetDisplayLine(int line, const QByteArray& text)

@@ -16,6 +16,9 @@
 #include "console/link/SerialSoftphoneLinks.h"
 #include "console/link/SetupTimers.h"
 #include "console/link/SystemInterface.h"
+#include "console/window/CommLinkCommands.h"
+#include "console/window/CommandSeams.h"
+#include "console/window/WindowCommands.h"
 #include "console/window/frm_main.h"
 #include "platform/com/ComRegistry.h"
 #include "platform/ui/WindowAttention.h"
@@ -90,6 +93,11 @@ public:
     bool ImportCopyMode = false;
     // Sets or clears the main window's attention state in the window system.
     std::function<void(QWidget* window, bool on)> setWindowAttention = ui::setWindowAttention;
+    // The menu commands, the result list and the feature indicators of the
+    // attached window; the neighbours set here before it is made.
+    CommandSeams seams;
+    CommLinkCommands linkCommands;
+    std::unique_ptr<WindowCommands> commands;
 
 private:
     QPointer<frm_main> m_window;

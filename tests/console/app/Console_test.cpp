@@ -15,6 +15,9 @@
 #include "console/window/ConsoleContext.h"
 #include "platform/settings/MemoryCredentialStore.h"
 #include "platform/ui/ListControl.h"
+#include "platform/ui/MenuBar.h"
+
+#include <QAction>
 #include "tests/sim/TelSim.h"
 
 #include <QCoreApplication>
@@ -195,6 +198,20 @@ TEST_F(ConsoleTest, ClosingTheWindowEndsTheAttendantAndTheLink)
     QFile f(app + "PULTOVPL.cfg");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("100"));
+}
+
+TEST_F(ConsoleTest, MenuItemsReachTheTelephoneSystem)
+{
+    core->SaveSetting("Group", "Desk", "Desk");
+    core->SaveSetting("Group\\Desk\\", "1", "101");
+    logOnAndSetUp();
+    ui::MenuBar& menus = window().MenuBar1();
+    menus.item("StatusGrp1").action()->trigger();
+    ASSERT_EQ(window().roListBox2().rowCount(), 1);
+    EXPECT_TRUE(window().roListBox2().rowText(1).startsWith("Meier\t101\t"));
+    // The port list is asked for anew.
+    menus.item("MService0").action()->trigger();
+    ASSERT_TRUE(waitFor([&] { return sim->exchange.updateRequests == 2; }));
 }
 
 struct PaintCase {

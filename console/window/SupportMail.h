@@ -1,0 +1,32 @@
+#pragma once
+// A new mail in the desktop's mail program, for the operator to send: to a
+// phone-book entry's address or to the support address with the log file.
+#include <QByteArray>
+#include <cstdint>
+
+namespace pultora {
+
+class ConsoleCore;
+class ServiceWindows;
+namespace contacts {
+class ProcessStarter;
+}
+
+class SupportMail {
+public:
+    SupportMail(ConsoleCore& core, ServiceWindows& service, contacts::ProcessStarter& processes)
+        : m_core(core), m_service(service), m_processes(processes) {}
+
+    // Nothing for an address shorter than two characters or one that is not a
+    // single plain address. attachLog 1 attaches Log.trc when it exists;
+    // withSupportText puts the support text into the body.
+    void Send_SupportMail(const QByteArray& address, const QByteArray& subject, int16_t attachLog,
+                          bool withSupportText);
+
+private:
+    ConsoleCore& m_core;
+    ServiceWindows& m_service;
+    contacts::ProcessStarter& m_processes;
+};
+
+} // namespace pultora

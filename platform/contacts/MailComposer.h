@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/contacts/MailDraft.h"
+#include "platform/contacts/ProcessStarter.h"
+
+#include <functional>
+
+namespace pultora::contacts {
+
+// How a mail start ended: the last program tried and its exit code.
+struct MailOutcome {
+    QString program;        // "xdg-email" or "xdg-open"
+    bool started = false;
+    int exitCode = -1;
+    bool succeeded() const { return started && exitCode == 0; }
+};
+
+// Opens a new mail in the desktop's mail program: xdg-email with the draft;
+// when that fails, the draft's "mailto:" request through xdg-open (without the
+// attachments). Never waits: the outcome is reported later.
+class MailComposer {
+public:
+    explicit MailComposer(ProcessStarter& starter) : m_starter(starter) {}
+    // False, and nothing started, when the draft's address is not one plain
+    // address (SingleMailAddress).
+    bool Compose(const MailDraft& draft, std::function<void(const MailOutcome&)> done = {});
+
+    // The argument list of xdg-email for a draft whose address was checked.
+    static QStringList XdgEmailArguments(const MailDraft& draft);
+
+private:
+    ProcessStarter& m_starter;
+};
+
+}
