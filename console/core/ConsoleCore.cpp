@@ -362,8 +362,10 @@ void ConsoleCore::Trace_Out(const QByteArray& prefix, const QByteArray& text, in
         m_opt.debugOutput->write(TimeText() + ":" + p + body);
 }
 
-void ConsoleCore::Write_ErrorLog(const ErrorRecord& rec)
+void ConsoleCore::Write_ErrorLog(const ErrorRecord& record)
 {
+    ErrorRecord rec = record;
+    rec.detail = ReadableDetail(record.detail);
     writeLogLine(QByteArray(41, '*'));
     writeLogLine("Kuv ERR: " + rec.text);
     writeLogLine("Kuv ERR: " + rec.source);

@@ -156,6 +156,32 @@ TEST(ConsoleCoreLog, StartErrorRecordAndCloseLines)
     EXPECT_TRUE(rig.debugOutput->lines.isEmpty());
 }
 
+TEST(ConsoleCoreLog, LongDetailIsCutAndMarkedInLogAndTrace)
+{
+    CoreRig rig;
+    rig.core->SaveSetting("Trace", "TraceOn", "1");
+    rig.core->Start_Core();
+    // A hostile 5,000-byte line as hex text: 15,000 characters.
+    QByteArray hostile;
+    for (int i = 0; i < 5000; ++i)
+        hostile += "41:";
+    const QByteArray whole(1024, 'A');
+    rig.core->Write_ErrorLog({"6: Overflow", "IPPort_In_DataIn", hostile});
+    rig.core->Write_ErrorLog({"6: Overflow", "IPPort_In_DataIn", whole});
+    const QList<QByteArray> lines = rig.read(rig.file("Log.trc")).split('\n');
+    QList<QByteArray> details;
+    for (const QByteArray& l : lines)
+        if (l.startsWith("Kuv ERR: 41:") || l.startsWith("Kuv ERR: AAA"))
+            details << l.chopped(1);   // without CR
+    ASSERT_EQ(details.size(), 2);
+    EXPECT_EQ(details[0], "Kuv ERR: " + hostile.left(1024) + "...[cut, 15000 bytes in all]");
+    EXPECT_EQ(details[1], "Kuv ERR: " + whole);   // at the limit: kept whole, no mark
+    bool tracedCut = false;
+    for (const QByteArray& l : rig.debugOutput->lines)
+        tracedCut = tracedCut || l.endsWith(hostile.left(1024) + "...[cut, 15000 bytes in all]");
+    EXPECT_TRUE(tracedCut);
+}
+
 TEST(ConsoleCoreLog, LogIsAppendedAcrossRuns)
 {
     CoreRig rig;
