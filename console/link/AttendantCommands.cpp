@@ -32,7 +32,19 @@ std::optional<double> entryNumber(const QByteArray& entry)
 
 bool fitsByte(double v) { return v >= 0 && v <= 255; }
 
+// The utility library writes bytes only: a value that is still no byte after
+// the call means it could not be called.
+constexpr int16_t kNoByte = -1;
+
 } // namespace
+
+bool AttendantCommands::callRefBytes(int16_t callRef, int16_t& high, int16_t& low)
+{
+    // Its binder has written the error record; a command without its call
+    // reference would address call 0, so it is not sent.
+    m_services.MAKE_WEG_ID(callRef, high, low);
+    return fitsByte(high) && fitsByte(low);
+}
 
 void AttendantCommands::refuseEntry(const char* source, const QByteArray& detail)
 {
@@ -96,8 +108,9 @@ void AttendantCommands::Sende_Annehmen(int callRef)
     // The reference travels as a 16-bit integer; one that does not fit is no call.
     if (callRef < INT16_MIN || callRef > INT16_MAX)
         return;
-    int16_t hi = 0, lo = 0;
-    m_services.MAKE_WEG_ID(int16_t(callRef), hi, lo);
+    int16_t hi = kNoByte, lo = kNoByte;
+    if (!callRefBytes(int16_t(callRef), hi, lo))
+        return;
     send(c, QByteArray("\x02", 1) + char(hi) + char(lo));
 }
 
@@ -130,8 +143,9 @@ void AttendantCommands::Sende_Makeln()
     }
     if (held < INT16_MIN || held > INT16_MAX)
         return;
-    int16_t hi = 0, lo = 0;
-    m_services.MAKE_WEG_ID(int16_t(held), hi, lo);
+    int16_t hi = kNoByte, lo = kNoByte;
+    if (!callRefBytes(int16_t(held), hi, lo))
+        return;
     char c;
     if (subIdOrBeep(K43_FEAT_TOGGLE, "Sende_Makeln", c))
         send(c, QByteArray("\x02", 1) + char(hi) + char(lo));

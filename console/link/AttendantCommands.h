@@ -4,6 +4,7 @@
 // check the console state first, send through Sende_Tarnel and never wait for an
 // answer; the system's reports change the state afterwards.
 #include <QByteArray>
+#include <cstdint>
 
 namespace pultora {
 
@@ -47,6 +48,8 @@ private:
     // For commands without a default: beep on an entry that is 255 or not a number.
     bool subIdOrBeep(int key, const char* source, char& subId);
     void refuseEntry(const char* source, const QByteArray& detail);
+    // A call reference as its two bytes; false when the utility library could not make them.
+    bool callRefBytes(int16_t callRef, int16_t& high, int16_t& low);
     void send(char subId, const QByteArray& rest);
 
     ConsoleState& m_state;

@@ -75,17 +75,26 @@ void Sender::Sende_Taste(int key, int mode)
         Sende_Tarnel(QByteArray(1, KeyType) + char(key + 64));
 }
 
+// Every character has a dial code, so a text without codes means the utility
+// library could not be called (its binder has written the error record). The
+// step is skipped: a bare 40 or 45 would reach the system as a key or a
+// dialling without digits.
 void Sender::Sende_Ziffern(const QByteArray& digits)
 {
-    for (const char c : digits)
-        Sende_Tarnel(QByteArray(1, KeyType) + m_services.MAKE_ENB_DIAL(QByteArray(1, c)));
+    for (const char c : digits) {
+        const QByteArray code = m_services.MAKE_ENB_DIAL(QByteArray(1, c));
+        if (!code.isEmpty())
+            Sende_Tarnel(QByteArray(1, KeyType) + code);
+    }
 }
 
 void Sender::Sende_Wahl(const QByteArray& number)
 {
     if (number.isEmpty())
         return;
-    Sende_Tarnel(QByteArray(1, DialType) + m_services.MAKE_ENB_DIAL(number));
+    const QByteArray codes = m_services.MAKE_ENB_DIAL(number);
+    if (!codes.isEmpty())
+        Sende_Tarnel(QByteArray(1, DialType) + codes);
 }
 
 void Sender::Sende_Wahl_Check(const QByteArray& number)

@@ -36,11 +36,12 @@ struct CoreFixture {
     test::EventLog log;
     test::RecordingSerial serial{log};
 
-    CoreFixture()
+    explicit CoreFixture(bool withLibrary = true)
     {
         const QString app = dir.path() + "/app/";
         QDir().mkpath(app);
-        QFile::copy(KuvSoft::libraryPathIn(programFolder()), KuvSoft::libraryPathIn(app));
+        if (withLibrary)
+            QFile::copy(KuvSoft::libraryPathIn(programFolder()), KuvSoft::libraryPathIn(app));
         CoreOptions o;
         o.appPath = app;
         o.settingsDir = dir.path() + "/settings";
@@ -109,6 +110,30 @@ TEST(CoreLinkServices, SendFailureReachesTheLog)
     ASSERT_EQ(records.size(), 1);
     EXPECT_EQ(records[0].source, "Sende_Tarnel");
     EXPECT_EQ(records[0].detail, "7E:6:1:");
+}
+
+TEST(CoreLinkServices, WithoutTheUtilityLibraryNoCommandGoesOutHalfMade)
+{
+    CoreFixture f(false);
+    QList<ErrorRecord> records;
+    QObject::connect(f.core.get(), &ConsoleCore::errorRecorded,
+                     [&](const ErrorRecord& r) { records.append(r); });
+    f.comm->state.AttendantState = 4;
+    f.comm->state.HeldCallRef = 5;
+    f.comm->FeatureCodes[K43_FEAT_TOGGLE] = "3";
+    f.comm->sender.Sende_Wahl("123");
+    f.comm->sender.Sende_Ziffern("1*");
+    f.comm->commands.Sende_Annehmen(7);
+    f.comm->commands.Sende_Makeln();
+    // Keys need no library and still go out.
+    f.comm->sender.Sende_Taste(17, 1);
+    EXPECT_EQ(f.log.events, (List{"BD 40 11"}));
+    ASSERT_EQ(records.size(), 5);
+    const QList<QByteArray> sources{"MAKE_ENB_DIAL", "MAKE_ENB_DIAL", "MAKE_ENB_DIAL", "MAKE_WEG_ID", "MAKE_WEG_ID"};
+    for (int i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(records[i].text, "53: File not found: libkuvsoft.so");
+        EXPECT_EQ(records[i].source, sources[i]);
+    }
 }
 
 } // namespace
