@@ -48,8 +48,10 @@ bool AttendantCommands::callRefBytes(int16_t callRef, int16_t& high, int16_t& lo
 
 void AttendantCommands::refuseEntry(const char* source, const QByteArray& detail)
 {
-    // A sub-id that is no byte would go out as a message without content.
+    // A sub-id that is no byte would go out as a message without content. The
+    // operator hears the refusal as every other refused command.
     m_services.Write_ErrorLog({LinkError::overflow().text(), source, detail});
+    m_services.Beep();
 }
 
 namespace {

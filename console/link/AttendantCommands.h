@@ -43,10 +43,11 @@ public:
 
 private:
     // The sub-id byte of an entry: a default replaces an entry that is not a number
-    // or lies below the threshold. False (with an error record) when the value is no byte.
+    // or lies below the threshold. False (with an error record and a beep) when the value is no byte.
     bool subIdWithDefault(int key, int def, int threshold, const char* source, char& subId);
     // For commands without a default: beep on an entry that is 255 or not a number.
     bool subIdOrBeep(int key, const char* source, char& subId);
+    // A command refused for a code that is no byte: error record and beep.
     void refuseEntry(const char* source, const QByteArray& detail);
     // A call reference as its two bytes; false when the utility library could not make them.
     bool callRefBytes(int16_t callRef, int16_t& high, int16_t& low);

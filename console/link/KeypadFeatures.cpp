@@ -64,6 +64,7 @@ bool KeypadFeatures::refuseForeign(const char* source, const QByteArray& text)
     if (isDialText(text))
         return false;
     m_services.Write_ErrorLog({"5: Not a dial number", source, HexText(text)});
+    m_services.Beep();
     return true;
 }
 
@@ -168,6 +169,7 @@ void KeypadFeatures::Umleitung_Tln(const QByteArray& number, int mode)
             // The destination follows the number without a separator: a longer
             // number would run into it at the other consoles.
             m_services.Write_ErrorLog({"6Number longer than its field", "Err_send_BLFInfo", HexText(number)});
+            m_services.Beep();
         } else {
             sendServerLine("UE;" + number.leftJustified(kServerNumberWidth, ' ') + destination);
         }

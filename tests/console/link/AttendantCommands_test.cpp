@@ -101,7 +101,8 @@ TEST(AttendantCommands, EntryAboveAByteIsRefusedWithAnErrorRecord)
     f.comm.commands.Sende_Transfer();
     f.comm.commands.Sende_Makeln();
     f.comm.commands.Sende_Att_Cmd("1000");
-    EXPECT_TRUE(f.take().isEmpty());
+    // Refused as every other refused command is: with a beep, nothing sent.
+    EXPECT_EQ(f.take(), (List{"beep", "beep", "beep"}));
     ASSERT_EQ(f.services.errors.size(), 3u);
     EXPECT_EQ(f.services.errors[0].text, "6: Overflow");
     EXPECT_EQ(f.services.errors[0].source, "Sende_Transfer");

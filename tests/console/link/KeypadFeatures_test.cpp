@@ -91,7 +91,7 @@ TEST_F(Keypad, ANumberLongerThanTheServerLineFieldIsRefusedNotCut)
     codes[K53_FEAT_ASSOCIATED_SERVICES] = "88";
     f.services.inputAnswers = {"7", "7"};
     k.Umleitung_Tln("123456789", 1);
-    EXPECT_EQ(f.take(), (List{"input T1022"}));
+    EXPECT_EQ(f.take(), (List{"input T1022", "beep"}));
     ASSERT_EQ(f.services.errors.size(), 1u);
     EXPECT_EQ(f.services.errors[0].source, "Err_send_BLFInfo");
     k.Umleitung_Tln("12345678", 1);
@@ -140,7 +140,7 @@ TEST_F(Keypad, ServerRequestsWithOtherThanDialCharactersAreRefused)
     k.Umleitung_Tln_Direkt("47\x01" "1", 0, "");
     k.Umleitung_Tln_Direkt("4711", 1, "0815\x7E\x06\x01");
     k.DND_Aus_Tln_Direkt("4711 ");
-    EXPECT_TRUE(f.take().isEmpty());
+    EXPECT_EQ(f.take(), (List{"beep", "beep", "beep"}));
     ASSERT_EQ(f.services.errors.size(), 3u);
     EXPECT_EQ(f.services.errors[0].source, "Umleitung_Tln_Direkt");
     EXPECT_EQ(f.services.errors[0].detail, "34:37:1:31:");
