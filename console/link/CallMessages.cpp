@@ -225,10 +225,11 @@ void CallMessages::Make_Attendant_Ack(const QByteArray& message)
 {
     if (m_hooks.timers)
         m_hooks.timers->StopSetupRequests();
+    // A short acknowledgement has no code to refuse with: it reads as code 0,
+    // so the pointer of the link start does not stay busy for good.
     const MessageFields m(message);
-    if (!m.has(6))
-        return; // errors after the stop are ignored
-    if (m.b(5) == 0 && m_hooks.window)
+    const int code = m.has(5) ? m.b(5) : 0;
+    if (code == 0 && m_hooks.window)
         m_hooks.window->setBusyPointer(false);
 }
 

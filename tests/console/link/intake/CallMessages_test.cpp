@@ -316,13 +316,25 @@ TEST(HoldAndPark, NoCallNoEntry)
 
 TEST(AttendantAck, StopsTheRequestsAndRestoresThePointer)
 {
-    IntakeFixture f;
-    ip(f, "BD 7E 2E 02 00 00");
-    ip(f, "BD 7E 2E 02 01 00");
-    ip(f, "BD 7E 2E");
-    EXPECT_EQ(f.window.pointer, QList<bool>{false});
-    EXPECT_EQ(f.link.take(), (QList<QByteArray>{"stop setup", "stop setup", "stop setup"}));
-    EXPECT_TRUE(f.services().errors.empty());
+    // Byte 5 is the code; a message too short to carry it reads as code 0.
+    const struct {
+        const char* message;
+        bool normalPointer;
+    } cases[] = {
+        {"BD 7E 2E 02 00 00", true},
+        {"BD 7E 2E 02 01 00", false},
+        {"BD 7E 2E 01 00", true},
+        {"BD 7E 2E 01 01", false},
+        {"BD 7E 2E 00", true},
+        {"BD 7E 2E", true},
+    };
+    for (const auto& c : cases) {
+        IntakeFixture f;
+        ip(f, c.message);
+        EXPECT_EQ(f.window.pointer, c.normalPointer ? QList<bool>{false} : QList<bool>{}) << c.message;
+        EXPECT_EQ(f.link.take(), QList<QByteArray>{"stop setup"}) << c.message;
+        EXPECT_TRUE(f.services().errors.empty()) << c.message;
+    }
 }
 
 TEST(AttendantStatus, OwnPortStatesSetTheConsoleState)
