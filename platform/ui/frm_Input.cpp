@@ -67,13 +67,16 @@ void frm_Input::apply(const InputRequest& r)
     inTxt->selectAll();
     Command1[0]->setText(screenText(r.caption1));
     Command1[1]->setText(screenText(r.caption2));
-    QPoint at = pos();
+    m_top.reset();
+    m_left.reset();
     if (r.top > 0)
-        at.setY(twipsToPixels(r.top, this));
+        m_top = twipsToPixels(r.top, this);
     if (r.left > 0)
-        at.setX(twipsToPixels(r.left, this));
-    if (r.top > 0 || r.left > 0)
-        move(at);
+        m_left = twipsToPixels(r.left, this);
+    if (m_top && m_left)
+        move(*m_left, *m_top);
+    // With only one edge given, the other one is the default place's, which
+    // the dialog takes only when it is shown (showEvent).
 }
 
 bool frm_Input::eventFilter(QObject* watched, QEvent* event)
@@ -90,7 +93,10 @@ bool frm_Input::eventFilter(QObject* watched, QEvent* event)
 
 void frm_Input::showEvent(QShowEvent* event)
 {
+    // The base class puts a dialog that was not moved at its default place.
     QDialog::showEvent(event);
+    if (m_top.has_value() != m_left.has_value())
+        move(m_left.value_or(x()), m_top.value_or(y()));
     inTxt->setFocus();
 }
 

@@ -3,6 +3,7 @@
 #include "console/core/Prompter.h"
 
 #include <QDialog>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -32,6 +33,9 @@ protected:
 
 private:
     QByteArray m_result;
+    // The edges of the request in pixels, when given.
+    std::optional<int> m_top;
+    std::optional<int> m_left;
 };
 
 // Shows the dialog modally and answers the confirmed text, or empty.

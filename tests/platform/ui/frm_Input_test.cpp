@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -112,6 +113,27 @@ TEST(frm_Input, LengthLimitAndPosition)
     d.apply(r);
     const double tpp = 1440.0 / d.logicalDpiX();
     EXPECT_EQ(d.pos(), QPoint(int(3000 / tpp), int(1500 / tpp)));
+}
+
+TEST(frm_Input, OneEdgeGivenKeepsTheDefaultOfTheOther)
+{
+    const auto shownAt = [](const InputRequest& r) {
+        QPoint at;
+        withDialog(r, [&at](frm_Input* d) {
+            at = d->pos();
+            d->Command1[1]->click();
+        });
+        return at;
+    };
+    const QPoint home = shownAt(request());
+    ASSERT_NE(home, QPoint(0, 0));   // the default place is not the corner
+    const int tpp = 1440 / QApplication::primaryScreen()->logicalDotsPerInchX();
+    InputRequest onlyTop = request();
+    onlyTop.top = 75 * tpp;
+    InputRequest onlyLeft = request();
+    onlyLeft.left = 60 * tpp;
+    EXPECT_EQ(shownAt(onlyTop), QPoint(home.x(), 75));
+    EXPECT_EQ(shownAt(onlyLeft), QPoint(60, home.y()));
 }
 
 TEST(WidgetPrompter, FilterPairsBecomeQtFilters)
