@@ -53,10 +53,27 @@ QString KuvSoft::libraryPathIn(const QString& programFolder)
     return QDir(programFolder).absoluteFilePath(libraryFileName());
 }
 
-void KuvSoft::report(const QByteArray& text, const char* source, const QByteArray& detail)
+KuvSoft::Catch::Catch(KuvSoft& kuvSoft) : m_kuvSoft(kuvSoft), m_outer(kuvSoft.m_catch)
 {
+    kuvSoft.m_catch = this;
+}
+
+KuvSoft::Catch::~Catch()
+{
+    m_kuvSoft.m_catch = m_outer;
+}
+
+void KuvSoft::report(int number, const QByteArray& description, const char* source, const QByteArray& detail)
+{
+    if (m_catch) {
+        if (!m_catch->failed()) {
+            m_catch->m_number = number;
+            m_catch->m_description = description;
+        }
+        return;
+    }
     if (m_sink)
-        m_sink(ErrorRecord{text, source, detail});
+        m_sink(ErrorRecord{QByteArray::number(number) + ": " + description, source, detail});
 }
 
 void* KuvSoft::resolve(const char* name)
@@ -66,7 +83,7 @@ void* KuvSoft::resolve(const char* name)
     const QByteArray file = QFile::encodeName(libraryFileName());
     if (!m_handle) {
         if (!QDir::isAbsolutePath(m_path)) {
-            report("53: File not found: " + file, name, QFile::encodeName(m_path) + " is no absolute path");
+            report(53, "File not found: " + file, name, QFile::encodeName(m_path) + " is no absolute path");
             return nullptr;
         }
         // Kept mapped after dlclose: the library works inside this process's Qt,
@@ -74,7 +91,7 @@ void* KuvSoft::resolve(const char* name)
         m_handle = dlopen(QFile::encodeName(m_path).constData(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
         if (!m_handle) {
             const char* why = dlerror();
-            report("53: File not found: " + file, name, why ? QByteArray(why) : QByteArray());
+            report(53, "File not found: " + file, name, why ? QByteArray(why) : QByteArray());
             return nullptr;
         }
     }
@@ -82,7 +99,7 @@ void* KuvSoft::resolve(const char* name)
     void* symbol = dlsym(m_handle, name);
     if (!symbol) {
         const char* why = dlerror();
-        report("453: Can't find DLL entry point " + QByteArray(name) + " in " + file, name,
+        report(453, "Can't find DLL entry point " + QByteArray(name) + " in " + file, name,
                why ? QByteArray(why) : QByteArray());
         return nullptr;
     }

@@ -26,11 +26,21 @@ SoftphoneLink::SoftphoneLink(ConsoleCore& core, LinkWindowHost& host, Factory cr
     : QObject(parent), core_(core), host_(host), create_(std::move(create)), sound_(std::move(sound))
 {
     if (!sound_.mixer)
-        sound_.mixer = [this](qint32 i) { return core_.kuvSoft().GET_MIXERNAME(i); };
+        sound_.mixer = [this](qint32 i) { return raising([&](KuvSoft& k) { return k.GET_MIXERNAME(i); }); };
     if (!sound_.waveOut)
-        sound_.waveOut = [this](qint16 i) { return core_.kuvSoft().GET_WAVE_OUT_DEV(i); };
+        sound_.waveOut = [this](qint16 i) { return raising([&](KuvSoft& k) { return k.GET_WAVE_OUT_DEV(i); }); };
     if (!sound_.waveIn)
-        sound_.waveIn = [this](qint16 i) { return core_.kuvSoft().GET_WAVE_IN_DEV(i); };
+        sound_.waveIn = [this](qint16 i) { return raising([&](KuvSoft& k) { return k.GET_WAVE_IN_DEV(i); }); };
+}
+
+QByteArray SoftphoneLink::raising(const std::function<QByteArray(KuvSoft&)>& lookup)
+{
+    KuvSoft& kuvSoft = core_.kuvSoft();
+    const KuvSoft::Catch caught(kuvSoft);
+    const QByteArray name = lookup(kuvSoft);
+    if (caught.failed())
+        throw LinkError(caught.number(), caught.description());
+    return name;
 }
 
 SoftphoneLink::~SoftphoneLink() = default;
@@ -42,9 +52,18 @@ void SoftphoneLink::message(const QByteArray& text)
 
 bool SoftphoneLink::init_ipClient()
 {
-    const QByteArray mixer = sound_.mixer(ValInt(core_.GetSetting("Setup", "MixerDevice")));
-    const QByteArray waveOut = sound_.waveOut(qint16(ValInt(core_.GetSetting("Setup", "SoundDeviceOut"))));
-    const QByteArray waveIn = sound_.waveIn(qint16(ValInt(core_.GetSetting("Setup", "SoundDeviceIn"))));
+    // A device name that cannot be looked up at all (the utility library or
+    // its export missing) ends the set-up with this procedure's record, before
+    // the configuration checks could blame the configuration for it.
+    QByteArray mixer, waveOut, waveIn;
+    try {
+        mixer = sound_.mixer(ValInt(core_.GetSetting("Setup", "MixerDevice")));
+        waveOut = sound_.waveOut(qint16(ValInt(core_.GetSetting("Setup", "SoundDeviceOut"))));
+        waveIn = sound_.waveIn(qint16(ValInt(core_.GetSetting("Setup", "SoundDeviceIn"))));
+    } catch (const LinkError& e) {
+        core_.Write_ErrorLog({QByteArray::number(e.number()), "InitIpClient", e.description()});
+        return false;
+    }
 
     const QByteArray address = core_.GetSetting("Setup", "ZOVR");
     const QByteArray ownNumber = core_.GetSetting("Setup", "Used-Number");

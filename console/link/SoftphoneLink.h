@@ -15,6 +15,7 @@
 namespace pultora {
 
 class ConsoleCore;
+class KuvSoft;
 class Softphone;
 
 class SoftphoneLink : public QObject, public SoftphonePort {
@@ -22,7 +23,8 @@ class SoftphoneLink : public QObject, public SoftphonePort {
 public:
     // Makes the softphone object (normally by its ProgID through the component layer).
     using Factory = std::function<std::unique_ptr<Softphone>(ComError*)>;
-    // Names of the sound devices by index; empty when there is none.
+    // Names of the sound devices by index; empty when there is none. A lookup
+    // that cannot be made at all throws LinkError.
     struct SoundDevices {
         std::function<QByteArray(qint32)> mixer;
         std::function<QByteArray(qint16)> waveOut;
@@ -51,6 +53,8 @@ public:
 
 private:
     void message(const QByteArray& text);
+    // A lookup of the utility library; its failure raised as LinkError.
+    QByteArray raising(const std::function<QByteArray(KuvSoft&)>& lookup);
 
     ConsoleCore& core_;
     LinkWindowHost& host_;

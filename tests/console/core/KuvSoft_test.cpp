@@ -89,3 +89,24 @@ TEST(KuvSoftBinder, MissingExportGivesFailureAnswerAndRecord)
               QByteArray("453: Can't find DLL entry point CHANGE_TEL_FORMAT in libkuvsoft.so"));
     EXPECT_EQ(rec.records[1].source, QByteArray("GET_MIXERCOUNT"));
 }
+
+TEST(KuvSoftBinder, ACatchTakesTheFirstFailureInsteadOfTheLog)
+{
+    QTemporaryDir empty;
+    Recorder rec;
+    KuvSoft kuv(KuvSoft::libraryPathIn(empty.path()), rec.sink());
+    {
+        const KuvSoft::Catch caught(kuv);
+        EXPECT_FALSE(caught.failed());
+        EXPECT_EQ(kuv.GET_MIXERNAME(0), QByteArray());
+        EXPECT_EQ(kuv.GET_WAVE_IN_DEV(0), QByteArray());
+        EXPECT_TRUE(caught.failed());
+        EXPECT_EQ(caught.number(), 53);
+        EXPECT_EQ(caught.description(), QByteArray("File not found: libkuvsoft.so"));
+        EXPECT_TRUE(rec.records.isEmpty());
+    }
+    // Without a catch the failure is written again.
+    EXPECT_EQ(kuv.GET_MIXERNAME(0), QByteArray());
+    ASSERT_EQ(rec.records.size(), 1);
+    EXPECT_EQ(rec.records[0].text, QByteArray("53: File not found: libkuvsoft.so"));
+}

@@ -9,7 +9,10 @@
 #include "tests/sim/softphone/FakeQuorvel.h"
 #include "tests/sim/softphone/SoftphoneGateway.h"
 
+#include <QFile>
 #include <QPointer>
+#include <cmath>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 using namespace pultora;
@@ -325,15 +328,33 @@ TEST_F(SoftphoneTest, RelaysToTheSimulatedSystem)
     EXPECT_TRUE(host.status.startsWith("Line error -4"));
 }
 
-TEST(SoftphoneSoundDevices, NamesComeFromTheUtilityLibraryByDefault)
+TEST(SoftphoneSoundDevices, AUtilityLibraryThatCannotBeCalledEndsTheSetUpWithItsRecord)
 {
-    // The temporary program folder has no utility library: no device has a name.
-    LinkTestCore t(configure);
-    RecordingHost host;
-    int made = 0;
-    SoftphoneLink link(*t.core, host, [&](ComError*) { ++made; return std::unique_ptr<Softphone>(); });
-    EXPECT_FALSE(link.init_ipClient());
-    ASSERT_EQ(t.prompter->prompts.size(), 1);
-    EXPECT_EQ(t.prompter->prompts[0].text, "Error: IP configuration Sounddevice");
-    EXPECT_EQ(made, 0);
+    // Any real library without the exports stands in for a wrong libkuvsoft.so.
+    Dl_info maths{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(static_cast<double (*)(double)>(&::cos)), &maths), 0);
+    const struct {
+        const char* stand_in;   // copied in as libkuvsoft.so; null: none there
+        const char* text;
+        const char* detail;
+    } cases[] = {
+        {nullptr, "53", "File not found: libkuvsoft.so"},
+        {maths.dli_fname, "453", "Can't find DLL entry point GET_MIXERNAME in libkuvsoft.so"},
+    };
+    for (const auto& c : cases) {
+        LinkTestCore t(configure);
+        if (c.stand_in) {
+            ASSERT_TRUE(QFile::copy(QFile::decodeName(c.stand_in), KuvSoft::libraryPathIn(t.core->paths().App_Path)));
+        }
+        RecordingHost host;
+        int made = 0;
+        SoftphoneLink link(*t.core, host, [&](ComError*) { ++made; return std::unique_ptr<Softphone>(); });
+        EXPECT_FALSE(link.init_ipClient());
+        ASSERT_EQ(t.errors.size(), 1) << c.text;   // the procedure's record only
+        EXPECT_EQ(t.errors[0].text, c.text);
+        EXPECT_EQ(t.errors[0].source, "InitIpClient");
+        EXPECT_EQ(t.errors[0].detail, c.detail);
+        EXPECT_TRUE(t.prompter->prompts.isEmpty()) << c.text;   // not blamed on the configuration
+        EXPECT_EQ(made, 0);
+    }
 }
