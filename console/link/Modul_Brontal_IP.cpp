@@ -2,6 +2,7 @@
 
 #include <QHostInfo>
 
+#include "console/core/Conversions.h"
 #include "console/core/Prompter.h"
 #include "console/link/IpLinkHost.h"
 #include "console/link/LinkServices.h"
@@ -95,6 +96,7 @@ void BrontalIpLink::InitBrontalIP()
     udp_.setActive(true);
     findPhone_.start();
     servicePending_ = true;
+    foreignAnswerRecorded_ = false;
     SendeUDP(Make_Service_Request());
 }
 
@@ -150,6 +152,14 @@ void BrontalIpLink::UDPPort1_DataIn(const QByteArray& datagram, const QByteArray
     // anyone else would be handed the user number and the password digest.
     if (!servicePending_ || !fromGateway(address)) {
         trace("Kuv UDP:", "datagram from " + address + " ignored", kTextMode);
+        // While the link waits for its gateway, say once per start who answered
+        // instead: a gateway behind another address is why the link stays down.
+        if (servicePending_ && !foreignAnswerRecorded_) {
+            foreignAnswerRecorded_ = true;
+            services_.Write_ErrorLog({"0: Service answer from " + address + " ignored: the gateway is " +
+                                          gateway_.toString().toLatin1(),
+                                      "UDPPort1_DataIn", HexText(datagram)});
+        }
         return;
     }
     JX_messageSelector(datagram, address, port);

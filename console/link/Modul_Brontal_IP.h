@@ -94,6 +94,7 @@ private:
     QHostAddress gateway_;
     bool loggedOn_ = false;
     bool servicePending_ = false;
+    bool foreignAnswerRecorded_ = false;   // this start's record of a stranger's answer
 };
 
 } // namespace pultora

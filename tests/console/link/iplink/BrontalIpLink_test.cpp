@@ -4,6 +4,7 @@
 #include <QNetworkDatagram>
 #include <QTcpServer>
 #include <QUdpSocket>
+#include <algorithm>
 
 using namespace iplinktest;
 using pultora::Msg::Critical;
@@ -203,11 +204,20 @@ TEST_F(IpLinkTest, AcceptFromAForeignAddressIsIgnored)
     ASSERT_TRUE(other.bind(rogue, 0));
     QTcpServer trap;
     ASSERT_TRUE(trap.listen(rogue, 0));
-    other.writeDatagram(telsim::udpReply(1, telsim::be16(trap.serverPort())), QHostAddress::LocalHost,
-                        link.UDPPort1().localPort());
+    const QByteArray ignored = "datagram from " + rogue.toString().toLatin1() + " ignored";
+    for (int i = 0; i < 3; ++i)
+        other.writeDatagram(telsim::udpReply(1, telsim::be16(trap.serverPort())), QHostAddress::LocalHost,
+                            link.UDPPort1().localPort());
     ASSERT_TRUE(waitFor([&] {
-        return services.traced("Kuv UDP:", "datagram from " + rogue.toString().toLatin1() + " ignored");
+        return std::count_if(services.traces.begin(), services.traces.end(), [&](const auto& t) {
+                   return t.prefix == "Kuv UDP:" && t.text == ignored;
+               }) == 3;
     }));
+    // One error record for all three, naming the stranger and the gateway.
+    ASSERT_EQ(services.errors.size(), 1);
+    EXPECT_EQ(services.errors[0].text, "0: Service answer from " + rogue.toString().toLatin1() +
+                                           " ignored: the gateway is " + address.toString().toLatin1());
+    EXPECT_EQ(services.errors[0].source, "UDPPort1_DataIn");
     QTest::qWait(50);
     EXPECT_EQ(link.Winsock1().state(), 0);
     EXPECT_FALSE(trap.hasPendingConnections());
@@ -233,6 +243,7 @@ TEST_F(IpLinkTest, SecondAcceptWhileConnectedChangesNothing)
     }));
     EXPECT_TRUE(link.Connected());
     EXPECT_TRUE(link.CtiLoggedOn());
+    EXPECT_TRUE(services.errors.isEmpty());   // no request was waiting
 }
 
 TEST_F(IpLinkTest, AcceptPortIsTheBigEndianWordAtOffset12)
