@@ -63,6 +63,7 @@ void SystemInterface::SetSerialLink(SerialLink* serial)
 void SystemInterface::init_systemInterface()
 {
     LinkServices& services = comm_.services;
+    linkStarted_ = true;
     comm_.state.InterfaceType = ValInt(services.GetSetting("Setup", "UsedPort"));
     const int type = comm_.state.InterfaceType;
     if (comm_.view)
@@ -142,6 +143,11 @@ void SystemInterface::LinError_Timer()
 
 void SystemInterface::CloseInterface()
 {
+    // Before any start (a stop request inside the main window's load) there is
+    // no link to end: an attendant end would only fail on the missing link.
+    if (!linkStarted_)
+        return;
+    linkStarted_ = false;
     comm_.commands.Sende_Att_End();
     ip_.SetCtiLoggedOn(false);
     const int type = comm_.state.InterfaceType;

@@ -40,6 +40,7 @@ public:
     void SetSerialLink(SerialLink* serial);
 
     void init_systemInterface();
+    // Ends the link that the last start began; without one it does nothing.
     void CloseInterface();
 
     // LinkWindowHost
@@ -78,6 +79,7 @@ private:
     QTimer setupTimer_;
     QTimer finishTimer_;
     QTimer lineErrorTimer_;
+    bool linkStarted_ = false;   // from a start until the link end
 };
 
 } // namespace pultora

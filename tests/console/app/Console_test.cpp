@@ -214,6 +214,25 @@ TEST_F(ConsoleTest, MenuItemsReachTheTelephoneSystem)
     ASSERT_TRUE(waitFor([&] { return sim->exchange.updateRequests == 2; }));
 }
 
+TEST_F(ConsoleTest, StopInsideTheLoadsPauseEndsWithoutAnErrorRecord)
+{
+    QList<ErrorRecord> records;
+    QObject::connect(core.get(), &ConsoleCore::errorRecorded, [&](const ErrorRecord& r) { records.append(r); });
+    clock->onPause = [&](double seconds) {
+        if (seconds == 1.0)
+            window().close();   // a stop request handled inside the load's pause
+    };
+    host->Show_Main();
+    EXPECT_TRUE(window().isUnloaded());
+    QTest::qWait(50);
+    for (const ErrorRecord& r : records)
+        ADD_FAILURE() << r.text.constData() << " / " << r.source.constData();
+    EXPECT_TRUE(sim->datagrams.isEmpty());   // no link was started
+    QFile log(app + "Log.trc");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(log.readAll().contains("Kuv ERR:"));
+}
+
 struct PaintCase {
     int state;
     SpeedButtonPainter::Paint::Picture picture;

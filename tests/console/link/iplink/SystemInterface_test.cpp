@@ -199,6 +199,28 @@ TEST_F(SystemInterfaceTest, CloseInterfaceEndsAttendantThenTheIpLink)
     EXPECT_FALSE(si.LinError().isActive());
 }
 
+TEST_F(SystemInterfaceTest, LinkEndWithoutAStartSendsNothingAndWritesNoRecord)
+{
+    // A stop request while the main window still loads: no link was started.
+    for (const char* usedPort : {"0", "6", "7"}) {
+        services.settings["setup/usedport"] = usedPort;
+        si.CloseInterface();
+        EXPECT_TRUE(services.errors.isEmpty()) << usedPort << " " << services.errors.value(0).source.constData();
+        EXPECT_TRUE(life.calls.isEmpty()) << usedPort;
+    }
+    EXPECT_TRUE(sim.datagrams.isEmpty());
+
+    // Once started, the link end sends the attendant end once.
+    services.settings["setup/usedport"] = "6";
+    startAndFinishSetup();
+    si.CloseInterface();
+    ASSERT_TRUE(waitFor([&] { return !sim.connected(); }));
+    si.CloseInterface();
+    QTest::qWait(50);
+    EXPECT_EQ(sim.attendantIn.count(QByteArray::fromHex("7E0601")), 1);
+    EXPECT_TRUE(services.errors.isEmpty());
+}
+
 TEST_F(SystemInterfaceTest, LinkLostAfterLogOnFlashesTheTitle)
 {
     startAndFinishSetup();
