@@ -101,5 +101,35 @@ TEST(SimAttendant, ParkPositionsAndHeldCallsAreTakenDigitByDigit)
     EXPECT_TRUE(x.unknown.isEmpty());
 }
 
+TEST(SimAttendant, SetUpRequestsAreAnsweredFromTheConfiguredOneOn)
+{
+    const QByteArray request = QByteArray::fromHex("7E05020101");
+    const QByteArray end = QByteArray::fromHex("7E0601");
+    const struct {
+        int from;
+        QList<bool> answered;   // for the first four requests
+    } cases[] = {
+        {1, {true, true, true, true}},
+        {3, {false, false, true, true}},
+        {0, {false, false, false, false}},
+    };
+    for (const auto& c : cases) {
+        SimExchange x;
+        x.answerSetupFrom = c.from;
+        QList<bool> answered;
+        for (int i = 0; i < 4; ++i) {
+            const List out = x.take(request);
+            answered << !out.isEmpty();
+            if (!out.isEmpty()) {
+                EXPECT_EQ(out, x.setupAnswer());
+                x.take(end);   // the console ends and starts again
+            }
+        }
+        EXPECT_EQ(answered, c.answered) << c.from;
+        EXPECT_EQ(x.setupRequests, 4);
+        EXPECT_TRUE(x.unknown.isEmpty());
+    }
+}
+
 } // namespace
 } // namespace telsim

@@ -196,7 +196,7 @@ QList<QByteArray> SimExchange::take(const QByteArray& m)
     const QByteArray payload = m.mid(3);
     if (sub == 0x05 && payload == QByteArray::fromHex("0101")) {
         ++setupRequests;
-        if (answerSetupRequest > 0 && setupRequests == answerSetupRequest)
+        if (answerSetupFrom > 0 && setupRequests >= answerSetupFrom)
             out << setupAnswer();
         return out;
     }

@@ -40,8 +40,10 @@ public:
     // Which (block, slot) carry an attendant sub-id rather than a dial code.
     static bool isNumberSlot(int block, int slot);
 
-    // The n-th set-up request is answered (1 = the first; 0 = never).
-    int answerSetupRequest = 1;
+    // Set-up requests are answered from the n-th on (1 = every one; 0 = none),
+    // so that a console that starts again, or a serial line that reconnects,
+    // sets up again against the same system.
+    int answerSetupFrom = 1;
 
     // What came from the console, for tests to read.
     int setupRequests = 0;

@@ -84,7 +84,7 @@ protected:
 
 TEST_F(SystemInterfaceTest, IpLinkStartsAndRepeatsTheSetupRequestUntilTheSystemAnswers)
 {
-    sim.exchange.answerSetupRequest = 3;
+    sim.exchange.answerSetupFrom = 3;
     si.init_systemInterface();
     EXPECT_EQ(comm.state.InterfaceType, 6);
     EXPECT_EQ(view.status.value(0), "T1030");

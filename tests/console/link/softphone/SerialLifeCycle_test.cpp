@@ -170,3 +170,33 @@ TEST(SoftphoneLifeCycle, StartRegistrationSetUpAndRelease)
     EXPECT_EQ(c.links->softphone().Sonavo(), nullptr);
     EXPECT_TRUE(c.t.errors.isEmpty());
 }
+
+TEST(SerialLifeCycle, ARestartOnTheSameLineSetsUpAgain)
+{
+    telsim::SimExchange exchange;
+    sim::SerialPeer peer;
+    ASSERT_TRUE(peer.ok());
+    peer.system = [&](const QByteArray& m) { return exchange.take(m); };
+    QTemporaryDir devices;
+    const QString device = devices.filePath("ttyCTI");
+    ASSERT_TRUE(QFile::link(peer.devicePath(), device));
+    SerialPortMap ports;
+    ports.setDevice(0, device);
+    Console c("0", ports);
+
+    // The link ends and starts again (a changed setting, a new run): the
+    // system answers the new set-up as it answered the first.
+    for (int start = 1; start <= 2; ++start) {
+        c.si.init_systemInterface();
+        ASSERT_TRUE(waitFor([&] { return c.si.T_ATTP_Setup().isActive(); })) << start;
+        c.si.T_ATTP_Setup_Timer();
+        ASSERT_TRUE(waitFor([&] { return c.si.T_Finisch().isActive(); })) << start;
+        EXPECT_EQ(exchange.setupRequests, start);
+        c.si.T_Finisch().stop();
+        c.si.CloseInterface();
+        ASSERT_TRUE(waitFor([&] { return exchange.attendantEnded; })) << start;
+        exchange.attendantEnded = false;
+    }
+    EXPECT_EQ(peer.api2Requests, 2);
+    EXPECT_EQ(peer.badFrames(), 0);
+}
