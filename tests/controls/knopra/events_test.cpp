@@ -2,6 +2,7 @@
 
 #include "platform/com/ComDataObject.h"
 
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -205,21 +206,37 @@ TEST_F(KnopraEvents, NoDropModeNoDragEvents)
 
 TEST_F(KnopraEvents, OLEDragStartsAndCompletesADrag)
 {
-    ev.hook = [](const ComEvent& e) {
+    // What the platform's drag was given, seen when the drag reports its end.
+    QString dragged;
+    Qt::DropActions offered;
+    ev.hook = [&](const ComEvent& e) {
         if (e.name == QLatin1String("OLEStartDrag")) {
             auto* data = qobject_cast<ComDataObject*>(e.value(0).value<QObject*>());
             ASSERT_NE(data, nullptr);
             data->SetData(QStringLiteral("drag me"), ComDataObject::CFText);
             EXPECT_EQ(e.value(1).toInt(), 3);
-            e.setValue(1, 1);
+            e.setValue(1, 1);   // copy only
+        } else if (e.name == QLatin1String("OLECompleteDrag")) {
+            const auto* drag = s->control()->findChild<QDrag*>();
+            ASSERT_NE(drag, nullptr);
+            dragged = drag->mimeData()->text();
+            offered = drag->supportedActions();
         }
     };
-    // Nothing takes the drop: Esc ends the drag.
-    QTimer::singleShot(50, [] { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : nullptr, Qt::Key_Escape); });
+    // Nothing takes the drop. A platform whose drag waits for the user ends it
+    // on Esc; the timer lives only as long as this test, so it can never fire
+    // into a later one.
+    QTimer escape;
+    escape.setSingleShot(true);
+    QObject::connect(&escape, &QTimer::timeout, w, [this] { QTest::keyClick(w, Qt::Key_Escape); });
+    escape.start(50);
     ASSERT_TRUE(dispatch::call(s, QStringLiteral("OLEDrag")).ok());
     ASSERT_GE(ev.log.size(), 2);
     EXPECT_EQ(ev.names().first(), QStringLiteral("OLEStartDrag"));
     EXPECT_EQ(ev.log.last(), QStringLiteral("OLECompleteDrag(0)"));
+    EXPECT_EQ(ev.count(QStringLiteral("OLECompleteDrag")), 1);
+    EXPECT_EQ(dragged, QStringLiteral("drag me"));
+    EXPECT_EQ(offered, Qt::DropActions(Qt::CopyAction));
 }
 
 TEST_F(KnopraEvents, AmbientChangesOtherThanDefaultDoNotRepaint)
