@@ -137,7 +137,7 @@ TEST(CallSetup, StatisticsLineForAnOfferedCall)
     f.services().put("Sonstiges", "Statistik", "1");
     // a name with a comma and a blank: "Doe, J"
     ip(f, "BD 7E 00 19 00 05 FF FF 00 0C 00 44 6F 65 2C 20 4A FF 00 00 00 00 00 00 00 00 00 05 FF");
-    EXPECT_EQ(f.readFile("Statistic.txt"), "5,,Doe  J,4711,17.12.26,09:05\r\n");
+    EXPECT_EQ(f.readFile("Statistic.txt"), "5,,Doe  J,4711,17.12.26,09:05:07\r\n");
 }
 
 TEST(CallAlert, RingingPartyBecomesTheCurrentCall)
