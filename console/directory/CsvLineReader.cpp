@@ -1,6 +1,6 @@
 #include "console/directory/CsvLineReader.h"
 
-#include "console/directory/PhoneBookDatabase.h"
+#include "console/directory/DbError.h"
 #include "platform/codepage/Cp1252.h"
 
 #include <QIODevice>

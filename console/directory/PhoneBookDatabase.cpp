@@ -48,11 +48,6 @@ void likePatternFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
 
 } // namespace
 
-DbError::DbError(const QByteArray& description)
-    : std::runtime_error(description.toStdString()), m_description(description)
-{
-}
-
 PhoneBookDatabase::PhoneBookDatabase(const QString& path)
 {
     // Without SQLITE_OPEN_CREATE a missing file stays missing and fails here.

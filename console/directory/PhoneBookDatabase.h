@@ -3,25 +3,16 @@
 // file only (the file, its table and fields are installed, never made here),
 // waits a while for another writer's lock, and knows the phone book's pattern
 // comparison as the SQL function like_pattern(pattern, value).
+#include "console/directory/DbError.h"
+
 #include <QByteArray>
 #include <QString>
-#include <stdexcept>
 #include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace pultora {
-
-// A failure of the database; description in Windows-1252 for the operator.
-class DbError : public std::runtime_error {
-public:
-    explicit DbError(const QByteArray& description);
-    const QByteArray& description() const { return m_description; }
-
-private:
-    QByteArray m_description;
-};
 
 class PhoneBookDatabase {
 public:
