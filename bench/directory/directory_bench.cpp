@@ -141,7 +141,7 @@ void BM_CsvImport100k(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kEntries);
 }
-BENCHMARK(BM_CsvImport100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CsvImport100k)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void BM_Sqlite3ShellImport100k(benchmark::State& state)
 {
@@ -175,7 +175,7 @@ void BM_Sqlite3ShellImport100k(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kEntries);
 }
-BENCHMARK(BM_Sqlite3ShellImport100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Sqlite3ShellImport100k)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
 
