@@ -12,6 +12,7 @@ packages=(
   qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus-daemon dbus-x11
   libldap-dev slapd ldap-utils
   libasound2-dev
+  libsqlite3-dev sqlite3
   xvfb xauth x11-utils imagemagick socat xdg-utils
   clang-14 libclang-rt-14-dev
 )

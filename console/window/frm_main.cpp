@@ -4,6 +4,8 @@
 #include "console/core/CallBar.h"
 #include "console/core/ConsoleCore.h"
 #include "console/core/Conversions.h"
+#include "console/directory/OwnPhoneBook.h"
+#include "console/directory/ResultListView.h"
 #include "console/window/CompanionWindows.h"
 #include "console/window/PlaceholderCompanions.h"
 #include "console/window/WindowResizer.h"
@@ -24,14 +26,22 @@
 namespace pultora {
 namespace {
 
-// Until the phone books are built: the phone book in use is all there is to read.
-class SettingsDirectory : public DirectoryServices {
+// The own phone book, listing into this window's result list.
+class WindowPhoneBook : public ResultListView, public OwnPhoneBook {
 public:
-    explicit SettingsDirectory(ConsoleCore& core) : m_core(core) {}
-    void Check_PhoneBook() override { setPhoneBookType(ValInt(m_core.GetSetting("Sonstiges", "UsedPhoneBook", "3"))); }
+    WindowPhoneBook(ConsoleCore& core, frm_main& window) : OwnPhoneBook(core, *this), m_window(window) {}
+    void ClearResults() override { m_window.roListBox1().clearRows(); }
+    void AddResultRow(const QByteArray& row) override { m_window.roListBox1().addRow(row); }
+    void SetAppBusyPointer(bool busy) override
+    {
+        if (busy)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QGuiApplication::restoreOverrideCursor();
+    }
 
 private:
-    ConsoleCore& m_core;
+    frm_main& m_window;
 };
 
 } // namespace
@@ -42,7 +52,7 @@ frm_main::frm_main(ConsoleCore& core, MainWindowParts parts, QWidget* parent)
     if (!m_parts.link)
         m_ownLink = std::make_unique<LinkLifecycle>();
     if (!m_parts.directory)
-        m_ownDirectory = std::make_unique<SettingsDirectory>(core);
+        m_ownDirectory = std::make_unique<WindowPhoneBook>(core, *this);
     m_link = m_parts.link ? m_parts.link : m_ownLink.get();
     m_directory = m_parts.directory ? m_parts.directory : m_ownDirectory.get();
     buildControls();

@@ -26,7 +26,7 @@ protected:
             bin = QCoreApplication::applicationDirPath() + "/../bin";
         ASSERT_TRUE(QDir(tmp.path()).mkpath("bin/Language"));
         ASSERT_TRUE(QFile::copy(bin + "/Pultora", program()));
-        for (const char* f : {"Language/Language.cfg", "Language/English.dll"})
+        for (const char* f : {"Language/Language.cfg", "Language/English.dll", "vf.adb"})
             ASSERT_TRUE(QFile::copy(bin + "/" + f, tmp.path() + "/bin/" + f)) << f;
         QDir(tmp.path()).mkpath("home");
         QDir(tmp.path()).mkpath("run");

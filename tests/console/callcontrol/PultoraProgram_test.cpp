@@ -51,7 +51,7 @@ protected:
         QDir(dir.path()).mkpath("home/.config/Pultora");
         QDir(dir.path()).mkpath("run");
         QFile::setPermissions(dir.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        for (const QString& f : bin.entryList({"Pultora", "*.so", "kuvcrypt.ini"}, QDir::Files))
+        for (const QString& f : bin.entryList({"Pultora", "*.so", "kuvcrypt.ini", "vf.adb"}, QDir::Files))
             ASSERT_TRUE(QFile::copy(bin.filePath(f), app() + "/" + f)) << f.toStdString();
         for (const QString& f : QDir(bin.filePath("Language")).entryList(QDir::Files))
             QFile::copy(bin.filePath("Language/" + f), app() + "/Language/" + f);

@@ -1,0 +1,164 @@
+#include "console/directory/CsvImport.h"
+
+#include "console/core/ConsoleCore.h"
+#include "console/directory/CsvLineReader.h"
+#include "console/directory/PhoneBookDatabase.h"
+#include "console/directory/PhoneBookTable.h"
+#include "platform/codepage/Cp1252.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace pultora {
+
+namespace {
+
+bool isBlank(const QByteArray& line)
+{
+    for (char c : line)
+        if (c != ' ')
+            return false;
+    return true;
+}
+
+// The ten fields of a line; false when it holds another number of them.
+bool splitFields(const QByteArray& line, EntryTexts& fields)
+{
+    int n = 0;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype sep = line.indexOf(';', from);
+        if (n == 10)
+            return false;
+        // The fields share the line's bytes: they are stored before the next line is read.
+        fields[n++] = QByteArray::fromRawData(line.constData() + from, (sep < 0 ? line.size() : sep) - from);
+        if (sep < 0)
+            return n == 10;
+        from = sep + 1;
+    }
+}
+
+// The open transaction of the import; one left open is rolled back.
+class Batch {
+public:
+    explicit Batch(PhoneBookDatabase& db) : m_db(db) { begin(); }
+    ~Batch()
+    {
+        if (m_open)
+            quietly("ROLLBACK");
+    }
+    void begin()
+    {
+        m_db.exec("BEGIN");
+        m_open = true;
+    }
+    void commit()
+    {
+        m_open = false;
+        m_db.exec("COMMIT");
+    }
+    // After a failure: keeps what the batch stored before it, when the database still can.
+    void commitAfterFailure()
+    {
+        m_open = false;
+        if (!quietly("COMMIT"))
+            quietly("ROLLBACK");
+    }
+
+private:
+    bool quietly(const char* sql)
+    {
+        try {
+            m_db.exec(sql);
+            return true;
+        } catch (const DbError&) {
+            return false;
+        }
+    }
+    PhoneBookDatabase& m_db;
+    bool m_open = false;
+};
+
+} // namespace
+
+CsvImport::CsvImport(ConsoleCore& core) : m_core(core) {}
+
+void CsvImport::busy(bool on)
+{
+    if (SetBusyPointer)
+        SetBusyPointer(on);
+}
+
+void CsvImport::Import_CsvToBook(const QString& path)
+{
+    // Events run during an import, and one of them may start another: two
+    // files would mix in one transaction.
+    if (m_running) {
+        m_core.prompter().Beep();
+        return;
+    }
+    m_running = true;
+    run(path);
+    m_running = false;
+}
+
+void CsvImport::run(const QString& path)
+{
+    busy(true);
+    enum { Finished, WrongCount } outcome = Finished;
+    try {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw DbError(codepage::toWindows1252(file.errorString()));
+        PhoneBookDatabase db(m_core.paths().File_Database);
+        // Dirty pages stay in memory until the commit: the file is never
+        // locked exclusively between commits, so a search or VIP test that
+        // runs among the events reads what the last commit stored.
+        db.exec("PRAGMA cache_spill = OFF");
+        EntryInserter inserter(db, false);
+        CsvLineReader reader(file);
+        Batch batch(db);
+        try {
+            QByteArray line;
+            EntryTexts fields;
+            int lines = 0;
+            while (reader.next(line)) {
+                if (!isBlank(line)) {
+                    if (!splitFields(line, fields)) {
+                        outcome = WrongCount;
+                        break;
+                    }
+                    if (!fields[0].isEmpty())
+                        inserter.insert(fields);
+                }
+                ++lines;
+                if (lines % kBatchLines == 0) {
+                    batch.commit();
+                    batch.begin();
+                }
+                if (lines % kEventLines == 0) {
+                    if (DoEvents)
+                        DoEvents();
+                    else
+                        QCoreApplication::processEvents();
+                }
+            }
+        } catch (const DbError&) {
+            batch.commitAfterFailure();
+            throw;
+        }
+        batch.commit();
+    } catch (const DbError& e) {
+        busy(false);
+        m_core.prompter().MsgBox(m_core.Std_Text(92034) + e.description(), Msg::OkOnly, m_core.App_Title());
+        return;
+    }
+    busy(false);
+    if (outcome == WrongCount)
+        m_core.prompter().MsgBox(m_core.Std_Text(92034) + "\r\n" + m_core.lese_Sprache(92033),
+                                 Msg::OkOnly | Msg::Critical, m_core.App_Title());
+    else
+        m_core.prompter().MsgBox(m_core.lese_Sprache(3080), Msg::OkOnly, m_core.App_Title());
+}
+
+} // namespace pultora

@@ -1,0 +1,82 @@
+#pragma once
+// A fresh console core whose program folder is a temporary directory, a
+// scripted prompter, and a result list that records its rows and the busy
+// pointer. The phone book is made on demand at File_Database.
+#include "PhoneBookFixture.h"
+#include "console/core/ConsoleCore.h"
+#include "console/core/ScriptedPrompter.h"
+#include "console/directory/ResultListView.h"
+#include "platform/settings/MemoryCredentialStore.h"
+
+#include <QByteArrayList>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace pultora::testing {
+
+struct RecordingList : ResultListView {
+    QByteArrayList rows;
+    int clears = 0;
+    int busyDepth = 0;      // hourglass on minus off
+    int busyCalls = 0;
+    void ClearResults() override
+    {
+        rows.clear();
+        ++clears;
+    }
+    void AddResultRow(const QByteArray& row) override { rows << row; }
+    void SetAppBusyPointer(bool busy) override
+    {
+        busyDepth += busy ? 1 : -1;
+        ++busyCalls;
+    }
+};
+
+class BookFixture : public ::testing::Test {
+protected:
+    QTemporaryDir tmp;
+    std::shared_ptr<ScriptedPrompter> prompter = std::make_shared<ScriptedPrompter>();
+    std::unique_ptr<ConsoleCore> core;
+    RecordingList list;
+
+    void SetUp() override
+    {
+        QDir(tmp.path()).mkpath("bin/Language");
+        writeFile(tmp.path() + "/bin/Language/Language.cfg", "[Language]\r\nTotal=1\r\nLang0=English\r\n");
+        writeFile(tmp.path() + "/bin/Language/English.dll",
+                  "[Language]\r\n3080=The import is finished.\r\n"
+                  "92033=A line of the import file does not hold 10 fields.\r\n92034=\"Error: \"\r\n");
+        CoreOptions o;
+        o.appPath = tmp.path() + "/bin";
+        o.settingsDir = tmp.path() + "/config";
+        o.prompter = prompter;
+        o.credentials = std::make_shared<MemoryCredentialStore>();
+        core = std::make_unique<ConsoleCore>(o);
+        core->Start_Core();
+    }
+
+    QString bookPath() const { return core->paths().File_Database; }
+    void makeBook(int entries = 0) { ASSERT_TRUE(fixture::MakePhoneBook(bookPath(), entries)); }
+    void sql(const QByteArray& statement) { ASSERT_TRUE(fixture::ExecSql(bookPath(), statement)); }
+
+    static void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+
+    QList<ScriptedPrompter::Prompt> messages() const
+    {
+        QList<ScriptedPrompter::Prompt> out;
+        for (const auto& p : prompter->prompts)
+            if (p.kind == ScriptedPrompter::Prompt::Message)
+                out << p;
+        return out;
+    }
+};
+
+} // namespace pultora::testing

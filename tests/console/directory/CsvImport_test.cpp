@@ -1,0 +1,184 @@
+// The CSV import: line ends, field counts, failures part-way, re-entry.
+#include "BookFixture.h"
+#include "console/directory/CsvImport.h"
+#include "console/directory/OwnPhoneBook.h"
+#include "console/directory/PhoneBookDatabase.h"
+
+#include <QFile>
+
+using namespace pultora;
+using namespace pultora::testing;
+
+namespace {
+
+class Import : public BookFixture {
+protected:
+    std::unique_ptr<CsvImport> import;
+    int busyDepth = 0;
+    int events = 0;
+
+    void SetUp() override
+    {
+        BookFixture::SetUp();
+        import = std::make_unique<CsvImport>(*core);
+        import->SetBusyPointer = [this](bool on) { busyDepth += on ? 1 : -1; };
+        import->DoEvents = [this] { ++events; };
+    }
+
+    QString csv(const QByteArray& bytes)
+    {
+        const QString path = tmp.path() + "/import.csv";
+        writeFile(path, bytes);
+        return path;
+    }
+
+    // Every stored entry as "Feld0|...|feld12|VIP", in key order.
+    QByteArrayList stored()
+    {
+        PhoneBookDatabase db(bookPath());
+        DbStatement st(db, "SELECT Feld0, Feld1, feld2, feld3, feld4, feld10, Feld5, Feld8, Feld7, feld12, VIP "
+                           "FROM Firma ORDER BY Feld11");
+        QByteArrayList rows;
+        while (st.step()) {
+            QByteArray r;
+            for (int c = 0; c < 11; ++c)
+                r += st.text(c) + (c < 10 ? "|" : "");
+            rows << r;
+        }
+        return rows;
+    }
+
+    void expectOnly(const QByteArray& text, int style)
+    {
+        ASSERT_EQ(messages().size(), 1);
+        EXPECT_EQ(messages()[0].text, text);
+        EXPECT_EQ(messages()[0].style, style);
+        EXPECT_EQ(messages()[0].caption, "Pultora 2.0");
+        EXPECT_EQ(busyDepth, 0);
+    }
+    const QByteArray finished = "The import is finished.";
+    const QByteArray wrongCount = "Error: \r\nA line of the import file does not hold 10 fields.";
+};
+
+TEST_F(Import, LinesEndAtCrLfOrCrAndValuesAreStoredAsRead)
+{
+    makeBook();
+    import->Import_CsvToBook(csv("Meier;ACME;Weg 1;12345;Ort;Notiz;0891;0171;030;m@a.de\r\n"
+                                 " Abel ;\"Q\";;;;;;;;\r"
+                                 "M\xfcller;B\xe4""cker;;;;;;;;\r\n"
+                                 "   \r\n"
+                                 "\r"
+                                 "Last;;;;;;;;;x"));
+    EXPECT_EQ(stored(), QByteArrayList({"Meier|ACME|Weg 1|12345|Ort|Notiz|0891|0171|030|m@a.de|0",
+                                        " Abel |\"Q\"|||||||||0", "M\xfcller|B\xe4""cker|||||||||0",
+                                        "Last|||||||||x|0"}));
+    expectOnly(finished, Msg::OkOnly);
+}
+
+TEST_F(Import, EmptyFirstFieldIsPassedOverAndBlanksAreNotEmpty)
+{
+    makeBook();
+    import->Import_CsvToBook(csv(";Nobody;;;;;;;;\r\n ;Blank;;;;;;;;\r\nA;;;;;;;;;\r\n"));
+    EXPECT_EQ(stored(), QByteArrayList({" |Blank|||||||||0", "A||||||||||0"}));
+    expectOnly(finished, Msg::OkOnly);
+}
+
+TEST_F(Import, WrongFieldCountStopsThereKeepingTheLinesBefore)
+{
+    const struct {
+        const char* name;
+        QByteArray bad;
+    } cases[] = {{"nine", "B;;;;;;;;\r\n"},
+                 {"eleven", "B;;;;;;;;;;\r\n"},
+                 {"tab only", "\t\r\n"},
+                 {"LF ends no line", "B;;;;;;;;;\nC;;;;;;;;;\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(bookPath());
+        prompter->prompts.clear();
+        makeBook();
+        import->Import_CsvToBook(csv("A;;;;;;;;;\r\n" + c.bad + "C;;;;;;;;;\r\n"));
+        EXPECT_EQ(stored(), QByteArrayList({"A||||||||||0"}));
+        expectOnly(wrongCount, Msg::OkOnly | Msg::Critical);
+    }
+}
+
+TEST_F(Import, EmptyFileOrBlankLinesOnlyStoreNothing)
+{
+    makeBook();
+    for (const QByteArray& content : {QByteArray(), QByteArray("\r\n  \r\n\r")}) {
+        prompter->prompts.clear();
+        import->Import_CsvToBook(csv(content));
+        EXPECT_TRUE(stored().isEmpty());
+        expectOnly(finished, Msg::OkOnly);
+    }
+}
+
+TEST_F(Import, RefusedValuePartWayKeepsEveryLineBeforeIt)
+{
+    makeBook();
+    // A value the database refuses, on a line after the first transaction's commit.
+    sql("CREATE TRIGGER refuse BEFORE INSERT ON Firma WHEN NEW.Feld0 = 'bad' "
+        "BEGIN SELECT RAISE(ABORT, 'value refused'); END");
+    import->Import_CsvToBook(csv(fixture::GeneratedCsv(CsvImport::kBatchLines + 5) + "bad;;;;;;;;;\r\n"
+                                 + fixture::GeneratedCsv(3, 5000)));
+    const QByteArrayList rows = stored();
+    ASSERT_EQ(rows.size(), CsvImport::kBatchLines + 5);
+    EXPECT_TRUE(rows.last().startsWith(fixture::GeneratedEntry(CsvImport::kBatchLines + 4)[0] + "|"));
+    expectOnly("Error: value refused", Msg::OkOnly);
+}
+
+TEST_F(Import, MissingFileOrMissingBookIsReported)
+{
+    import->Import_CsvToBook(tmp.path() + "/none.csv");
+    expectOnly("Error: No such file or directory", Msg::OkOnly);
+    prompter->prompts.clear();
+    import->Import_CsvToBook(csv("A;;;;;;;;;\r\n"));
+    expectOnly("Error: unable to open database file", Msg::OkOnly);
+    EXPECT_FALSE(QFile::exists(bookPath()));
+}
+
+TEST_F(Import, SecondImportWhileOneRunsIsRefusedWithABeep)
+{
+    makeBook();
+    const QString second = tmp.path() + "/second.csv";
+    writeFile(second, "Second;;;;;;;;;\r\n");
+    // The operator starts another import while the first lets events run.
+    import->DoEvents = [&] {
+        ++events;
+        EXPECT_TRUE(import->running());
+        import->Import_CsvToBook(second);
+    };
+    import->Import_CsvToBook(csv(fixture::GeneratedCsv(CsvImport::kEventLines * 2 + 1)));
+    EXPECT_EQ(events, 2);
+    EXPECT_EQ(prompter->beeps(), 2);
+    EXPECT_EQ(stored().size(), CsvImport::kEventLines * 2 + 1);
+    expectOnly(finished, Msg::OkOnly);
+    EXPECT_FALSE(import->running());
+    // Once it has ended, an import starts again.
+    prompter->prompts.clear();
+    import->Import_CsvToBook(second);
+    EXPECT_EQ(stored().size(), CsvImport::kEventLines * 2 + 2);
+}
+
+TEST_F(Import, SearchAndVipTestAmongTheEventsReadWhatWasCommitted)
+{
+    makeBook();
+    OwnPhoneBook book(*core, list);
+    QList<int> seen;
+    import->DoEvents = [&] {
+        seen << int(stored().size());
+        book.Dao_findPhoneNumber(fixture::GeneratedEntry(0)[6]);
+        book.dao_Suche_intern_Book(BookQuery::byName("A"));
+    };
+    import->Import_CsvToBook(csv(fixture::GeneratedCsv(CsvImport::kBatchLines + CsvImport::kEventLines)));
+    ASSERT_EQ(seen.size(), CsvImport::kBatchLines / CsvImport::kEventLines + 1);
+    EXPECT_EQ(seen.first(), 0);
+    EXPECT_EQ(seen.at(seen.size() - 2), CsvImport::kBatchLines);
+    EXPECT_EQ(seen.last(), CsvImport::kBatchLines);
+    EXPECT_EQ(list.rows.size(), 500);   // "Abel ..." of the first transaction
+    expectOnly(finished, Msg::OkOnly);   // no reader met a lock
+    EXPECT_EQ(stored().size(), CsvImport::kBatchLines + CsvImport::kEventLines);
+}
+
+} // namespace

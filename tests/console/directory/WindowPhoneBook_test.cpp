@@ -1,0 +1,45 @@
+// The main window made without a phone book of its own choosing uses the own
+// phone book: its result list at start and the VIP test of offered calls.
+#include "BookFixture.h"
+#include "console/window/frm_main.h"
+#include "platform/ui/ListControl.h"
+
+#include <QGuiApplication>
+
+using namespace pultora;
+using namespace pultora::testing;
+
+namespace {
+
+class WindowBook : public BookFixture {};
+
+TEST_F(WindowBook, ListsTheBookAtStartAndRecognisesVipCallers)
+{
+    makeBook(3);
+    MainWindowParts parts;
+    parts.workArea = [] { return QRect(0, 0, 1280, 1024); };
+    frm_main w(*core, parts);
+    w.directory().Check_PhoneBook();
+    ASSERT_EQ(w.roListBox1().rowCount(), 3);
+    EXPECT_EQ(w.roListBox1().rowText(1),
+              "Abel 0\tCompany 0\t0890000000\t01710000000\t0300000000\tp0@example.com\t1\tI\t");
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    // Entry 0 is a VIP, entry 1 is not.
+    EXPECT_TRUE(w.directory().Dao_findPhoneNumber(fixture::GeneratedEntry(0)[8]));
+    EXPECT_FALSE(w.directory().Dao_findPhoneNumber(fixture::GeneratedEntry(1)[8]));
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(WindowBook, MissingBookAtStartIsReportedAndTheListStaysEmpty)
+{
+    MainWindowParts parts;
+    parts.workArea = [] { return QRect(0, 0, 1280, 1024); };
+    frm_main w(*core, parts);
+    w.directory().Check_PhoneBook();
+    EXPECT_EQ(w.roListBox1().rowCount(), 0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages()[0].text, "Error: unable to open database file");
+}
+
+} // namespace
