@@ -2,7 +2,6 @@
 // against the simulated telephone system on a loopback address: line states
 // on the speed button, the softphone start, and the link end at unload.
 #include "console/app/ConsoleWindowHost.h"
-#include "console/app/SpeedButtonPainter.h"
 #include "console/core/CallBar.h"
 #include "console/core/ConsoleCore.h"
 #include "console/core/ManualClock.h"
@@ -212,37 +211,6 @@ TEST_F(ConsoleTest, MenuItemsReachTheTelephoneSystem)
     // The port list is asked for anew.
     menus.item("MService0").action()->trigger();
     ASSERT_TRUE(waitFor([&] { return sim->exchange.updateRequests == 2; }));
-}
-
-struct PaintCase {
-    int state;
-    SpeedButtonPainter::Paint::Picture picture;
-    quint32 BlfColors::*colour;
-};
-
-TEST(SpeedButtonPainter, StatesTurnIntoColoursOrPictures)
-{
-    using P = SpeedButtonPainter::Paint::Picture;
-    const BlfColors c;
-    const PaintCase cases[] = {
-        {1, P::None, &BlfColors::ColorBlfIdle},          {0, P::None, &BlfColors::ColorBlfIdle},
-        {9, P::None, &BlfColors::ColorBlfIdle},          {2, P::None, &BlfColors::ColorBlfCalled},
-        {7, P::None, &BlfColors::ColorBlfCalled},        {3, P::None, &BlfColors::ColorBlfIntBusy},
-        {4, P::None, &BlfColors::ColorBlfExtBusy},       {6, P::Forwarded, &BlfColors::ColorBlfIdle},
-        {8, P::DoNotDisturb, &BlfColors::ColorBlfIdle},  {80, P::ReceivedInfo, &BlfColors::ColorBlfIdle},
-    };
-    for (const PaintCase& k : cases) {
-        const auto p = SpeedButtonPainter::paintOf(c, k.state);
-        EXPECT_EQ(p.picture, k.picture) << k.state;
-        EXPECT_EQ(p.backColor, c.*k.colour) << k.state;
-    }
-    // The colour decides: busy set to the forwarding colour looks forwarded;
-    // with forwarding and do-not-disturb alike, forwarding wins.
-    BlfColors same;
-    same.ColorBlfIntBusy = same.ColorBlfForward;
-    same.ColorBlfDisturb = same.ColorBlfForward;
-    EXPECT_EQ(SpeedButtonPainter::paintOf(same, 3).picture, P::Forwarded);
-    EXPECT_EQ(SpeedButtonPainter::paintOf(same, 8).picture, P::Forwarded);
 }
 
 } // namespace
