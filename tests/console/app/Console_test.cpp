@@ -2,6 +2,8 @@
 // against the simulated telephone system on a loopback address: line states
 // on the speed button, the softphone start, and the link end at unload.
 #include "console/app/ConsoleWindowHost.h"
+#include "console/blf/BlfPages.h"
+#include "console/blf/frm_Blf.h"
 #include "console/core/CallBar.h"
 #include "console/core/ConsoleCore.h"
 #include "console/core/ManualClock.h"
@@ -168,6 +170,41 @@ TEST_F(ConsoleTest, LineStatesReachTheSpeedButtonWhenItServesTheNumber)
     w.setSpeedButtonCaption("1011");
     console().intake.blf.Show_BLF_Status("101", 4, 1, 0);
     EXPECT_EQ(speed->property("BackColor").toUInt(), colours.ColorBlfIdle);
+}
+
+TEST_F(ConsoleTest, BothBlfPagesOpenAtStartPaintLineStatesAndSaveTheirPlaceAtTheClose)
+{
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("PULTORA_BIN_DIR") + "/libKnopra10.so", app + "libKnopra10.so"));
+    QFile keys(core->paths().File_UserCfg);
+    ASSERT_TRUE(keys.open(QIODevice::WriteOnly));
+    keys.write("[BLF1]\r\n0=XXX\x7F" "Front\r\n1=101\x7FMeier\r\n[BLF2]\r\n3=101\r\n4=102\r\n");
+    keys.close();
+    for (const char* section : {"Blf1", "Blf2"}) {
+        core->SaveSetting(section, "BLF_Show", "1");
+        core->SaveSetting(section, "Left", "9000");
+        core->SaveSetting(section, "Top", "600");
+    }
+    logOnAndSetUp();
+    BlfPages& pages = *host->blfPages();
+    ASSERT_TRUE(pages.page(1) && pages.page(2));
+    EXPECT_TRUE(core->flags().Blf1Shown && core->flags().Blf2Shown);
+    QWidget* key1 = pages.page(1)->keyWidget(1);
+    QWidget* key3 = pages.page(2)->keyWidget(3);
+    EXPECT_EQ(key1->property("Caption").toString(), "101");
+
+    sim->reportLineState(11, 3); // port 11 carries 101
+    const quint32 busy = core->colors().ColorBlfIntBusy;
+    ASSERT_TRUE(waitFor([&] { return key3->property("BackColor").toUInt() == busy; }));
+    EXPECT_EQ(key1->property("BackColor").toUInt(), busy);
+    EXPECT_EQ(pages.page(2)->keyWidget(4)->property("BackColor").toUInt(), core->colors().ColorBlfIdle);
+
+    window().close();
+    EXPECT_FALSE(core->flags().Blf1Shown || core->flags().Blf2Shown);
+    for (const char* section : {"Blf1", "Blf2"}) {
+        EXPECT_EQ(core->GetSetting(section, "Left"), "9000");
+        EXPECT_EQ(core->GetSetting(section, "Totalcount"), "50");
+        EXPECT_EQ(core->GetSetting(section, "Width"), "1890");
+    }
 }
 
 TEST_F(ConsoleTest, StatusGroupShowsItsMembersInTheStatusList)
