@@ -113,7 +113,7 @@ void frm_Blf::Form_Unload()
     if (m_unloaded)
         return;
     Save_BLF_Pos(writeSection());
-    m_resizer.detach();
+    setResizerAttached(false);
     m_unloaded = true;
     m_pages.shownFlag(m_page) = false;
     hide();
@@ -175,6 +175,18 @@ bool frm_Blf::keyEvent(QKeyEvent* event)
 }
 
 // ---------------------------------------------------------------- grid, place, size
+
+void frm_Blf::setResizerAttached(bool attached)
+{
+    if (!attached) {
+        m_resizer.detach();
+        return;
+    }
+    QList<QWidget*> keys;
+    for (int i = 0; i < keyCount(); ++i)
+        keys.append(keyWidget(i));
+    m_resizer.attach(this, keys);
+}
 
 void frm_Blf::setOuterSize(int widthTwips, int heightTwips)
 {
@@ -273,10 +285,7 @@ void frm_Blf::Load_BLF_Form(const QByteArray& section)
     m_pages.Load_BLF_Captions(*this, section);
     if (!alive(self))
         return;
-    QList<QWidget*> keys;
-    for (int i = 0; i < keyCount(); ++i)
-        keys.append(keyWidget(i));
-    m_resizer.attach(this, keys);
+    setResizerAttached(true);
     const double width = Val(core.GetSetting(section, "Width"));
     const double height = Val(core.GetSetting(section, "Height"));
     setOuterSize(width > 1 ? int(std::nearbyint(width)) : 0, height > 1 ? int(std::nearbyint(height)) : 0);

@@ -48,7 +48,10 @@ public:
     ComControlSite* BT_BLF(int i) const;
     QWidget* keyWidget(int i) const;
     bool isUnloaded() const { return m_unloaded; }
-    BlfResizer& THBResize1() { return m_resizer; }
+    // THBResize1: attached, a change of the window's size scales the keys
+    // from the size the window and its keys have at the moment of attaching.
+    void setResizerAttached(bool attached);
+    bool resizerAttached() const { return m_resizer.attached(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
