@@ -1,6 +1,7 @@
 #include "console/app/ConsoleWindowHost.h"
 
-#include "console/app/SpeedButtonPainter.h"
+#include "console/blf/BlfCompanions.h"
+#include "console/blf/BlfPages.h"
 #include "console/core/ConsoleCore.h"
 #include "console/window/ConsoleContext.h"
 #include "console/window/MainWindowHost.h"
@@ -18,7 +19,8 @@ ConsoleWindowHost::~ConsoleWindowHost()
     m_host.reset();
     if (m_context)
         m_context->intake.hooks.blfPainter = nullptr;
-    m_painter.reset();
+    m_companions.reset();
+    m_blf.reset();
     m_context.reset();
 }
 
@@ -27,8 +29,10 @@ void ConsoleWindowHost::Show_Main()
     if (!m_host) {
         m_context = std::make_unique<ConsoleContext>(m_core);
         MainWindowParts parts = m_context->parts();
+        m_blf = std::make_unique<BlfPages>(m_core, m_context->intake.blf, m_context->registry);
+        m_companions = std::make_unique<BlfCompanions>(m_core, *m_blf);
         parts.directory = m_parts.directory;
-        parts.companions = m_parts.companions;
+        parts.companions = m_parts.companions ? m_parts.companions : m_companions.get();
         parts.workArea = m_parts.workArea;
         parts.controls = m_parts.controls;
         if (m_parts.dispatch)
@@ -37,8 +41,8 @@ void ConsoleWindowHost::Show_Main()
         parts.attach = [this, attachLink](frm_main& w) {
             if (attachLink)
                 attachLink(w);
-            m_painter = std::make_unique<SpeedButtonPainter>(m_core.colors(), w);
-            m_context->intake.hooks.blfPainter = m_painter.get();
+            m_companions->attach(w);
+            m_context->intake.hooks.blfPainter = m_blf.get();
         };
         m_host = std::make_unique<MainWindowHost>(m_core, parts);
     }

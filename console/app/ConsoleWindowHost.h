@@ -1,7 +1,7 @@
 #pragma once
-// The console as start-up shows it: the link side (ConsoleContext) and the
-// main window with it, both made at the first show, when start-up has fixed
-// the paths; the speed button shows line states until BLF pages exist.
+// The console as start-up shows it: the link side (ConsoleContext), the main
+// window and the BLF pages with it, all made at the first show, when start-up
+// has fixed the paths. The pages paint the line states the link side reports.
 #include "console/core/MainWindowSeam.h"
 #include "console/window/frm_main.h"
 
@@ -9,10 +9,11 @@
 
 namespace pultora {
 
+class BlfCompanions;
+class BlfPages;
 class ConsoleContext;
 class ConsoleCore;
 class MainWindowHost;
-class SpeedButtonPainter;
 
 class ConsoleWindowHost : public MainWindowSeam {
 public:
@@ -27,12 +28,14 @@ public:
     // After the first Show_Main.
     ConsoleContext* context() const { return m_context.get(); }
     frm_main* window() const;
+    BlfPages* blfPages() const { return m_blf.get(); }
 
 private:
     ConsoleCore& m_core;
     MainWindowParts m_parts;
     std::unique_ptr<ConsoleContext> m_context;
-    std::unique_ptr<SpeedButtonPainter> m_painter;
+    std::unique_ptr<BlfPages> m_blf;
+    std::unique_ptr<BlfCompanions> m_companions;
     std::unique_ptr<MainWindowHost> m_host;
 };
 

@@ -4,6 +4,8 @@
 #include "console/link/ConsoleState.h"
 #include "console/link/NetStateFile.h"
 
+#include <QCoreApplication>
+
 namespace pultora {
 
 bool BlfStatus::Show_BLF_Status(const QByteArray& number, int16_t state, int16_t speedOnly,
@@ -29,6 +31,18 @@ void BlfStatus::Refresh_BLF_Tasten()
         m_netState.record(states);
     for (const auto& [number, state] : states)
         Show_BLF_Status(number, int16_t(state), 0, 0);
+}
+
+void BlfStatus::Refresh_BLF_Status()
+{
+    for (int i = PortRecords::First; i <= PortRecords::Last; ++i) {
+        // Copied: the events below may change the table.
+        const QByteArray number = m_state.PortTable.at(i).Nummer;
+        const int16_t state = m_state.PortTable.at(i).Status;
+        if (!number.isEmpty())
+            Show_BLF_Status(number, state, 0, 0);
+        QCoreApplication::processEvents();
+    }
 }
 
 } // namespace pultora

@@ -1,6 +1,7 @@
 #pragma once
-// Line states on the BLF keys and the speed button: the calls the handlers make
-// until the BLF pages exist; painting goes to a BlfPainter when one is set.
+// Line states on the BLF keys and the speed button: every report records the
+// state when asked and hands the paint to the BlfPainter (the BLF pages) when
+// one is set.
 #include <QByteArray>
 #include <cstdint>
 
@@ -20,6 +21,9 @@ public:
     bool Show_BLF_Status(const QByteArray& number, int16_t state, int16_t speedOnly, int16_t record);
     // Every numbered port-table entry's state: recorded and painted.
     void Refresh_BLF_Tasten();
+    // Every numbered port-table entry's state painted, nothing recorded;
+    // pending events run after every index.
+    void Refresh_BLF_Status();
 
 private:
     ConsoleState& m_state;

@@ -19,7 +19,7 @@ public:
     // The recorded value of a number (at most 254 bytes); empty when none.
     QByteArray read(const QByteArray& number) const;
     // Records one state; false when the file cannot be written or the number
-    // cannot be a key.
+    // cannot be a key (a line break or "=" in it, "[" or ";" at its start).
     bool record(const QByteArray& number, int state);
     // Records many states with one rewrite of the file; numbers that cannot be
     // a key are left out. False when the file cannot be written.

@@ -2,7 +2,8 @@
 // against the simulated telephone system on a loopback address: line states
 // on the speed button, the softphone start, and the link end at unload.
 #include "console/app/ConsoleWindowHost.h"
-#include "console/app/SpeedButtonPainter.h"
+#include "console/blf/BlfPages.h"
+#include "console/blf/frm_Blf.h"
 #include "console/core/CallBar.h"
 #include "console/core/ConsoleCore.h"
 #include "console/core/ManualClock.h"
@@ -171,6 +172,41 @@ TEST_F(ConsoleTest, LineStatesReachTheSpeedButtonWhenItServesTheNumber)
     EXPECT_EQ(speed->property("BackColor").toUInt(), colours.ColorBlfIdle);
 }
 
+TEST_F(ConsoleTest, BothBlfPagesOpenAtStartPaintLineStatesAndSaveTheirPlaceAtTheClose)
+{
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("PULTORA_BIN_DIR") + "/libKnopra10.so", app + "libKnopra10.so"));
+    QFile keys(core->paths().File_UserCfg);
+    ASSERT_TRUE(keys.open(QIODevice::WriteOnly));
+    keys.write("[BLF1]\r\n0=XXX\x7F" "Front\r\n1=101\x7FMeier\r\n[BLF2]\r\n3=101\r\n4=102\r\n");
+    keys.close();
+    for (const char* section : {"Blf1", "Blf2"}) {
+        core->SaveSetting(section, "BLF_Show", "1");
+        core->SaveSetting(section, "Left", "9000");
+        core->SaveSetting(section, "Top", "600");
+    }
+    logOnAndSetUp();
+    BlfPages& pages = *host->blfPages();
+    ASSERT_TRUE(pages.page(1) && pages.page(2));
+    EXPECT_TRUE(core->flags().Blf1Shown && core->flags().Blf2Shown);
+    QWidget* key1 = pages.page(1)->keyWidget(1);
+    QWidget* key3 = pages.page(2)->keyWidget(3);
+    EXPECT_EQ(key1->property("Caption").toString(), "101");
+
+    sim->reportLineState(11, 3); // port 11 carries 101
+    const quint32 busy = core->colors().ColorBlfIntBusy;
+    ASSERT_TRUE(waitFor([&] { return key3->property("BackColor").toUInt() == busy; }));
+    EXPECT_EQ(key1->property("BackColor").toUInt(), busy);
+    EXPECT_EQ(pages.page(2)->keyWidget(4)->property("BackColor").toUInt(), core->colors().ColorBlfIdle);
+
+    window().close();
+    EXPECT_FALSE(core->flags().Blf1Shown || core->flags().Blf2Shown);
+    for (const char* section : {"Blf1", "Blf2"}) {
+        EXPECT_EQ(core->GetSetting(section, "Left"), "9000");
+        EXPECT_EQ(core->GetSetting(section, "Totalcount"), "50");
+        EXPECT_EQ(core->GetSetting(section, "Width"), "1890");
+    }
+}
+
 TEST_F(ConsoleTest, StatusGroupShowsItsMembersInTheStatusList)
 {
     logOnAndSetUp();
@@ -231,37 +267,6 @@ TEST_F(ConsoleTest, StopInsideTheLoadsPauseEndsWithoutAnErrorRecord)
     QFile log(app + "Log.trc");
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_FALSE(log.readAll().contains("Kuv ERR:"));
-}
-
-struct PaintCase {
-    int state;
-    SpeedButtonPainter::Paint::Picture picture;
-    quint32 BlfColors::*colour;
-};
-
-TEST(SpeedButtonPainter, StatesTurnIntoColoursOrPictures)
-{
-    using P = SpeedButtonPainter::Paint::Picture;
-    const BlfColors c;
-    const PaintCase cases[] = {
-        {1, P::None, &BlfColors::ColorBlfIdle},          {0, P::None, &BlfColors::ColorBlfIdle},
-        {9, P::None, &BlfColors::ColorBlfIdle},          {2, P::None, &BlfColors::ColorBlfCalled},
-        {7, P::None, &BlfColors::ColorBlfCalled},        {3, P::None, &BlfColors::ColorBlfIntBusy},
-        {4, P::None, &BlfColors::ColorBlfExtBusy},       {6, P::Forwarded, &BlfColors::ColorBlfIdle},
-        {8, P::DoNotDisturb, &BlfColors::ColorBlfIdle},  {80, P::ReceivedInfo, &BlfColors::ColorBlfIdle},
-    };
-    for (const PaintCase& k : cases) {
-        const auto p = SpeedButtonPainter::paintOf(c, k.state);
-        EXPECT_EQ(p.picture, k.picture) << k.state;
-        EXPECT_EQ(p.backColor, c.*k.colour) << k.state;
-    }
-    // The colour decides: busy set to the forwarding colour looks forwarded;
-    // with forwarding and do-not-disturb alike, forwarding wins.
-    BlfColors same;
-    same.ColorBlfIntBusy = same.ColorBlfForward;
-    same.ColorBlfDisturb = same.ColorBlfForward;
-    EXPECT_EQ(SpeedButtonPainter::paintOf(same, 3).picture, P::Forwarded);
-    EXPECT_EQ(SpeedButtonPainter::paintOf(same, 8).picture, P::Forwarded);
 }
 
 } // namespace

@@ -123,12 +123,29 @@ TEST(PortTableFile, PortListMessagesThenSaveAndLoad)
               "[Portlist]\r\n13=220\x7F" "Door\r\n[Doorlist]\r\n1=220\x7F" "Door\r\nTotal=1\r\n");
 }
 
-TEST(NetStateFile, NumbersCannotBreakTheFile)
+TEST(NetStateFile, NumbersTheFileCannotHoldAreLeftOutButStillPainted)
 {
     IntakeFixture f;
-    f.in().blf.Show_BLF_Status("12\r\n[x]", 3, 0, 1);
-    f.in().blf.Show_BLF_Status("a=b", 4, 0, 1);
-    EXPECT_EQ(f.readFile("NetState.idx"), "[NetState]\r\n12  [x]=3\r\n");
+    for (const QByteArray& number : {QByteArray("12\r\n[x]"), QByteArray("12\n"), QByteArray("a=b"),
+                                     QByteArray("[x"), QByteArray(";x"), QByteArray(" [x")})
+        f.in().blf.Show_BLF_Status(number, 3, 0, 1);
+    f.in().blf.Show_BLF_Status("4711", 4, 0, 1);
+    EXPECT_EQ(f.readFile("NetState.idx"), "[NetState]\r\n4711=4\r\n");
+    EXPECT_EQ(f.link.take().size(), 7); // every one painted
+    // Leading blanks are no part of a key: the reader finds the number without them.
+    f.in().blf.Show_BLF_Status("  220", 8, 0, 1);
+    EXPECT_EQ(f.in().netState.read("220"), "8");
+}
+
+TEST(NetStateFile, AWholeTableReplacesKnownNumbersInPlaceAndAddsNewOnes)
+{
+    IntakeFixture f;
+    f.writeFile("NetState.idx", "[Other]\r\nx=1\r\n[netstate]\r\nAb=3\r\n204=1\r\nab=9\r\n[Tail]\r\ny=2\r\n");
+    NetStateFile file(f.file("NetState.idx"));
+    EXPECT_FALSE(file.record({{"204", 4}, {"aB", 8}, {"a=b", 2}, {"300", 6}, {"204", 2}}));
+    EXPECT_EQ(f.readFile("NetState.idx"),
+              "[Other]\r\nx=1\r\n[netstate]\r\nAb=8\r\n204=2\r\nab=9\r\n300=6\r\n[Tail]\r\ny=2\r\n");
+    EXPECT_EQ(file.read("AB"), "8");
 }
 
 TEST(Statistics, OffByDefaultAndOnWithTheSetting)

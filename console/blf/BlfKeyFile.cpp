@@ -1,0 +1,58 @@
+#include "console/blf/BlfKeyFile.h"
+
+#include "console/core/ConsoleCore.h"
+#include "console/core/Conversions.h"
+
+namespace pultora {
+
+BlfPageSettings BlfPageSettings::read(const ConsoleCore& core, const QByteArray& section)
+{
+    BlfPageSettings s;
+    s.Totalcount = ValInt(core.GetSetting(section, "Totalcount"));
+    s.Usedname = ValInt(core.GetSetting(section, "Usedname"));
+    s.Bold = ValInt(core.GetSetting(section, "Bold"));
+    return s;
+}
+
+BlfKeyEntry BlfKeyEntry::parse(const QByteArray& value)
+{
+    static const QByteArray separator(1, '\x7F');
+    BlfKeyEntry e;
+    e.number = Get_Piece(value, separator, 1);
+    e.name = Get_Piece(value, separator, 2);
+    if (e.number == "XXX") {
+        e.kind = Kind::Caption;
+        e.number.clear();
+    } else if (!e.number.isEmpty()) {
+        e.kind = Kind::Number;
+    }
+    return e;
+}
+
+BlfKeyDisplay displayOf(const BlfKeyEntry& entry, const BlfPageSettings& page)
+{
+    BlfKeyDisplay d;
+    d.bold = page.Bold != 0;
+    switch (entry.kind) {
+    case BlfKeyEntry::Kind::Number:
+        d.caption = page.Usedname == 1 ? entry.name : entry.number;
+        d.toolTip = page.Usedname == 1 ? entry.number : entry.name;
+        d.tableEntry = entry.number;
+        break;
+    case BlfKeyEntry::Kind::Caption:
+        d.caption = entry.name;
+        d.bold = true;
+        d.underline = true;
+        break;
+    case BlfKeyEntry::Kind::Free:
+        break;
+    }
+    return d;
+}
+
+QByteArray readBlfKeyEntry(const ConsoleCore& core, const QByteArray& section, int index)
+{
+    return core.lese_ini(section, QByteArray::number(index), core.paths().File_UserCfg);
+}
+
+} // namespace pultora

@@ -1,0 +1,126 @@
+// Opening, showing, hiding and closing the two pages, and the bold setting.
+#include "console/blf/BlfPages.h"
+
+#include "console/blf/BlfKeyFile.h"
+#include "console/blf/frm_Blf.h"
+#include "console/core/ConsoleCore.h"
+#include "console/core/Conversions.h"
+#include "console/link/BlfStatus.h"
+#include "console/window/frm_main.h"
+#include "platform/com/ComControlSite.h"
+#include "platform/com/ComDispatch.h"
+#include "platform/ui/ScreenText.h"
+
+#include <QCoreApplication>
+
+namespace pultora {
+
+BlfPages::BlfPages(ConsoleCore& core, BlfStatus& status, ComRegistry& registry)
+    : m_core(core), m_status(status), m_registry(registry)
+{
+}
+
+BlfPages::~BlfPages()
+{
+    for (QPointer<frm_Blf>& p : m_pages)
+        delete p.data();
+}
+
+void BlfPages::attach(frm_main& main) { m_main = &main; }
+
+frm_main* BlfPages::mainWindow() const { return m_main; }
+
+int BlfPages::ListRows() const
+{
+    const int rows = m_main ? m_main->BlfKeysPerColumn() : 25;
+    return rows < 25 ? 25 : rows;
+}
+
+double BlfPages::WorkAreaWidth() const { return m_main ? m_main->WorkAreaWidth() : 0; }
+
+bool& BlfPages::shownFlag(int page) { return page == 2 ? m_core.flags().Blf2Shown : m_core.flags().Blf1Shown; }
+
+BlfKeyTable& BlfPages::keys(int page) { return m_tables[index(page)]; }
+
+BlfKeyTable& BlfPages::keysOf(const QByteArray& section) { return keys(section.toUpper() == "BLF1" ? 1 : 2); }
+
+frm_Blf* BlfPages::page(int page) const
+{
+    frm_Blf* p = m_pages[index(page)];
+    return p && !p->isUnloaded() ? p : nullptr;
+}
+
+void BlfPages::Show_BLF_Forms()
+{
+    if (m_main)
+        m_main->setBusyPointer(true);
+    for (int n = 1; n <= 2; ++n) {
+        const QByteArray section = n == 1 ? "Blf1" : "Blf2";
+        if (ValInt(m_core.GetSetting(section, "BLF_Show")) != 1)
+            continue;
+        // A page whose load is still running (its flag is not set yet) is not loaded twice.
+        if (!shownFlag(n) && !page(n)) {
+            if (m_core.flags().ShuttingDown)
+                continue;
+            auto* p = new frm_Blf(*this, n);
+            m_pages[index(n)] = p;
+            p->Form_Load();
+        }
+        if (frm_Blf* p = page(n)) {
+            p->setWindowState(Qt::WindowNoState);
+            p->show();
+        }
+    }
+    if (m_main)
+        m_main->setBusyPointer(false);
+    Refresh_BLF_Status();
+}
+
+void BlfPages::Set_BLF_Bold()
+{
+    for (int n = 1; n <= 2; ++n) {
+        if (!shownFlag(n) || !page(n))
+            continue;
+        const QByteArray section = n == 1 ? "Blf1" : "Blf2";
+        QPointer<frm_Blf> p = page(n);
+        p->setWindowTitle(ui::screenText(m_core.GetSetting(section, "Caption")));
+        const bool bold = ValInt(m_core.GetSetting(section, "Bold")) != 0;
+        for (int i = 0; p && !p->isUnloaded() && i < p->keyCount(); ++i) {
+            QCoreApplication::processEvents();
+            if (!p || p->isUnloaded())
+                break;
+            ComControlSite* key = p->BT_BLF(i);
+            if (key && !dispatch::value(key, QStringLiteral("FontUnderline")).toBool())
+                dispatch::put(key, QStringLiteral("FontBold"), bold);
+        }
+    }
+}
+
+void BlfPages::unloadPage(int n)
+{
+    if (frm_Blf* p = page(n))
+        p->Form_Unload();
+}
+
+void BlfPages::setPageOnScreen(int n, bool shown)
+{
+    frm_Blf* p = page(n);
+    if (!p)
+        return;
+    if (shown && (p->windowState() & Qt::WindowMinimized) && !m_core.flags().BlfShowIcon)
+        p->setWindowState(p->windowState() & ~Qt::WindowMinimized); // it had hidden itself minimised
+    p->setVisible(shown);
+}
+
+void BlfPages::pageUnloaded(frm_Blf& p)
+{
+    // A walk over the page may still be on the stack: it goes when control
+    // is back in the event loop.
+    p.deleteLater();
+}
+
+void BlfPages::Refresh_BLF_Tasten() { m_status.Refresh_BLF_Tasten(); }
+
+void BlfPages::Refresh_BLF_Status() { m_status.Refresh_BLF_Status(); }
+
+} // namespace pultora

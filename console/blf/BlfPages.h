@@ -1,0 +1,95 @@
+#pragma once
+// The console's two BLF key pages and everything they share: the key-number
+// tables of both pages, opening, showing, hiding and closing the pages, the
+// captions from the key file, the bold setting, and the painting of line
+// states on the keys and on the main window's speed button (the painter the
+// message intake calls after it recorded a state).
+#include "console/blf/BlfKeyTable.h"
+#include "console/blf/BlfPaint.h"
+#include "console/link/BlfPainter.h"
+
+#include <QByteArray>
+#include <QMargins>
+#include <QPointer>
+#include <array>
+#include <functional>
+
+class ComRegistry;
+class QObject;
+
+namespace pultora {
+
+class BlfStatus;
+class ConsoleCore;
+class frm_Blf;
+class frm_main;
+
+class BlfPages : public BlfPainter {
+public:
+    // status: the intake's line states (NetState.idx and the port table);
+    // registry: where the key controls come from.
+    BlfPages(ConsoleCore& core, BlfStatus& status, ComRegistry& registry);
+    ~BlfPages() override;
+    BlfPages(const BlfPages&) = delete;
+    BlfPages& operator=(const BlfPages&) = delete;
+
+    // The main window the pages pass their keys to and take ListRows, the
+    // work area, the speed button and the indicator pictures from.
+    void attach(frm_main& main);
+    frm_main* mainWindow() const;
+
+    ConsoleCore& core() const { return m_core; }
+    ComRegistry& registry() const { return m_registry; }
+    // Keys per column (at least 25) and the work area's width in twips.
+    int ListRows() const;
+    double WorkAreaWidth() const;
+
+    // Page 1 or 2: its shown flag (Blf1Shown, Blf2Shown), its key table
+    // (Blf1_Keys, Blf2_Keys) and its window while loaded (else null).
+    bool& shownFlag(int page);
+    BlfKeyTable& keys(int page);
+    // The table of a key-file section in any case: "BLF1" page 1, anything else page 2.
+    BlfKeyTable& keysOf(const QByteArray& section);
+    frm_Blf* page(int page) const;
+
+    // --- the pages
+    void Show_BLF_Forms();
+    void Set_BLF_Bold();
+    void unloadPage(int page);
+    // Hides or shows a loaded page without unloading it (the main window minimised or restored).
+    void setPageOnScreen(int page, bool shown);
+    void Load_BLF_Captions(frm_Blf& page, const QByteArray& section);
+
+    // --- line states
+    // The painting half of Show_BLF_Status (the intake has recorded the state
+    // and left out state 5): the speed button, then unless speedButtonOnly
+    // every key of the shown pages that carries the number.
+    void PaintBlfState(const QByteArray& number, int state, bool speedButtonOnly) override;
+    // Every numbered port's state painted and recorded in NetState.idx (one write).
+    void Refresh_BLF_Tasten();
+    // Every numbered port's state painted, nothing recorded.
+    void Refresh_BLF_Status();
+
+    // --- what the pages report
+    void pageUnloaded(frm_Blf& page);
+    QMargins frameMargins() const { return m_frameMargins; }
+    void noteFrameMargins(const QMargins& m) { m_frameMargins = m; }
+
+private:
+    int index(int page) const { return page == 2 ? 1 : 0; }
+    void paintKeys(int page, const QByteArray& number, const BlfPaint& paint);
+    // Sets picture and background in the order the paint asks for; false when
+    // the control went away while its paint let events run.
+    bool applyPaint(QObject* control, const char* pictureProperty, const BlfPaint& paint,
+                    const std::function<bool()>& stillThere);
+
+    ConsoleCore& m_core;
+    BlfStatus& m_status;
+    ComRegistry& m_registry;
+    QPointer<frm_main> m_main;
+    std::array<QPointer<frm_Blf>, 2> m_pages;
+    std::array<BlfKeyTable, 2> m_tables;
+    QMargins m_frameMargins;
+};
+
+} // namespace pultora

@@ -1,0 +1,53 @@
+// The captions, tooltips and text styles of a page's keys from the key file.
+#include "console/blf/BlfKeyFile.h"
+#include "console/blf/BlfPages.h"
+#include "console/blf/frm_Blf.h"
+#include "console/core/ConsoleCore.h"
+#include "platform/com/ComControlSite.h"
+#include "platform/com/ComDispatch.h"
+#include "platform/ui/ScreenText.h"
+
+#include <QCoreApplication>
+#include <QPixmap>
+
+namespace pultora {
+
+void BlfPages::Load_BLF_Captions(frm_Blf& target, const QByteArray& section)
+{
+    QPointer<frm_Blf> page(&target);
+    const BlfPageSettings s = BlfPageSettings::read(m_core, section);
+    BlfKeyTable& table = keysOf(section);
+    table.reset(s.Totalcount);
+    const quint64 generation = table.generation();
+    // Each property of a key repaints it and lets events run: the page may
+    // close, or its keys be loaded afresh, between any two steps.
+    int i = 0;
+    const auto still = [&] { return page && !page->isUnloaded() && table.generation() == generation && i < page->keyCount(); };
+    const auto set = [&](const char* name, const QVariant& v) {
+        if (!still())
+            return false;
+        if (ComControlSite* key = page->BT_BLF(i))
+            dispatch::put(key, QString::fromLatin1(name), v);
+        return still();
+    };
+    const quint32 idle = m_core.colors().ColorBlfIdle;
+    for (i = 0; still(); ++i) {
+        if (!(set("Caption", QString()) && set("ToolTipText", QString()) && set("FontUnderline", false)
+              && set("FontBold", false) && set("Image", QPixmap()) && set("BackColor", idle)))
+            return;
+    }
+    for (i = 0; still(); ++i) {
+        BlfKeyEntry entry;
+        // Keys beyond the stored count (it was lowered while the page was open) stay free.
+        if (i < table.size())
+            entry = BlfKeyEntry::parse(readBlfKeyEntry(m_core, section, i));
+        const BlfKeyDisplay d = displayOf(entry, s);
+        table.set(i, d.tableEntry);
+        if (!(set("FontBold", d.bold) && set("Caption", ui::screenText(d.caption))
+              && set("ToolTipText", ui::screenText(d.toolTip)) && set("FontUnderline", d.underline)))
+            return;
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace pultora

@@ -1,0 +1,122 @@
+#pragma once
+// A console with its two BLF pages and nothing else: a temporary program
+// folder and settings, the key controls from the program folder's control
+// libraries, a main window (made, not loaded: no link starts) that the pages
+// pass their keys to and take the speed button and the indicator pictures
+// from, and the line states of a port table that the rig fills.
+#include "console/blf/BlfCompanions.h"
+#include "console/blf/BlfPages.h"
+#include "console/blf/frm_Blf.h"
+#include "console/core/ConsoleCore.h"
+#include "console/core/ManualClock.h"
+#include "console/core/ScriptedPrompter.h"
+#include "console/link/BlfStatus.h"
+#include "console/link/ConsoleState.h"
+#include "console/link/NetStateFile.h"
+#include "console/window/ComControls.h"
+#include "console/window/frm_main.h"
+#include "platform/com/ComControlSite.h"
+#include "platform/com/ComRegistry.h"
+#include "platform/settings/MemoryCredentialStore.h"
+#include "platform/shell/RecordingShell.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace blf_test {
+
+using namespace pultora;
+
+inline QString programFolder()
+{
+    const QByteArray env = qgetenv("PULTORA_BIN_DIR");
+    return QString::fromLocal8Bit(env);
+}
+
+struct BlfRig {
+    QTemporaryDir appDir, settingsDir;
+    std::shared_ptr<ScriptedPrompter> prompter = std::make_shared<ScriptedPrompter>();
+    std::shared_ptr<RecordingShell> shell = std::make_shared<RecordingShell>();
+    std::unique_ptr<ConsoleCore> core;
+    ComRegistry registry{programFolder()};
+    ConsoleState state;
+    std::unique_ptr<NetStateFile> netState;
+    BlfPainter* painter = nullptr;
+    std::unique_ptr<BlfStatus> status;
+    std::unique_ptr<BlfPages> pages;
+    std::unique_ptr<BlfCompanions> companions;
+    ComControls controls{programFolder()};
+    std::unique_ptr<frm_main> main;
+    // 1024 pixels high: 30 keys per column; 768: 25.
+    QRect workArea{0, 0, 1280, 768};
+
+    BlfRig()
+    {
+        CoreOptions o;
+        o.appPath = appDir.path();
+        o.settingsDir = settingsDir.path();
+        o.prompter = prompter;
+        o.shell = shell;
+        o.clock = std::make_shared<ManualClock>();
+        o.credentials = std::make_shared<MemoryCredentialStore>();
+        core = std::make_unique<ConsoleCore>(o);
+        core->Start_Core();
+        netState = std::make_unique<NetStateFile>(core->paths().File_NetState);
+        status = std::make_unique<BlfStatus>(state, *netState, painter);
+    }
+
+    ~BlfRig()
+    {
+        painter = nullptr;
+        pages.reset(); // the pages before the main window they reach
+        main.reset();
+    }
+
+    void setting(const QByteArray& section, const QByteArray& key, const QByteArray& value)
+    {
+        core->SaveSetting(section, key, value);
+    }
+    QByteArray settingOf(const QByteArray& section, const QByteArray& key) const
+    {
+        return core->GetSetting(section, key, "<none>");
+    }
+    // The per-user key file, written as given.
+    void keyFile(const QByteArray& bytes)
+    {
+        QFile f(core->paths().File_UserCfg);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(bytes);
+    }
+    // Makes the main window and the pages (after the settings a test needs at start-up).
+    void make()
+    {
+        pages = std::make_unique<BlfPages>(*core, *status, registry);
+        painter = pages.get();
+        companions = std::make_unique<BlfCompanions>(*core, *pages);
+        MainWindowParts parts;
+        parts.companions = companions.get();
+        parts.workArea = [this] { return workArea; };
+        parts.controls = controls.factory();
+        parts.attach = [this](frm_main& w) { companions->attach(w); };
+        main = std::make_unique<frm_main>(*core, parts);
+        main->CheckResolution();
+    }
+    frm_Blf* page(int n) const { return pages->page(n); }
+    QWidget* key(int n, int i) const { return page(n) ? page(n)->keyWidget(i) : nullptr; }
+    // Runs what deleteLater left: a closed page is gone afterwards.
+    static void settle()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    void port(int index, const QByteArray& number, int16_t lineState)
+    {
+        state.PortTable.at(index).Nummer = number;
+        state.PortTable.at(index).Status = lineState;
+    }
+};
+
+} // namespace blf_test

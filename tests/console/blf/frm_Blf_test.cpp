@@ -1,0 +1,178 @@
+#include "BlfRig.h"
+
+#include "console/window/Geometry.h"
+
+#include <gtest/gtest.h>
+
+using namespace pultora;
+using namespace blf_test;
+
+namespace {
+
+class BlfPage : public ::testing::Test {
+protected:
+    BlfRig rig;
+
+    frm_Blf* open()
+    {
+        if (!rig.main)
+            rig.make();
+        rig.pages->Show_BLF_Forms();
+        return rig.page(1);
+    }
+    void close()
+    {
+        rig.page(1)->close();
+        rig.settle();
+    }
+    QList<QByteArray> place() const
+    {
+        QList<QByteArray> v;
+        for (const char* key : {"Left", "Top", "Width", "Height"})
+            v << rig.settingOf("Blf1", key);
+        return v;
+    }
+    int px(double twips) const { return twipsToPixels(twips, 15); }
+};
+
+TEST_F(BlfPage, OpensAtItsPlaceWithTheSizeOfItsKeysAndSavesTheSameValuesEveryTime)
+{
+    rig.setting("Blf1", "BLF_Show", "1");
+    rig.setting("Blf1", "Totalcount", "50");
+    rig.setting("Blf1", "Left", "1500");
+    rig.setting("Blf1", "Top", "1200");
+    rig.setting("Blf1", "Caption", "Sales");
+    frm_Blf* p = open();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(rig.core->flags().Blf1Shown);
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(p->windowTitle(), "Sales");
+    EXPECT_EQ(p->pos(), QPoint(px(1500), px(1200)));
+    // Two columns of 25: 1890 x 9445 twips.
+    EXPECT_EQ(p->size(), QSize(px(1890), px(9445)));
+    EXPECT_EQ(p->keyWidget(25)->geometry().topLeft(), QPoint(px(890), px(30)));
+    EXPECT_EQ(p->keyWidget(49)->objectName(), "BT_BLF_49");
+    close();
+    EXPECT_FALSE(rig.core->flags().Blf1Shown);
+    const QList<QByteArray> saved{"1500", "1200", "1890", "9445"};
+    EXPECT_EQ(place(), saved);
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_NE(open(), nullptr);
+        close();
+    }
+    EXPECT_EQ(place(), saved);
+}
+
+TEST_F(BlfPage, AStoredSizeScalesTheKeysAndALeftBeyondTheWorkAreaBecomes10)
+{
+    rig.setting("Blf1", "BLF_Show", "1");
+    rig.setting("Blf1", "Totalcount", "25");
+    rig.setting("Blf1", "Left", "30000"); // the work area ends at 1280 pixels = 19200 twips
+    rig.setting("Blf1", "Top", "1");      // 1 or less: the window's own place
+    rig.setting("Blf1", "Width", "3330");
+    rig.setting("Blf1", "Height", "9445");
+    frm_Blf* p = open();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->x(), px(10));
+    EXPECT_EQ(p->size(), QSize(px(3330), px(9445)));
+    // One column of wide keys, twice as wide as the keys' own window.
+    EXPECT_EQ(p->keyWidget(0)->width(), 2 * px(1485));
+}
+
+TEST_F(BlfPage, AMissingCountBuilds50KeysAndKeepsThatCountSoTheCloseSavesThePlace)
+{
+    rig.setting("Blf1", "BLF_Show", "1");
+    rig.setting("Blf1", "Totalcount", "10");
+    rig.setting("Blf1", "Left", "600");
+    rig.setting("Blf1", "Top", "900");
+    frm_Blf* p = open();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->keyCount(), 50);
+    EXPECT_EQ(rig.settingOf("Blf1", "Totalcount"), "50");
+    EXPECT_EQ(rig.pages->keys(1).Count(), 49);
+    close();
+    EXPECT_EQ(place(), (QList<QByteArray>{"600", "900", "1890", "9445"}));
+}
+
+TEST_F(BlfPage, ACountChangedWhileOpenThrowsThePlaceAwayAndTheNextOpeningBuildsTheNewCount)
+{
+    rig.setting("Blf1", "BLF_Show", "1");
+    rig.setting("Blf1", "Totalcount", "50");
+    rig.setting("Blf1", "Left", "600");
+    rig.setting("Blf1", "Top", "900");
+    rig.setting("Blf1", "Width", "2500");
+    rig.setting("Blf1", "Height", "9000");
+    ASSERT_NE(open(), nullptr);
+    rig.setting("Blf1", "Totalcount", "75");
+    close();
+    EXPECT_EQ(place(), (QList<QByteArray>{" 100", "100", "", ""}));
+    frm_Blf* p = open();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->keyCount(), 75);
+    EXPECT_EQ(p->pos(), QPoint(px(100), px(100)));
+    EXPECT_EQ(p->size(), QSize(px(30 + 2 * 860 + 850 + 150), px(9445)));
+}
+
+TEST_F(BlfPage, APageClosedWhileMinimisedKeepsThePlaceOfItsPreviousClose)
+{
+    rig.core->flags().BlfShowIcon = true; // the minimised page stays loaded and shown
+    rig.setting("Blf1", "BLF_Show", "1");
+    rig.setting("Blf1", "Totalcount", "25");
+    rig.setting("Blf1", "Left", "600");
+    rig.setting("Blf1", "Top", "900");
+    frm_Blf* p = open();
+    ASSERT_NE(p, nullptr);
+    p->move(p->pos() + QPoint(40, 40));
+    p->setWindowState(Qt::WindowMinimized);
+    close();
+    EXPECT_EQ(place(), (QList<QByteArray>{"600", "900", "<none>", "<none>"}));
+}
+
+TEST_F(BlfPage, WithoutATaskBarIconAMinimisedPageHidesAndComesBackWithShowBlfForms)
+{
+    rig.setting("Blf1", "BLF_Show", "1");
+    rig.setting("Blf1", "Totalcount", "25");
+    frm_Blf* p = open();
+    ASSERT_NE(p, nullptr);
+    p->setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_TRUE(rig.core->flags().Blf1Shown);
+    rig.pages->Show_BLF_Forms();
+    EXPECT_EQ(rig.page(1), p); // shown again, not built again
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_FALSE(p->windowState() & Qt::WindowMinimized);
+}
+
+TEST_F(BlfPage, APageOpensOnlyWithBlfShow1AndNotWhileTheConsoleShutsDown)
+{
+    rig.setting("Blf1", "BLF_Show", "2");
+    rig.make();
+    rig.pages->Show_BLF_Forms();
+    EXPECT_EQ(rig.page(1), nullptr);
+    rig.setting("Blf1", "BLF_Show", "1");
+    rig.core->flags().ShuttingDown = true;
+    rig.pages->Show_BLF_Forms();
+    EXPECT_EQ(rig.page(1), nullptr);
+    EXPECT_FALSE(rig.core->flags().Blf1Shown);
+}
+
+TEST_F(BlfPage, SetBlfBoldGivesTitleAndBoldToEveryKeyButHeadings)
+{
+    rig.keyFile(QByteArray("[BLF1]\r\n0=204\r\n1=XXX\x7FSales\r\n"));
+    rig.setting("Blf1", "BLF_Show", "1");
+    rig.setting("Blf1", "Totalcount", "25");
+    frm_Blf* p = open();
+    ASSERT_NE(p, nullptr);
+    rig.setting("Blf1", "Bold", "1");
+    rig.setting("Blf1", "Caption", "Front desk");
+    rig.pages->Set_BLF_Bold();
+    EXPECT_EQ(p->windowTitle(), "Front desk");
+    EXPECT_TRUE(p->keyWidget(0)->property("FontBold").toBool());
+    EXPECT_TRUE(p->keyWidget(24)->property("FontBold").toBool());
+    rig.setting("Blf1", "Bold", "0");
+    rig.pages->Set_BLF_Bold();
+    EXPECT_FALSE(p->keyWidget(0)->property("FontBold").toBool());
+    EXPECT_TRUE(p->keyWidget(1)->property("FontBold").toBool()); // a heading stays bold
+}
+
+} // namespace
