@@ -1,6 +1,7 @@
 #include "console/app/ConsoleWindowHost.h"
 
 #include "console/blf/BlfCompanions.h"
+#include "console/blf/BlfKeyEditing.h"
 #include "console/blf/BlfPages.h"
 #include "console/core/ConsoleCore.h"
 #include "console/window/ConsoleContext.h"
@@ -20,6 +21,7 @@ ConsoleWindowHost::~ConsoleWindowHost()
     if (m_context)
         m_context->intake.hooks.blfPainter = nullptr;
     m_companions.reset();
+    m_blfKeys.reset();
     m_blf.reset();
     m_context.reset();
 }
@@ -31,6 +33,9 @@ void ConsoleWindowHost::Show_Main()
         MainWindowParts parts = m_context->parts();
         m_blf = std::make_unique<BlfPages>(m_core, m_context->intake.blf, m_context->registry);
         m_companions = std::make_unique<BlfCompanions>(m_core, *m_blf);
+        m_blfKeys = std::make_unique<BlfKeyEditing>(m_core, *m_blf);
+        if (!m_context->seams.blf)
+            m_context->seams.blf = m_blfKeys.get();
         parts.directory = m_parts.directory;
         parts.companions = m_parts.companions ? m_parts.companions : m_companions.get();
         parts.workArea = m_parts.workArea;

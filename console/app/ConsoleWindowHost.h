@@ -10,6 +10,7 @@
 namespace pultora {
 
 class BlfCompanions;
+class BlfKeyEditing;
 class BlfPages;
 class ConsoleContext;
 class ConsoleCore;
@@ -36,6 +37,7 @@ private:
     std::unique_ptr<ConsoleContext> m_context;
     std::unique_ptr<BlfPages> m_blf;
     std::unique_ptr<BlfCompanions> m_companions;
+    std::unique_ptr<BlfKeyEditing> m_blfKeys;
     std::unique_ptr<MainWindowHost> m_host;
 };
 
