@@ -25,14 +25,14 @@ void PortRecords::renumber(int entry, const QByteArray& from, const QByteArray& 
     if (!from.isEmpty()) {
         const auto it = m_byNumber.find(from);
         if (it != m_byNumber.end()) {
-            std::vector<int>& entries = *it;
+            auto& entries = *it;
             entries.erase(std::remove(entries.begin(), entries.end(), entry), entries.end());
             if (entries.empty())
                 m_byNumber.erase(it);
         }
     }
     if (!to.isEmpty()) {
-        std::vector<int>& entries = m_byNumber[to];
+        auto& entries = m_byNumber[to];
         entries.insert(std::lower_bound(entries.begin(), entries.end(), entry), entry);
     }
 }

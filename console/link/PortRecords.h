@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QVarLengthArray>
 #include <cstdint>
 #include <vector>
 
@@ -111,7 +112,7 @@ private:
 
     std::vector<Port_Rec> m_ports;
     // Number -> the indexes of the entries holding it, ascending; free entries are not in it.
-    QHash<QByteArray, std::vector<int>> m_byNumber;
+    QHash<QByteArray, QVarLengthArray<int, 2>> m_byNumber;
 };
 
 } // namespace pultora
