@@ -14,6 +14,14 @@ namespace {
 
 callroad::Rig* rig = nullptr;
 
+// Lets the event loop run until nothing more is pending: a view's delayed
+// layout starts a zero timer that one pass only arms.
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
 // A call from the extension at a port, offered for the same port (whose line
 // state the call bar shows): kind 1 without digits, so number and name come
 // from the port table.
@@ -31,23 +39,30 @@ QByteArray offeredCall(int ref, int port)
     return m;
 }
 
+// Arguments: the port, and 1 to include the call bar's repaint that the
+// event loop runs next (0: the message's handling alone).
 void OfferedCall(benchmark::State& state)
 {
     pultora::ConsoleContext& c = *rig->context;
     const int port = int(state.range(0));
+    const bool painted = state.range(1) != 0;
     const QByteArray setup = offeredCall(77, port);
     const QByteArray key = "A77";
+    settle();
     for (auto _ : state) {
         c.intake.dispatch.OnBrontalIpTarnel(setup);
-        QCoreApplication::processEvents(); // the call bar's repaint
+        if (painted)
+            settle();
         state.PauseTiming();
+        settle();
         if (c.intake.callBar.Remove_Bar_Entry(key, 1) != 1)
             state.SkipWithError("the call did not reach the call bar");
-        QCoreApplication::processEvents();
+        settle();
         state.ResumeTiming();
     }
 }
-BENCHMARK(OfferedCall)->Arg(10)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OfferedCall)->ArgNames({"port", "painted"})->ArgsProduct({{10, 2000}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 void LoadPortlist2001(benchmark::State& state)
 {
