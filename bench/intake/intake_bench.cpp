@@ -106,6 +106,19 @@ void BM_PortTableSaveAndLoad(benchmark::State& state)
 }
 BENCHMARK(BM_PortTableSaveAndLoad)->Unit(benchmark::kMillisecond);
 
+void BM_LoadPortlist2001(benchmark::State& state)
+{
+    Console c;
+    c.takePortList();
+    c.intake.Save_Portlist();
+    for (auto _ : state)
+        c.intake.Load_Portlist();
+    if (c.comm.state.PortTable.at(2000).Nummer != QByteArray("3000"))
+        state.SkipWithError("the port table was not loaded");
+    state.SetItemsProcessed(state.iterations() * 2001);
+}
+BENCHMARK(BM_LoadPortlist2001)->Unit(benchmark::kMillisecond);
+
 void BM_OfferedCallAtTheLastPort(benchmark::State& state)
 {
     Console c;

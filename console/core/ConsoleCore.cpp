@@ -133,6 +133,8 @@ QPair<QString, QString> ConsoleCore::Language_Paths() const
 
 void ConsoleCore::Set_Language_Paths(const QString& textFile, const QString& helpFile)
 {
+    if (textFile != m_paths.File_Language)
+        m_iniFiles.drop(m_paths.File_Language); // the texts of a language no longer in use
     m_paths.File_Language = textFile;
     m_paths.HelpFilePath = helpFile;
 }
@@ -234,7 +236,7 @@ bool ConsoleCore::Save_UsedPSW(const QByteArray& password)
 
 QByteArray ConsoleCore::lese_ini(const QByteArray& section, const QByteArray& key, const QString& file) const
 {
-    return ini::GetPrivateProfileString(section, key, QByteArray(""), 255, file);
+    return ini::GetPrivateProfileString(section, key, QByteArray(""), 255, file, &m_iniFiles);
 }
 
 void ConsoleCore::schreibe_ini(const QByteArray& section, const QByteArray& key, const QByteArray& value,
@@ -243,7 +245,7 @@ void ConsoleCore::schreibe_ini(const QByteArray& section, const QByteArray& key,
     // Null names or values would delete a key or section in the profile writer.
     ini::WritePrivateProfileString(section.isNull() ? QByteArray("") : section,
                                    key.isNull() ? QByteArray("") : key,
-                                   value.isNull() ? QByteArray("") : value, file);
+                                   value.isNull() ? QByteArray("") : value, file, &m_iniFiles);
 }
 
 QByteArray ConsoleCore::lese_Sprache(int number, const QByteArray& section) const

@@ -3,6 +3,7 @@
 #include "console/core/ConsolePaths.h"
 #include "console/core/ErrorRecord.h"
 #include "console/core/Prompter.h"
+#include "platform/ini/IniFileCache.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -91,7 +92,8 @@ public:
     // Stores the password in the credential store; false when it could not.
     bool Save_UsedPSW(const QByteArray& password);
 
-    // --- INI files and language texts
+    // --- INI files and language texts. Files read here are kept parsed while
+    // they are unchanged on disk (the language file is read for every text).
     QByteArray lese_ini(const QByteArray& section, const QByteArray& key, const QString& file) const;
     void schreibe_ini(const QByteArray& section, const QByteArray& key, const QByteArray& value,
                       const QString& file);
@@ -155,6 +157,7 @@ private:
     CoreOptions m_opt;
     std::unique_ptr<SettingsStore> m_settings;
     std::unique_ptr<KuvSoft> m_kuvSoft;
+    mutable ini::IniFileCache m_iniFiles;
     QFile m_log;
 
     QByteArray m_regAppName = "Pultora 2.0";

@@ -5,6 +5,9 @@
 #include "console/link/FileText.h"
 #include "console/link/LinkServices.h"
 #include "platform/ini/IniFile.h"
+#include "platform/ini/IniNames.h"
+
+#include <vector>
 
 #include <QFile>
 
@@ -17,14 +20,42 @@ const QByteArray kSeparator(1, PortTableFile::Separator);
 constexpr int kReadLimit = 254; // what one profile read returns at most
 } // namespace
 
+namespace {
+
+// The port index a key names, as a profile read of the decimal text of that
+// index would find it: digits only, no leading zero; -1 for any other key.
+int portIndexOfKey(const QByteArray& key)
+{
+    if (key.isEmpty() || key.size() > 4 || (key.size() > 1 && key[0] == '0'))
+        return -1;
+    int index = 0;
+    for (const char c : key) {
+        if (c < '0' || c > '9')
+            return -1;
+        index = index * 10 + (c - '0');
+    }
+    return PortRecords::inRange(index) ? index : -1;
+}
+
+} // namespace
+
 void PortTableFile::Load_Portlist()
 {
-    // The file is read once; the loop then only looks values up.
-    const std::optional<ini::IniDocument> doc = ini::loadIniFile(m_path);
+    // The file is read once, and its Portlist section walked once: the first
+    // entry of a key counts, as for a profile read of that key.
+    std::vector<QByteArray> values(size_t(PortRecords::Last + 1));
+    std::vector<bool> seen(values.size());
+    if (const std::optional<ini::IniDocument> doc = ini::loadIniFile(m_path)) {
+        for (const ini::IniDocument::Entry& e : doc->entries(kPortlist)) {
+            const int i = portIndexOfKey(e.key);
+            if (i >= 0 && !seen[size_t(i)]) {
+                seen[size_t(i)] = true;
+                values[size_t(i)] = ini::cookValue(e.rawValue).left(kReadLimit);
+            }
+        }
+    }
     for (int i = PortRecords::First; i <= PortRecords::Last; ++i) {
-        QByteArray value;
-        if (doc)
-            value = doc->value(kPortlist, QByteArray::number(i)).value_or(QByteArray()).left(kReadLimit);
+        const QByteArray& value = values[size_t(i)];
         Port_Rec& p = m_state.PortTable.at(i);
         p.Nummer = Get_Piece(value, kSeparator, 1);
         p.Name = Get_Piece(value, kSeparator, 2);

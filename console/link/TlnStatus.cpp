@@ -27,16 +27,15 @@ bool TlnStatus::FindTlnStatus(const QByteArray& number, QByteArray& name, QByteA
 {
     if (number.isEmpty())
         return false;
+    // Pending events run once, as they used to between the entries of a walk
+    // over the table: a message handled meanwhile may change the table, and
+    // the lookup after them sees that change.
+    m_services.DoEvents();
     std::optional<int> state;
-    // By index: the events that run between entries may change the table.
-    for (int i = PortRecords::First; i <= PortRecords::Last; ++i) {
-        const Port_Rec& p = m_state.PortTable.at(i);
-        if (p.Nummer == number) {
-            state = p.Status;
-            name = p.Name;
-            break;
-        }
-        m_services.DoEvents();
+    if (const int at = m_state.PortTable.firstWithNumber(number); at >= 0) {
+        const Port_Rec& p = m_state.PortTable.at(at);
+        state = p.Status;
+        name = p.Name;
     }
     if (!state) {
         const QByteArray recorded = m_netState.read(number);

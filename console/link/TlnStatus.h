@@ -15,8 +15,9 @@ public:
         : m_state(state), m_services(services), m_netState(netState) {}
 
     // True when a state was found: stateText is then its language text and,
-    // for a port-table match, name the entry's name. Pending events run after
-    // every entry that does not match. An empty number is never found.
+    // for a port-table match (the lowest index holding the number), name the
+    // entry's name. Pending events run once before the table is looked up.
+    // An empty number is never found.
     bool FindTlnStatus(const QByteArray& number, QByteArray& name, QByteArray& stateText);
 
     // The language text of a line state.

@@ -23,6 +23,14 @@ std::optional<QByteArray> headerName(const QByteArray& line)
     return trimBlanks(t.mid(1, close - 1));
 }
 
+// The index names the first line or section of a name: a later one of the
+// same name is never entered.
+void indexFirst(QHash<QByteArray, qsizetype>& index, const QByteArray& name, qsizetype at)
+{
+    if (!index.contains(name))
+        index.insert(name, at);
+}
+
 } // namespace
 
 IniDocument::Line IniDocument::makeLine(const QByteArray& text)
@@ -38,10 +46,39 @@ IniDocument::Line IniDocument::makeLine(const QByteArray& text)
     return line;
 }
 
+void IniDocument::Section::appendLine(Line line)
+{
+    if (line.entry)
+        indexFirst(keyIndex, foldName(line.key), lines.size());
+    lines.append(std::move(line));
+}
+
+void IniDocument::Section::reindex()
+{
+    keyIndex.clear();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].entry)
+            indexFirst(keyIndex, foldName(lines[i].key), i);
+    }
+}
+
+void IniDocument::appendSection(Section section)
+{
+    indexFirst(m_sectionIndex, foldName(section.name), m_sections.size());
+    m_sections.append(std::move(section));
+}
+
+void IniDocument::reindexSections()
+{
+    m_sectionIndex.clear();
+    for (qsizetype i = 0; i < m_sections.size(); ++i)
+        indexFirst(m_sectionIndex, foldName(m_sections[i].name), i);
+}
+
 IniDocument IniDocument::parse(const QByteArray& bytes)
 {
     IniDocument doc;
-    QList<Line>* target = &doc.m_preamble;
+    Section* section = nullptr; // null: the preamble
     qsizetype pos = 0;
     while (pos < bytes.size()) {
         qsizetype nl = bytes.indexOf('\n', pos);
@@ -54,10 +91,12 @@ IniDocument IniDocument::parse(const QByteArray& bytes)
         const QByteArray text = bytes.mid(pos, end - pos);
         pos = next;
         if (const auto name = headerName(text)) {
-            doc.m_sections.append(Section{*name, text, {}});
-            target = &doc.m_sections.last().lines;
+            doc.appendSection(Section{*name, text, {}, {}});
+            section = &doc.m_sections.last();
+        } else if (section) {
+            section->appendLine(makeLine(text));
         } else {
-            target->append(makeLine(text));
+            doc.m_preamble.append(makeLine(text));
         }
     }
     return doc;
@@ -78,12 +117,8 @@ QByteArray IniDocument::serialize() const
 
 const IniDocument::Section* IniDocument::findSection(const QByteArray& name) const
 {
-    const QByteArray wanted = trimBlanks(name);
-    for (const Section& s : m_sections) {
-        if (namesEqual(s.name, wanted))
-            return &s;
-    }
-    return nullptr;
+    const qsizetype at = m_sectionIndex.value(foldName(trimBlanks(name)), -1);
+    return at < 0 ? nullptr : &m_sections[at];
 }
 
 IniDocument::Section* IniDocument::findSection(const QByteArray& name)
@@ -96,7 +131,7 @@ IniDocument::Section& IniDocument::ensureSection(const QByteArray& name)
     if (Section* s = findSection(name))
         return *s;
     const QByteArray n = trimBlanks(name);
-    m_sections.append(Section{n, "[" + n + "]", {}});
+    appendSection(Section{n, "[" + n + "]", {}, {}});
     return m_sections.last();
 }
 
@@ -167,12 +202,11 @@ std::optional<QByteArray> IniDocument::rawValue(const QByteArray& section, const
     const Section* s = findSection(section);
     if (!s)
         return std::nullopt;
-    const QByteArray wanted = trimBlanks(key);
-    for (const Line& l : s->lines) {
-        if (l.entry && namesEqual(l.key, wanted))
-            return l.text.mid(l.text.indexOf('=') + 1);
-    }
-    return std::nullopt;
+    const qsizetype at = s->keyIndex.value(foldName(trimBlanks(key)), -1);
+    if (at < 0)
+        return std::nullopt;
+    const QByteArray& text = s->lines[at].text;
+    return text.mid(text.indexOf('=') + 1);
 }
 
 std::optional<QByteArray> IniDocument::value(const QByteArray& section, const QByteArray& key) const
@@ -218,19 +252,21 @@ bool IniDocument::setValue(const QByteArray& section, const QByteArray& key, con
         return false;
     Section& s = ensureSection(section);
     const QByteArray k = trimBlanks(key);
-    for (Line& l : s.lines) {
-        if (l.entry && namesEqual(l.key, k)) {
-            // Replaced in place: the key keeps its spelling and its position.
-            l.text = l.key + "=" + value;
-            return true;
-        }
+    const QByteArray folded = foldName(k);
+    if (const qsizetype found = s.keyIndex.value(folded, -1); found >= 0) {
+        // Replaced in place: the key keeps its spelling and its position.
+        Line& l = s.lines[found];
+        l.text = l.key + "=" + value;
+        return true;
     }
     // A new key goes after the section's last content line, so blank lines
-    // that separate it from the next section stay where they are.
+    // that separate it from the next section stay where they are. Only those
+    // blank lines move down, and they are no entries: no index changes.
     qsizetype at = s.lines.size();
     while (at > 0 && trimBlanks(s.lines[at - 1].text).isEmpty())
         --at;
     s.lines.insert(at, makeLine(k + "=" + value));
+    s.keyIndex.insert(folded, at);
     return true;
 }
 
@@ -242,7 +278,10 @@ bool IniDocument::removeKey(const QByteArray& section, const QByteArray& key)
     for (Section& s : m_sections) {
         if (!namesEqual(s.name, wanted))
             continue;
-        removed |= s.lines.removeIf([&](const Line& l) { return l.entry && namesEqual(l.key, k); }) > 0;
+        if (s.lines.removeIf([&](const Line& l) { return l.entry && namesEqual(l.key, k); }) > 0) {
+            s.reindex();
+            removed = true;
+        }
     }
     return removed;
 }
@@ -250,7 +289,10 @@ bool IniDocument::removeKey(const QByteArray& section, const QByteArray& key)
 bool IniDocument::removeSection(const QByteArray& section)
 {
     const QByteArray wanted = trimBlanks(section);
-    return m_sections.removeIf([&](const Section& s) { return namesEqual(s.name, wanted); }) > 0;
+    if (m_sections.removeIf([&](const Section& s) { return namesEqual(s.name, wanted); }) == 0)
+        return false;
+    reindexSections();
+    return true;
 }
 
 bool IniDocument::replaceSection(const QByteArray& section, const QList<QByteArray>& lines)
@@ -263,8 +305,9 @@ bool IniDocument::replaceSection(const QByteArray& section, const QList<QByteArr
     }
     Section& s = ensureSection(section);
     s.lines.clear();
+    s.keyIndex.clear();
     for (const QByteArray& l : lines)
-        s.lines.append(makeLine(l));
+        s.appendLine(makeLine(l));
     return true;
 }
 

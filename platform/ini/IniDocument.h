@@ -1,8 +1,12 @@
 #pragma once
 // An INI file held in memory as its lines, in file order. Lines that are not
 // touched are written back byte for byte (only line ends become CRLF), so
-// comments, blank lines and foreign bytes survive every change.
+// comments, blank lines and foreign bytes survive every change. Beside the
+// lines, an index by folded name leads to the first section and, within it,
+// the first key of a name, so a lookup does not walk a section of thousands
+// of keys (the port table file has 2,001).
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <optional>
 
@@ -58,15 +62,22 @@ private:
         QByteArray name;   // trimmed, as written
         QByteArray header; // the header line as written
         QList<Line> lines;
+        QHash<QByteArray, qsizetype> keyIndex; // folded key -> line of its first entry
+
+        void appendLine(Line line);
+        void reindex();
     };
 
     static Line makeLine(const QByteArray& text);
     const Section* findSection(const QByteArray& name) const;
     Section* findSection(const QByteArray& name);
     Section& ensureSection(const QByteArray& name);
+    void appendSection(Section section);
+    void reindexSections();
 
     QList<Line> m_preamble; // lines before the first section header
     QList<Section> m_sections;
+    QHash<QByteArray, qsizetype> m_sectionIndex; // folded name -> its first section
 };
 
 } // namespace pultora::ini

@@ -32,9 +32,18 @@ bool namesEqual(const QByteArray& a, const QByteArray& b)
 
 QByteArray foldName(const QByteArray& name)
 {
-    QByteArray out(name.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < name.size(); ++i)
-        out[i] = static_cast<char>(foldCase(static_cast<unsigned char>(name[i])));
+    // Most names (numbers, upper-case words) fold to themselves: they are
+    // shared rather than copied.
+    qsizetype first = 0;
+    while (first < name.size()
+           && foldCase(static_cast<unsigned char>(name[first])) == static_cast<unsigned char>(name[first]))
+        ++first;
+    if (first == name.size())
+        return name;
+    QByteArray out = name;
+    char* d = out.data();
+    for (qsizetype i = first; i < out.size(); ++i)
+        d[i] = static_cast<char>(foldCase(static_cast<unsigned char>(d[i])));
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ini/Profile.h"
 #include "platform/ini/IniFile.h"
+#include "platform/ini/IniFileCache.h"
 #include "platform/ini/IniNames.h"
 
 namespace pultora::ini {
@@ -21,12 +22,36 @@ QByteArray trimTrailingBlanks(const QByteArray& text)
     return text.left(end);
 }
 
+std::optional<IniDocument> read(const QString& file, IniFileCache* cache)
+{
+    return cache ? cache->load(file) : loadIniFile(file);
+}
+
+// A writer reads the file afresh and, whatever the outcome, leaves nothing
+// kept that might differ from the file.
+class WriteScope {
+public:
+    WriteScope(const QString& file, IniFileCache* cache) : m_file(file), m_cache(cache) {}
+    ~WriteScope()
+    {
+        if (m_cache)
+            m_cache->drop(m_file);
+    }
+    WriteScope(const WriteScope&) = delete;
+    WriteScope& operator=(const WriteScope&) = delete;
+
+private:
+    const QString& m_file;
+    IniFileCache* m_cache;
+};
+
 } // namespace
 
 QByteArray GetPrivateProfileString(const QByteArray& section, const QByteArray& key,
-                                   const QByteArray& def, int size, const QString& file)
+                                   const QByteArray& def, int size, const QString& file,
+                                   IniFileCache* cache)
 {
-    const auto doc = loadIniFile(file);
+    const auto doc = read(file, cache);
     if (doc) {
         if (const auto v = doc->value(section, key))
             return cut(*v, size);
@@ -34,27 +59,30 @@ QByteArray GetPrivateProfileString(const QByteArray& section, const QByteArray& 
     return cut(trimTrailingBlanks(def), size);
 }
 
-QList<QByteArray> GetPrivateProfileSectionNames(const QString& file)
+QList<QByteArray> GetPrivateProfileSectionNames(const QString& file, IniFileCache* cache)
 {
-    const auto doc = loadIniFile(file);
+    const auto doc = read(file, cache);
     return doc ? doc->sectionNames() : QList<QByteArray>();
 }
 
-QList<QByteArray> GetPrivateProfileKeyNames(const QByteArray& section, const QString& file)
+QList<QByteArray> GetPrivateProfileKeyNames(const QByteArray& section, const QString& file,
+                                            IniFileCache* cache)
 {
-    const auto doc = loadIniFile(file);
+    const auto doc = read(file, cache);
     return doc ? doc->keys(section) : QList<QByteArray>();
 }
 
-QList<QByteArray> GetPrivateProfileSection(const QByteArray& section, const QString& file)
+QList<QByteArray> GetPrivateProfileSection(const QByteArray& section, const QString& file,
+                                           IniFileCache* cache)
 {
-    const auto doc = loadIniFile(file);
+    const auto doc = read(file, cache);
     return doc ? doc->sectionLines(section) : QList<QByteArray>();
 }
 
 bool WritePrivateProfileString(const QByteArray& section, const QByteArray& key,
-                               const QByteArray& value, const QString& file)
+                               const QByteArray& value, const QString& file, IniFileCache* cache)
 {
+    const WriteScope scope(file, cache);
     if (!IniDocument::validSection(section))
         return false;
     if (!key.isNull() && !IniDocument::validKey(key))
@@ -76,8 +104,9 @@ bool WritePrivateProfileString(const QByteArray& section, const QByteArray& key,
 }
 
 bool WritePrivateProfileSection(const QByteArray& section, const QList<QByteArray>& lines,
-                                const QString& file)
+                                const QString& file, IniFileCache* cache)
 {
+    const WriteScope scope(file, cache);
     auto doc = loadIniFile(file);
     if (!doc)
         return false;

@@ -1,5 +1,6 @@
 #include "platform/ui/KuvListBox.h"
 
+#include "platform/ui/CallBarView.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/ScreenText.h"
@@ -15,7 +16,7 @@ namespace {
 enum Role { KeyRole = Qt::UserRole, TextRole, IconRole };
 } // namespace
 
-KuvListBox::KuvListBox(QWidget* parent) : QWidget(parent), m_view(new QTreeWidget(this))
+KuvListBox::KuvListBox(QWidget* parent) : QWidget(parent), m_view(new CallBarView(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -49,6 +50,7 @@ void KuvListBox::setIconList(const ImageList* icons)
             it->setIcon(0, m_icons ? m_icons->icon(it->data(0, IconRole).toInt()) : QIcon());
         }
     }
+    m_view->measureAll();
 }
 
 int KuvListBox::addGroup(const QByteArray& key, const QByteArray& header, bool open)
@@ -100,6 +102,7 @@ QByteArray KuvListBox::groupName(int group) const
 void KuvListBox::showHeader(QTreeWidgetItem* g)
 {
     g->setText(0, screenText(g->data(0, TextRole).toByteArray()));
+    m_view->measure(g);
 }
 
 bool KuvListBox::setGroupHeader(int group, const QByteArray& header)
@@ -163,6 +166,7 @@ bool KuvListBox::addEntry(int group, const QByteArray& key, const QByteArray& te
     if (m_icons)
         it->setIcon(0, m_icons->icon(icon));
     g->addChild(it);
+    m_view->measure(it);
     m_newest = it;
     return true;
 }

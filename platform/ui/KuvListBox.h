@@ -3,6 +3,8 @@
 // known by key with a text and an icon number of the icon list. Groups and
 // entries are numbered from 1 in the order they were added. Texts are bytes
 // (Windows-1252).
+#include "platform/ui/CallBarView.h"
+
 #include <QByteArray>
 #include <QWidget>
 
@@ -58,7 +60,7 @@ private:
     QTreeWidgetItem* entryItem(int group, int entry) const;
     void showHeader(QTreeWidgetItem* g);
 
-    QTreeWidget* m_view;
+    CallBarView* m_view;
     const ImageList* m_icons = nullptr;
     QTreeWidgetItem* m_newest = nullptr;
 };

@@ -52,6 +52,23 @@ TEST(LeseSprache, KeyIsTheTrimmedNumber)
     EXPECT_EQ(rig.core->lese_Sprache(4711), "");
 }
 
+TEST(LeseSprache, FollowsTheFileAndTheLanguage)
+{
+    CoreRig rig;
+    rig.installLanguage("[Language]\r\n1024=OK\r\n");
+    rig.core->Start_Core();
+    EXPECT_EQ(rig.core->lese_Sprache(1024), "OK");
+    rig.write(rig.file("Language/English.dll"), "[Language]\r\n1024=Okay\r\n");
+    EXPECT_EQ(rig.core->lese_Sprache(1024), "Okay");
+
+    rig.write(rig.file("Language/Language.cfg"), "[Language]\r\nTotal=2\r\nLang0=English\r\nLang1=Deutsch\r\n");
+    rig.write(rig.file("Language/Deutsch.dll"), "[Language]\r\n1024=Gut\r\n");
+    rig.core->SaveSetting("Language", "Used", "1");
+    const auto paths = rig.core->Language_Paths();
+    rig.core->Set_Language_Paths(paths.first, paths.second);
+    EXPECT_EQ(rig.core->lese_Sprache(1024), "Gut");
+}
+
 TEST(TraceOut, NothingWhileOff)
 {
     CoreRig rig;

@@ -65,6 +65,34 @@ TEST(PortTable, ClearPortlistKeepsLineStateAndType)
     EXPECT_FALSE(s.PortTable.Is_Port_Nummer("4711"));
 }
 
+TEST(PortTable, FirstWithNumberFollowsEveryWriteOfANumber)
+{
+    ConsoleState s;
+    PortRecords& t = s.PortTable;
+    t.at(9).Nummer = "4711";
+    t.at(5).Nummer = QByteArray("4711");
+    EXPECT_EQ(t.firstWithNumber("4711"), 5);
+    EXPECT_EQ(t.firstWithNumber("471"), -1);
+    EXPECT_EQ(t.firstWithNumber(""), -1);
+    t.at(5).Nummer.clear();
+    EXPECT_EQ(t.firstWithNumber("4711"), 9);
+    t.at(9) = {"200", "Reception", 0, 1, 4}; // the whole record overwritten
+    EXPECT_EQ(t.firstWithNumber("4711"), -1);
+    EXPECT_EQ(t.firstWithNumber("200"), 9);
+    Port_Rec copy = t.at(9);
+    copy.Nummer = "300"; // a copy is no entry of the table
+    EXPECT_EQ(t.firstWithNumber("300"), -1);
+    t.at(0) = copy;
+    EXPECT_EQ(t.firstWithNumber("300"), 0);
+    t.at(2000).Nummer = t.at(9).Nummer;
+    t.at(9).Nummer = "";
+    EXPECT_EQ(t.firstWithNumber("200"), 2000);
+    t.Clear_Portlist();
+    EXPECT_EQ(t.firstWithNumber("200"), -1);
+    EXPECT_EQ(t.firstWithNumber("300"), -1);
+    EXPECT_FALSE(t.Is_Port_Nummer("300"));
+}
+
 TEST(MessageFields, ChecksEveryRead)
 {
     const MessageFields m(QByteArray::fromHex("BD7E0D0201F4"));

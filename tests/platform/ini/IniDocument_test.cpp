@@ -127,3 +127,25 @@ TEST(IniDocument, NestedSectionNamesAreJustNames)
     EXPECT_EQ(doc.value("group\\SALES\\", "1"), QByteArray("201"));
     EXPECT_EQ(doc.serialize(), QByteArray("[Group\\Sales\\]\r\n1=201\r\n[Empty]\r\n"));
 }
+
+TEST(IniDocument, LookupsFollowEveryChangeOfTheLines)
+{
+    IniDocument doc = IniDocument::parse("[A]\r\nx=1\r\nX=2\r\n\r\n[B]\r\nb=1\r\n[a]\r\nz=9\r\n");
+    EXPECT_FALSE(doc.value("A", "z").has_value());
+    ASSERT_TRUE(doc.setValue("A", "new", "n"));
+    ASSERT_TRUE(doc.setValue("a", "NEW", "m"));
+    EXPECT_EQ(doc.value("A", "new"), QByteArray("m"));
+    EXPECT_EQ(doc.value("A", "x"), QByteArray("1"));
+    EXPECT_TRUE(doc.removeSection("b"));
+    EXPECT_FALSE(doc.value("B", "b").has_value());
+    EXPECT_EQ(doc.value("A", "new"), QByteArray("m"));
+    ASSERT_TRUE(doc.setValue("B", "b", "2"));
+    EXPECT_EQ(doc.value("b", "B"), QByteArray("2"));
+    EXPECT_TRUE(doc.removeKey("A", "x")); // the lines after it move up
+    EXPECT_FALSE(doc.value("A", "x").has_value());
+    EXPECT_EQ(doc.value("A", "new"), QByteArray("m"));
+    ASSERT_TRUE(doc.replaceSection("A", {"k=1", "K=2"}));
+    EXPECT_EQ(doc.value("a", "k"), QByteArray("1"));
+    EXPECT_FALSE(doc.value("A", "new").has_value());
+    EXPECT_EQ(doc.serialize(), QByteArray("[A]\r\nk=1\r\nK=2\r\n[a]\r\nz=9\r\n[B]\r\nb=2\r\n"));
+}

@@ -161,19 +161,41 @@ TEST(FindTlnStatus, StateTexts)
         EXPECT_EQ(f.in().tln.StateText(state), QByteArray(text)) << state;
 }
 
-TEST(FindTlnStatus, EventsBetweenEntriesMayChangeTheTable)
+TEST(FindTlnStatus, PendingEventsRunOnceAndMayChangeTheTable)
 {
     IntakeFixture f;
     f.port(2000, "4711", "Last", 4);
     int calls = 0;
     f.services().onPause = [&] {
-        if (++calls == 100) // a port-list message handled meanwhile moves the number
+        if (++calls == 1) // a port-list message handled meanwhile takes the number away
             f.in().dispatch.OnBrontalIpTarnel(bytes("BD 7E 0E 18 07 D0 00 FF FF FF FF FF"));
     };
     QByteArray name;
     QByteArray text;
     EXPECT_FALSE(f.in().tln.FindTlnStatus("4711", name, text));
-    EXPECT_EQ(calls, 2001);
+    EXPECT_EQ(calls, 1);
+    f.port(3, "4711", "Back", 2);
+    EXPECT_TRUE(f.in().tln.FindTlnStatus("4711", name, text));
+    EXPECT_EQ(name, "Back");
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(f.in().tln.FindTlnStatus("", name, text));
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(FindTlnStatus, FirstEntryOfTheNumberCounts)
+{
+    IntakeFixture f;
+    f.port(40, "4711", "Later", 4);
+    f.port(7, "4711", "Earlier", 2);
+    f.port(2000, "4711", "Last", 3);
+    QByteArray name;
+    QByteArray text;
+    ASSERT_TRUE(f.in().tln.FindTlnStatus("4711", name, text));
+    EXPECT_EQ(name, "Earlier");
+    EXPECT_EQ(text, "T3025");
+    f.port(7, "100", "Earlier", 2);
+    ASSERT_TRUE(f.in().tln.FindTlnStatus("4711", name, text));
+    EXPECT_EQ(name, "Later");
 }
 
 TEST(StatusQuestions, OneNumber)
