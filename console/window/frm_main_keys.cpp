@@ -15,7 +15,15 @@ namespace pultora {
 namespace {
 
 // Sees every key event of the application and hands those meant for a widget
-// of the main window to it first.
+// of the main window to it first, once per event.
+//
+// A key typed on the keyboard reaches the native window (a QWindow) first and
+// is then passed on, as the same event object, to the focused widget; a widget
+// that ignores it passes it on again to its parent. Each stop runs through this
+// filter. The key acts at its first widget only: a stop at a window starts a new
+// delivery, and a later stop of the same event counts only when it climbs from
+// the widget that took it to one of its parents. (Events live on the stack: the
+// next one may have the same address, so the address alone proves nothing.)
 class KeyPreview : public QObject {
 public:
     KeyPreview(std::function<bool(QObject*, QKeyEvent*)> handler) : m_handler(std::move(handler))
@@ -31,13 +39,18 @@ protected:
             m_last = nullptr;
             return false;
         }
-        // A key event that a widget ignores travels on to its parents, past this
-        // filter each time: it is handled at its first receiver only. (Events
-        // live on the stack: the next one may have the same address.)
-        if (event == m_last && type == m_lastType)
+        if (!watched->isWidgetType()) {
+            m_last = nullptr;
             return false;
+        }
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event == m_last && type == m_lastType && m_lastWidget && widget->isAncestorOf(m_lastWidget)) {
+            m_lastWidget = widget;
+            return false;
+        }
         m_last = event;
         m_lastType = type;
+        m_lastWidget = widget;
         return m_handler(watched, static_cast<QKeyEvent*>(event));
     }
 
@@ -45,6 +58,7 @@ private:
     std::function<bool(QObject*, QKeyEvent*)> m_handler;
     const QEvent* m_last = nullptr;
     QEvent::Type m_lastType = QEvent::None;
+    QPointer<QWidget> m_lastWidget;
 };
 
 } // namespace

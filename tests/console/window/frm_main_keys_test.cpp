@@ -5,10 +5,13 @@
 #include "console/link/LinkPorts.h"
 #include "console/link/LinkServices.h"
 #include "platform/ui/KuvListBox.h"
+#include "platform/ui/ListControl.h"
 #include "tests/console/window/WindowFixture.h"
 
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWindow>
 
 namespace pultora::testing {
 namespace {
@@ -78,6 +81,10 @@ protected:
         parts.companions = companions.get();
         parts.workArea = [this] { return workArea; };
         parts.callControl = control.get();
+        // Display keys and the speed button as focusable buttons that take Space themselves.
+        parts.controls = [](const QString&, const QString&, int, QWidget* parent, QString*) -> QWidget* {
+            return new QPushButton(parent);
+        };
         w = std::make_unique<frm_main>(*core, parts);
         w->Form_Load();
     }
@@ -149,6 +156,38 @@ TEST_F(CallKeys, SpaceWithNoCallOpensTheDialDialogBelowTheWindowsTopLeft)
     EXPECT_EQ(services.inputs[0].prompt, "T1022");
     EXPECT_GT(services.inputs[0].top, 500 - 1);
     EXPECT_TRUE(port.sent.isEmpty());
+}
+
+// A keyboard's key reaches the native window first and then, as the same
+// event, the focused control: typed there, each key acts exactly once.
+TEST_F(CallKeys, KeysTypedOnTheNativeWindowActOnceWhicheverControlHasTheFocus)
+{
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    QWidget* speed = w->findChild<QWidget*>("SpeedBt");
+    ASSERT_NE(speed, nullptr);
+    speed->show();
+    const QList<QWidget*> targets = {w->Bar_Main().view(), w->roListBox1().view(),
+                                     w->findChild<QWidget*>("KuvButtonMenu_1"), speed};
+    int ref = 40;
+    for (QWidget* target : targets) {
+        ASSERT_NE(target, nullptr);
+        SCOPED_TRACE(target->objectName().toStdString() + " " + target->metaObject()->className());
+        target->setFocus();
+        ASSERT_EQ(w->focusWidget(), target);
+        port.sent.clear();
+        offer(ref);
+        offer(ref + 1);
+        QTest::keyClick(w->windowHandle(), Qt::Key_Space);
+        EXPECT_EQ(port.sent, (QList<QByteArray>{"7E 00 02 00 " + QByteArray::number(ref, 16).toUpper()}));
+        EXPECT_EQ(w->callBar().entryCount(1), 1);
+        comm.state.AttendantState = 4;
+        QTest::keyClick(w->windowHandle(), Qt::Key_7);
+        QTest::keyClick(w->windowHandle(), Qt::Key_F3);
+        EXPECT_EQ(port.sent.mid(1), (QList<QByteArray>{"40 37", "7E 01 00"}));
+        w->callBar().removeEntry(1, 1);
+        ref += 2;
+    }
 }
 
 } // namespace
