@@ -23,4 +23,17 @@ void CompanionWindow::unload()
     hide();
 }
 
+void CompanionWindow::putOnScreen(bool shown)
+{
+    if (!shown) {
+        hide();
+        return;
+    }
+    // The window manager iconifies an owned window with its owner, and the
+    // window keeps that state while hidden: shown in it, it would come back
+    // iconic and take the owner with it.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+}
+
 } // namespace pultora

@@ -15,6 +15,8 @@ public:
     // shownFlag: the flag of the console that says the window is loaded.
     CompanionWindow(ConsoleCore& core, const QByteArray& section, bool& shownFlag, QWidget* owner);
     void unload();
+    // Shows or hides the window while it stays loaded (its owner minimised and restored).
+    void putOnScreen(bool shown);
 
 private:
     ConsoleCore& m_core;

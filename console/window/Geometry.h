@@ -1,7 +1,8 @@
 #pragma once
 // A window's position and size in twips as the settings store keeps them
-// (keys Left, Top, Height, Width). Sizes are the client area's, on the way
-// in and on the way out, so that a window does not grow with every start.
+// (keys Left, Top, Height, Width). The position is the outer frame's and the
+// size the client area's, each the same on the way in and on the way out, so
+// that a window neither walks nor grows with every start.
 #include <QByteArray>
 
 class QWidget;
@@ -20,6 +21,8 @@ struct StoredGeometry {
     // Like of(), but a value whose pixels did not change keeps the twips it was read with.
     static StoredGeometry ofKeeping(const QWidget& w, const StoredGeometry& loaded);
 
+    // Places a window before its native window exists: only then does the
+    // window manager put the frame, not the client area, at the position.
     void applyTo(QWidget& w) const;
     // Writes Left, Top, Height and Width, in that order, as decimal text.
     void write(ConsoleCore& core, const QByteArray& section) const;

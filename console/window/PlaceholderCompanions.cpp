@@ -34,10 +34,8 @@ void PlaceholderCompanions::Show_BLF_Forms()
             w = new CompanionWindow(m_core, section, shown, m_owner);
             w->setWindowTitle(QStringLiteral("BLF %1").arg(page));
         }
-        if (w) {
-            w->setWindowState(Qt::WindowNoState);
-            w->show();
-        }
+        if (w)
+            w->putOnScreen(true);
     }
     QApplication::restoreOverrideCursor();
 }
@@ -50,7 +48,7 @@ void PlaceholderCompanions::showToolbar(QWidget* owner)
         m_toolbar = new CompanionWindow(m_core, "ToolBar", m_core.flags().ToolbarShown, owner ? owner : m_owner);
         Make_Toolbar_Strings();
     }
-    m_toolbar->show();
+    m_toolbar->putOnScreen(true);
 }
 
 void PlaceholderCompanions::unloadWindow(QPointer<CompanionWindow>& w)
@@ -81,13 +79,13 @@ void PlaceholderCompanions::unloadOthers()
 void PlaceholderCompanions::setToolbarOnScreen(bool shown)
 {
     if (m_toolbar)
-        m_toolbar->setVisible(shown);
+        m_toolbar->putOnScreen(shown);
 }
 
 void PlaceholderCompanions::setBlfOnScreen(int page, bool shown)
 {
     if (CompanionWindow* w = blf(page))
-        w->setVisible(shown);
+        w->putOnScreen(shown);
 }
 
 void PlaceholderCompanions::Make_Toolbar_Strings()

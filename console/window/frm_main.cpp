@@ -130,17 +130,18 @@ void frm_main::Form_Load()
         m_link->Load_Portlist();
         m_link->setPortTableReceived(false);
     });
-    runStep("Form_Load", [this] { m_resizer->setHWnd(winId()); });
     runStep("CheckResolution", [this] { CheckResolution(); });
     runStep("Form_Load", [this] {
-        const double tx = twipsPerPixelX(this), ty = twipsPerPixelY(this);
         StoredGeometry g = StoredGeometry::read(m_core, "Main", {10, 10, 6000, 7950});
         if (g.left > m_workAreaWidth)
             g.left = 10;
-        move(twipsToPixels(g.left, tx), twipsToPixels(g.top, ty));
-        resize(qMax(0, twipsToPixels(g.width, tx)), qMax(0, twipsToPixels(g.height, ty)));
+        g.applyTo(*this);
         m_loadedGeometry = g;
     });
+    // The resizer is attached once the window is placed: asking for the window's
+    // handle makes its native window, and one made before the placing would be
+    // placed by its client area instead of its frame.
+    runStep("Form_Load", [this] { m_resizer->setHWnd(winId()); });
     runStep("Make_Attendant_Status", [this] { m_link->Make_Attendant_Status(0); });
     runStep("Show_BLF_Forms", [this] { m_companions->Show_BLF_Forms(); });
     runStep("Form_Load", [this] { show(); });
