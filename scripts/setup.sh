@@ -13,7 +13,7 @@ packages=(
   libldap-dev slapd ldap-utils
   libasound2-dev
   libsqlite3-dev sqlite3
-  xvfb xauth x11-utils imagemagick socat xdg-utils
+  xvfb xauth x11-utils openbox xdotool imagemagick socat xdg-utils
   clang-14 libclang-rt-14-dev
 )
 

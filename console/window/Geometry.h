@@ -16,7 +16,7 @@ struct StoredGeometry {
 
     // Each absent key takes its default; a stored text is read as the number it starts with.
     static StoredGeometry read(const ConsoleCore& core, const QByteArray& section, const StoredGeometry& defaults);
-    // Where the window is now, in twips.
+    // Where the window is now, in twips: its frame's position, its client area's size.
     static StoredGeometry of(const QWidget& w);
     // Like of(), but a value whose pixels did not change keeps the twips it was read with.
     static StoredGeometry ofKeeping(const QWidget& w, const StoredGeometry& loaded);

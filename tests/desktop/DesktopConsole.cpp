@@ -1,0 +1,157 @@
+#include "tests/desktop/DesktopConsole.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QThread>
+
+namespace desktop {
+namespace {
+
+QString binDir()
+{
+    const QString bin = qEnvironmentVariable("PULTORA_BIN_DIR");
+    return bin.isEmpty() ? QCoreApplication::applicationDirPath() + "/../bin" : bin;
+}
+
+// A loopback address of its own: tests run side by side, and each system needs port 5100.
+std::unique_ptr<telsim::TelSim> startSim(QByteArray* address)
+{
+    const uint h = qHash(QCoreApplication::applicationPid()) ^ qHash(QByteArray(
+        ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    quint32 a = QHostAddress(QStringLiteral("127.%1.%2.1").arg(100 + h % 50).arg(1 + (h >> 8) % 250)).toIPv4Address();
+    for (int attempt = 0; attempt < 100; ++attempt, ++a) {
+        auto sim = std::make_unique<telsim::TelSim>(QHostAddress(a));
+        if (sim->start()) {
+            *address = QHostAddress(a).toString().toLatin1();
+            return sim;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void DesktopConsole::SetUp()
+{
+    const QStringList missing = XDesktop::missingTools();
+    if (!missing.isEmpty()) {
+        // scripts/setup.sh installs them: in CI their absence is a fault.
+        if (qEnvironmentVariableIsSet("CI"))
+            FAIL() << "missing: " << missing.join(' ').toStdString();
+        GTEST_SKIP() << "missing: " << missing.join(' ').toStdString();
+    }
+    QString error;
+    ASSERT_TRUE(x.start(&error)) << error.toStdString();
+    sim = startSim(&address);
+    ASSERT_TRUE(sim);
+
+    const QDir bin(binDir());
+    QDir(dir.path()).mkpath("bin/Language");
+    QDir(dir.path()).mkpath("home/.config/Pultora");
+    QDir(dir.path()).mkpath("run");
+    QFile::setPermissions(dir.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const QString& f : bin.entryList({"Pultora", "*.so", "kuvcrypt.ini"}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(bin.filePath(f), dir.filePath("bin/" + f))) << f.toStdString();
+    for (const QString& f : QDir(bin.filePath("Language")).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(bin.filePath("Language/" + f), dir.filePath("bin/Language/" + f)));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", dir.filePath("home"));
+    env.insert("XDG_CONFIG_HOME", dir.filePath("home/.config"));
+    env.insert("XDG_RUNTIME_DIR", dir.filePath("run"));
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("DISPLAY", x.display());
+    env.remove("XAUTHORITY");
+    // No session bus: the credential store answers at once and the plain password
+    // is used; none is started on the test's display either.
+    env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    console.setProcessEnvironment(env);
+    console.setProgram(dir.filePath("bin/Pultora"));
+    console.setProcessChannelMode(QProcess::ForwardedChannels);
+}
+
+void DesktopConsole::TearDown()
+{
+    if (console.state() != QProcess::NotRunning) {
+        console.terminate();
+        if (!waitFor([&] { return console.state() == QProcess::NotRunning; }, 10000)) {
+            console.kill();
+            console.waitForFinished(5000);
+        }
+    }
+}
+
+void DesktopConsole::writeSettings(const QByteArray& extra, bool withServer)
+{
+    QByteArray ini = "[Setup]\r\nUsedPort=6\r\nZOVR=" + address +
+                     "\r\nUsed-Number=12\r\nUsed-PSW=secret\r\n[Sonstiges]\r\nStatistik=1\r\nShow=0\r\n";
+    if (withServer)
+        ini += "PultoraServer=" + address + "\r\nPultoraPort=" + QByteArray::number(relay->port()) +
+               "\r\nServerActiv=1\r\n";
+    ini += extra;
+    QFile f(dir.filePath("home/.config/Pultora/Pultora 2.0.ini"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(ini);
+}
+
+QByteArray DesktopConsole::settings() const
+{
+    QFile f(dir.filePath("home/.config/Pultora/Pultora 2.0.ini"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray DesktopConsole::setting(const QByteArray& section, const QByteArray& key) const
+{
+    QByteArray current;
+    for (QByteArray line : settings().split('\n')) {
+        line = line.trimmed();
+        if (line.startsWith('['))
+            current = line.mid(1, line.size() - 2);
+        else if (current.compare(section, Qt::CaseInsensitive) == 0 &&
+                 line.toLower().startsWith(key.toLower() + "="))
+            return line.mid(key.size() + 1);
+    }
+    return QByteArray();
+}
+
+QByteArray DesktopConsole::file(const char* name) const
+{
+    QFile f(dir.filePath(QStringLiteral("bin/") + QLatin1String(name)));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+quint64 DesktopConsole::startConsole()
+{
+    console.start();
+    if (!console.waitForStarted(10000))
+        return 0;
+    // The load's last step starts the link: the console is up once it logged on.
+    if (!waitFor([&] { return sim->loggedOn(); }))
+        return 0;
+    return x.findWindow(QStringLiteral("^Pultora 2\\.0$"));
+}
+
+bool DesktopConsole::closeConsole(quint64 window)
+{
+    if (!x.activate(window) || !x.type({QStringLiteral("alt+F4")}))
+        return false;
+    return waitFor([&] { return console.state() == QProcess::NotRunning; }) &&
+           waitFor([&] { return !sim->loggedOn(); });
+}
+
+bool DesktopConsole::waitFor(const std::function<bool()>& done, int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+} // namespace desktop

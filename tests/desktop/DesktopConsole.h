@@ -1,0 +1,44 @@
+#pragma once
+// The real program on a desktop of its own: a temporary program folder and
+// home, the simulated telephone system (and, when asked for, the console
+// server) in this process, and the console shown through the X server.
+#include "tests/desktop/XDesktop.h"
+#include "tests/sim/TelSim.h"
+#include "tests/sim/relay/ConsoleRelay.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace desktop {
+
+class DesktopConsole : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes the settings file the next start reads; extra: more INI lines (CR LF each).
+    void writeSettings(const QByteArray& extra = QByteArray(), bool withServer = false);
+    QByteArray settings() const;
+    QByteArray setting(const QByteArray& section, const QByteArray& key) const;
+    QByteArray file(const char* name) const;
+
+    // Starts the console and waits for its main window; the window's id, 0 when it did not come.
+    quint64 startConsole();
+    // Closes the console as an operator does (Alt+F4 on its window) and waits for its end.
+    bool closeConsole(quint64 window);
+
+    // Waits with this process's events running (the simulated system lives here).
+    static bool waitFor(const std::function<bool()>& done, int ms = 20000);
+
+    XDesktop x;
+    QTemporaryDir dir;
+    QByteArray address;
+    std::unique_ptr<telsim::TelSim> sim;
+    std::unique_ptr<telsim::ConsoleRelay> relay;
+    QProcess console;
+};
+
+} // namespace desktop

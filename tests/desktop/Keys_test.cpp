@@ -1,0 +1,105 @@
+// Keys typed on a keyboard reach the console's call control through the X
+// server, the window manager and the focused control, as an operator's do:
+// each key sends its message to the telephone system exactly once.
+#include "tests/desktop/DesktopConsole.h"
+
+namespace desktop {
+namespace {
+
+using List = QList<QByteArray>;
+
+class TypedKeys : public DesktopConsole {
+protected:
+    void SetUp() override
+    {
+        DesktopConsole::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        relay = std::make_unique<telsim::ConsoleRelay>(QHostAddress(QString::fromLatin1(address)));
+        ASSERT_TRUE(relay->start());
+        writeSettings(QByteArray(), true);
+    }
+
+    List sent() const
+    {
+        List out;
+        for (const QByteArray& m : sim->attendantIn)
+            out << m.toHex(' ').toUpper();
+        return out;
+    }
+    bool sentCount(int n) { return waitFor([&] { return sim->attendantIn.size() >= n; }); }
+
+    // Waits until the console has worked off every message the system sent so
+    // far: it hands a line state of the door station on to the console server
+    // after them, in order.
+    bool settled()
+    {
+        const int door = 13;
+        const QByteArray line = "1:SI" + QByteArray::number(1 + m_rounds % 2) + ";190";
+        const int before = int(relay->lines.count(line));
+        sim->reportLineState(door, 1 + m_rounds++ % 2);
+        return waitFor([&] { return relay->lines.count(line) > before; });
+    }
+
+    int m_rounds = 0;
+};
+
+TEST_F(TypedKeys, AnswerHoldParkReleaseDigitAndDialFromTheKeyboard)
+{
+    const quint64 main = startConsole();
+    ASSERT_NE(main, 0u);
+    ASSERT_TRUE(waitFor([&] { return sim->exchange.updateRequests > 0 && relay->receivingConnections() == 1; }));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(x.activate(main));
+    sim->attendantIn.clear();
+
+    // Two offered calls, one Space: the first call is answered, once.
+    sim->offerCall(148, 11, "0891234");
+    sim->offerCall(149, 12, "0897777");
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(x.type({"space"}));
+    ASSERT_TRUE(sentCount(1));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(sent(), (List{"7E 00 02 00 94"}));
+
+    // F5 holds the call; F2 answers the other offered call; F6 parks it
+    // (the park code en bloc, then the first free position).
+    ASSERT_TRUE(x.type({"F5"}));
+    ASSERT_TRUE(sentCount(2));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(x.type({"F2"}));
+    ASSERT_TRUE(sentCount(3));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(x.type({"F6"}));
+    ASSERT_TRUE(sentCount(5));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(sent(), (List{"7E 00 02 00 94", "7E 04 00", "7E 00 02 00 95", "45 4B 45 46", "40 41"}));
+
+    // A new call: F2 answers it, F3 releases it; a digit sends its one key
+    // message (digits travel as 0x40 + their value, 0 as ten).
+    sim->offerCall(150, 11, "0891234");
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(x.type({"F2"}));
+    ASSERT_TRUE(sentCount(6));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(x.type({"F3"}));
+    ASSERT_TRUE(sentCount(7));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(x.type({"5"}));
+    ASSERT_TRUE(sentCount(8));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(sent().mid(5), (List{"7E 00 02 00 96", "7E 01 00", "40 45"}));
+
+    // Space with no call offered opens the dial dialog; the typed number is dialled.
+    ASSERT_TRUE(x.type({"space"}));
+    const quint64 dialog = x.findWindow(QStringLiteral("^New$"));
+    ASSERT_NE(dialog, 0u);
+    ASSERT_TRUE(x.activate(dialog));
+    ASSERT_TRUE(x.type({"1", "0", "2", "Return"}));
+    ASSERT_TRUE(waitFor([&] { return sim->exchange.dialled.contains("102"); }));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(sent().mid(8), (List{"45 41 4A 42"}));
+}
+
+} // namespace
+} // namespace desktop

@@ -1,0 +1,166 @@
+#include "tests/desktop/XDesktop.h"
+
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+
+namespace desktop {
+namespace {
+
+void stop(std::unique_ptr<QProcess>& p)
+{
+    if (!p || p->state() == QProcess::NotRunning)
+        return;
+    p->terminate();
+    if (!p->waitForFinished(5000)) {
+        p->kill();
+        p->waitForFinished(5000);
+    }
+}
+
+int field(const QByteArray& text, const char* label)
+{
+    const QRegularExpression re(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(label)));
+    const auto m = re.match(QString::fromLatin1(text));
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+} // namespace
+
+XDesktop::~XDesktop()
+{
+    stop(m_manager);
+    stop(m_server);
+}
+
+QStringList XDesktop::missingTools()
+{
+    QStringList missing;
+    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo"})
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            missing << QLatin1String(tool);
+    return missing;
+}
+
+bool XDesktop::start(QString* error)
+{
+    // The server picks a free display and writes its number to standard output.
+    m_server = std::make_unique<QProcess>();
+    m_server->setProcessChannelMode(QProcess::SeparateChannels);
+    m_server->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                            QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    QByteArray number;
+    const QDeadlineTimer deadline(15000);
+    while (!number.endsWith('\n') && !deadline.hasExpired() && m_server->state() != QProcess::NotRunning) {
+        m_server->waitForReadyRead(200);
+        number += m_server->readAllStandardOutput();
+    }
+    if (!number.endsWith('\n')) {
+        *error = QStringLiteral("Xvfb named no display: ") + QString::fromLocal8Bit(m_server->readAllStandardError());
+        return false;
+    }
+    m_display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+
+    m_manager = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    m_manager->setProcessEnvironment(env);
+    m_manager->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_manager->setStandardOutputFile(QProcess::nullDevice());
+    m_manager->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    const QDeadlineTimer managerDeadline(15000);
+    while (!windowManagerReady()) {
+        if (managerDeadline.hasExpired() || m_manager->state() == QProcess::NotRunning) {
+            *error = QStringLiteral("openbox did not take the display ") + m_display;
+            return false;
+        }
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+bool XDesktop::windowManagerReady() const
+{
+    QByteArray out;
+    return run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, &out,
+               5000) &&
+           out.contains("window id");
+}
+
+bool XDesktop::run(const QString& program, const QStringList& args, QByteArray* out, int timeoutMs) const
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    if (!p.waitForStarted(5000))
+        return false;
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished(5000);
+        return false;
+    }
+    if (out)
+        *out = p.readAllStandardOutput();
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+quint64 XDesktop::findWindow(const QString& titlePattern, int timeoutMs) const
+{
+    QByteArray out;
+    if (!xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                  QStringLiteral("--name"), titlePattern},
+                 &out, timeoutMs))
+        return 0;
+    const QList<QByteArray> ids = out.trimmed().split('\n');
+    return ids.size() == 1 ? ids[0].toULongLong() : 0;
+}
+
+bool XDesktop::activate(quint64 window) const
+{
+    return xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
+}
+
+bool XDesktop::type(const QStringList& keys) const
+{
+    return xdotool(QStringList{QStringLiteral("key")} + keys);
+}
+
+QRect XDesktop::frame(quint64 window) const
+{
+    QByteArray info, extents;
+    if (!run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)}, &info) ||
+        !run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_FRAME_EXTENTS")},
+             &extents))
+        return QRect();
+    // _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
+    const QRegularExpression re(QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"));
+    const auto m = re.match(QString::fromLatin1(extents));
+    if (!m.hasMatch())
+        return QRect();
+    const int left = m.captured(1).toInt(), right = m.captured(2).toInt();
+    const int top = m.captured(3).toInt(), bottom = m.captured(4).toInt();
+    return QRect(field(info, "Absolute upper-left X") - left, field(info, "Absolute upper-left Y") - top,
+                 field(info, "Width") + left + right, field(info, "Height") + top + bottom);
+}
+
+QByteArray XDesktop::wmState(quint64 window) const
+{
+    QByteArray out;
+    if (!run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QStringLiteral("WM_STATE")}, &out))
+        return QByteArray();
+    const QRegularExpression re(QStringLiteral("window state:\\s*(\\w+)"));
+    const auto m = re.match(QString::fromLatin1(out));
+    return m.hasMatch() ? m.captured(1).toLatin1() : QByteArray();
+}
+
+bool XDesktop::isActive(quint64 window) const
+{
+    QByteArray out;
+    return xdotool({QStringLiteral("getactivewindow")}, &out, 5000) && out.trimmed().toULongLong() == window;
+}
+
+} // namespace desktop

@@ -1,0 +1,57 @@
+#pragma once
+// A desktop of its own for tests: Xvfb on a display the server picks itself,
+// openbox as its window manager, and the X tools that type keys and read what
+// the window manager did. Everything it starts ends with it, also when a test fails.
+#include <QByteArray>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace desktop {
+
+class XDesktop {
+public:
+    XDesktop() = default;
+    ~XDesktop();
+    XDesktop(const XDesktop&) = delete;
+    XDesktop& operator=(const XDesktop&) = delete;
+
+    // The programs a desktop needs that are not installed (empty: all there).
+    static QStringList missingTools();
+    // Starts the server and the window manager; false, with the reason in *error, when either fails.
+    bool start(QString* error);
+    QString display() const { return m_display; }
+
+    // Runs an X tool on this display; false when it fails or does not end within timeoutMs.
+    bool run(const QString& program, const QStringList& args, QByteArray* out = nullptr, int timeoutMs = 20000) const;
+    bool xdotool(const QStringList& args, QByteArray* out = nullptr, int timeoutMs = 20000) const
+    {
+        return run(QStringLiteral("xdotool"), args, out, timeoutMs);
+    }
+
+    // The one visible top-level window whose title matches the pattern, waiting
+    // for it up to timeoutMs; 0 when there is none.
+    quint64 findWindow(const QString& titlePattern, int timeoutMs = 20000) const;
+    // Activates a window, typing focus included; false when the window manager did not.
+    bool activate(quint64 window) const;
+    // Types keys through the X server (XTest), as a keyboard does, into the focused window.
+    bool type(const QStringList& keys) const;
+
+    // The window's outer frame on the screen, title bar included (invalid when unknown).
+    QRect frame(quint64 window) const;
+    // "Normal", "Iconic", or empty for a window that is not mapped.
+    QByteArray wmState(quint64 window) const;
+    // Whether the window manager says it is the active window.
+    bool isActive(quint64 window) const;
+
+private:
+    bool windowManagerReady() const;
+
+    std::unique_ptr<QProcess> m_server;
+    std::unique_ptr<QProcess> m_manager;
+    QString m_display;
+};
+
+} // namespace desktop
