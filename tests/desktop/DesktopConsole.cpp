@@ -53,7 +53,7 @@ void DesktopConsole::SetUp()
     QDir(dir.path()).mkpath("home/.config/Pultora");
     QDir(dir.path()).mkpath("run");
     QFile::setPermissions(dir.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    for (const QString& f : bin.entryList({"Pultora", "*.so", "kuvcrypt.ini"}, QDir::Files))
+    for (const QString& f : bin.entryList({"Pultora", "*.so", "kuvcrypt.ini", "vf.adb"}, QDir::Files))
         ASSERT_TRUE(QFile::copy(bin.filePath(f), dir.filePath("bin/" + f))) << f.toStdString();
     for (const QString& f : QDir(bin.filePath("Language")).entryList(QDir::Files))
         ASSERT_TRUE(QFile::copy(bin.filePath("Language/" + f), dir.filePath("bin/Language/" + f)));

@@ -33,11 +33,11 @@ TEST_F(ConsoleWindow, StaysWhereItWasOverFiveStartsWithItsTitleBarOnTheScreen)
 
 TEST_F(ConsoleWindow, RestoresAfterMinimiseWithTheToolbarAndABlfPageShown)
 {
-    writeSettings("ShowToolbar=1\r\n[Blf1]\r\nBLF_Show=1\r\n");
+    writeSettings("ShowToolbar=1\r\n[Blf1]\r\nBLF_Show=1\r\nCaption=Front desk\r\n");
     const quint64 main = startConsole();
     ASSERT_NE(main, 0u);
     const quint64 toolbar = x.findWindow(QStringLiteral("^Toolbar$"));
-    const quint64 blf = x.findWindow(QStringLiteral("^BLF 1$"));
+    const quint64 blf = x.findWindow(QStringLiteral("^Front desk$"));
     ASSERT_NE(toolbar, 0u);
     ASSERT_NE(blf, 0u);
     for (int round = 1; round <= 2; ++round) {
