@@ -2,12 +2,12 @@
 // procedures that carry out console-server requests. Parsers must never read
 // outside a message or a table; their errors are LinkError only.
 #include "console/core/Conversions.h"
-#include "console/link/Codecs.h"
-#include "console/link/Comm.h"
-#include "console/link/LinkError.h"
+#include "console/protocol/Codecs.h"
+#include "console/protocol/Comm.h"
+#include "console/protocol/LinkError.h"
 #include "tests/support/QuietLinkServices.h"
-#include "console/link/MessageFields.h"
-#include "console/link/OperatorView.h"
+#include "console/protocol/MessageFields.h"
+#include "console/protocol/OperatorView.h"
 
 #include <cstddef>
 #include <cstdint>

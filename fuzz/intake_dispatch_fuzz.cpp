@@ -3,10 +3,10 @@
 // stay inside the message and the tables; errors end as error records.
 #include "console/core/CallBar.h"
 #include "console/core/ConsoleWindow.h"
-#include "console/link/Comm.h"
-#include "console/link/Intake.h"
+#include "console/protocol/Comm.h"
+#include "console/intake/Intake.h"
 #include "tests/support/QuietLinkServices.h"
-#include "console/link/SetupTimers.h"
+#include "console/intake/SetupTimers.h"
 
 #include <QTemporaryDir>
 #include <cstddef>

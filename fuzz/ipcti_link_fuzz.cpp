@@ -1,10 +1,10 @@
 // Arbitrary bytes as the gateway's UDP replies and as its TCP stream, cut at
 // arbitrary points, into the IP CTI link before and after the log-on. Nothing
 // may be read outside a datagram or a frame.
-#include "console/link/IpCtiFrame.h"
-#include "console/link/IpLinkHost.h"
+#include "console/links/IpCtiFrame.h"
+#include "console/links/IpLinkHost.h"
 #include "tests/support/QuietLinkServices.h"
-#include "console/link/Modul_Brontal_IP.h"
+#include "console/links/Modul_Brontal_IP.h"
 
 #include <QCoreApplication>
 #include <cstddef>

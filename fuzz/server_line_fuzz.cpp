@@ -1,7 +1,7 @@
 // Arbitrary console-server lines into the line reader: a line it accepts
 // carries only a known line state and numbers of dial characters that fit
 // their fields, whatever came over the network.
-#include "console/link/ConsoleServerLine.h"
+#include "console/server/ConsoleServerLine.h"
 
 #include <cstddef>
 #include <cstdint>

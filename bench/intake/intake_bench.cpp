@@ -1,8 +1,8 @@
 // Cost of taking in what the telephone system reports: a full port list and a
 // stream of line states through the IP link's dispatch into the tables, and
 // an offered call (its port lookup walks the whole port table).
-#include "console/link/Comm.h"
-#include "console/link/Intake.h"
+#include "console/protocol/Comm.h"
+#include "console/intake/Intake.h"
 #include "tests/support/QuietLinkServices.h"
 
 #include <QTemporaryDir>

@@ -4,7 +4,7 @@
 // repainted call bar, of the port table's load, and of a language text.
 // The phone book is not the own database, so no VIP lookup runs.
 #include "bench/support/ProgramFolder.h"
-#include "console/link/CallBarEntries.h"
+#include "console/intake/CallBarEntries.h"
 #include "tests/console/callcontrol/CallRoadRig.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "console/blf/frm_Blf.h"
 #include "console/core/ConsoleCore.h"
 #include "console/core/Conversions.h"
-#include "console/link/BlfStatus.h"
+#include "console/intake/BlfStatus.h"
 #include "console/window/frm_main.h"
 #include "platform/com/ComControlSite.h"
 #include "platform/com/ComDispatch.h"

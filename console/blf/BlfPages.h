@@ -6,7 +6,7 @@
 // message intake calls after it recorded a state).
 #include "console/blf/BlfKeyTable.h"
 #include "console/blf/BlfPaint.h"
-#include "console/link/BlfPainter.h"
+#include "console/intake/BlfPainter.h"
 
 #include <QByteArray>
 #include <QMargins>

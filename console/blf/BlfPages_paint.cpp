@@ -2,7 +2,7 @@
 #include "console/blf/BlfPages.h"
 #include "console/blf/frm_Blf.h"
 #include "console/core/ConsoleCore.h"
-#include "console/link/PortRecords.h"
+#include "console/protocol/PortRecords.h"
 #include "console/window/frm_main.h"
 #include "platform/com/ComControlSite.h"
 

@@ -1,7 +1,7 @@
 #include "console/blf/BlfPaint.h"
 
 #include "console/core/ConsoleCore.h"
-#include "console/link/PortRecords.h"
+#include "console/protocol/PortRecords.h"
 
 namespace pultora {
 

@@ -2,7 +2,7 @@
 
 #include "console/core/ConsolePaths.h"
 #include "console/core/ErrorRecord.h"
-#include "console/core/Prompter.h"
+#include "platform/prompt/Prompter.h"
 #include "platform/ini/IniFileCache.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #include "console/window/CommLinkCommands.h"
 
-#include "console/link/Comm.h"
-#include "console/link/PortMessages.h"
+#include "console/protocol/Comm.h"
+#include "console/intake/PortMessages.h"
 
 namespace pultora {
 

@@ -1,6 +1,6 @@
 #include "console/window/CommandDispatcher.h"
 
-#include "console/blf/BlfEditContext.h"
+#include "console/window/BlfEditContext.h"
 #include "console/core/ConsoleCore.h"
 #include "console/core/Conversions.h"
 #include "console/window/BlfKeyCommands.h"

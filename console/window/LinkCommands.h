@@ -2,7 +2,7 @@
 // The telephone-system commands that the menus, the BLF key menu, the feature
 // indicators and the result list give. CommLinkCommands carries them out on the
 // console's attendant protocol; tests record them.
-#include "console/link/FeatureCodes.h"
+#include "console/protocol/FeatureCodes.h"
 
 #include <QByteArray>
 

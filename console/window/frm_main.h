@@ -5,8 +5,8 @@
 // through narrow interfaces.
 #include "console/core/ConsoleWindow.h"
 #include "console/core/WindowServices.h"
-#include "console/link/OperatorView.h"
-#include "console/link/StatusListView.h"
+#include "console/protocol/OperatorView.h"
+#include "console/intake/StatusListView.h"
 #include "console/window/Geometry.h"
 #include "platform/ui/ImageList.h"
 

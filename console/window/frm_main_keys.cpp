@@ -2,7 +2,7 @@
 // focused control gets them) and the call bar's chosen entries.
 #include "console/window/frm_main.h"
 
-#include "console/link/CallControl.h"
+#include "console/calls/CallControl.h"
 #include "console/window/Geometry.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/KuvListBox.h"

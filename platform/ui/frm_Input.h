@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/core/Prompter.h"
+#include "platform/prompt/Prompter.h"
 
 #include <QDialog>
 #include <optional>

@@ -3,7 +3,7 @@
 // their defaults, no port file, a fixed language text, no pauses, no dialogs,
 // number exports that pass the number through. Error records are counted.
 // A program that needs one answer otherwise overrides that one function.
-#include "console/link/LinkServices.h"
+#include "console/protocol/LinkServices.h"
 
 namespace pultora {
 

@@ -1,9 +1,9 @@
 // The real program in a program folder and home of its own, against the
 // simulated telephone system and console server, with a second console on
 // the server played by the test.
-#include "console/link/ConsoleServerLink.h"
+#include "console/server/ConsoleServerLink.h"
 #include "tests/console/callcontrol/CallRoadRig.h"
-#include "tests/console/link/LinkFakes.h"
+#include "tests/console/protocol/LinkFakes.h"
 #include "tests/sim/TelSim.h"
 #include "tests/sim/relay/ConsoleRelay.h"
 

@@ -4,7 +4,7 @@
 // write into the one call log of WindowFixture.
 #include "WindowFixture.h"
 
-#include "console/blf/BlfEditContext.h"
+#include "console/window/BlfEditContext.h"
 #include "console/window/BlfKeyEditor.h"
 #include "console/window/LinkCommands.h"
 #include "console/window/PhoneBookCommands.h"

@@ -1,9 +1,9 @@
 // The operator's keys and clicks on the real main window.
 #include "console/core/CallBar.h"
-#include "console/link/CallControl.h"
-#include "console/link/Comm.h"
-#include "console/link/LinkPorts.h"
-#include "console/link/LinkServices.h"
+#include "console/calls/CallControl.h"
+#include "console/protocol/Comm.h"
+#include "console/protocol/LinkPorts.h"
+#include "console/protocol/LinkServices.h"
 #include "platform/ui/KuvListBox.h"
 #include "platform/ui/ListControl.h"
 #include "tests/console/window/WindowFixture.h"

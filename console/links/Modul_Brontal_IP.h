@@ -1,0 +1,100 @@
+#pragma once
+// The IP CTI link: the UDP service request to the gateway, the TCP connection
+// it names, the log-on, the frame reader and the keep-alive ping.
+#include <QByteArray>
+#include <QHostAddress>
+#include <QObject>
+#include <QTimer>
+
+#include "console/links/IpCtiFrame.h"
+#include "console/protocol/LinkPorts.h"
+#include "platform/net/TcpSocket.h"
+#include "platform/net/UdpPort.h"
+
+namespace pultora {
+
+class IpLinkHost;
+class LinkServices;
+class OperatorView;
+
+class BrontalIpLink : public QObject, public CtiTcpPort {
+    Q_OBJECT
+public:
+    // view may be null (no window yet): status texts and the pointer are then not shown.
+    BrontalIpLink(LinkServices& services, OperatorView* view, IpLinkHost& host, QObject* parent = nullptr);
+    ~BrontalIpLink() override;
+
+    // The sender's way onto the TCP connection (it frames and traces).
+    bool Connected() const override;
+    void SendData(const QByteArray& frame) override;
+
+    // Starts the link: service request to port 5100 of Setup/ZOVR.
+    void InitBrontalIP();
+    // The IP part of the link end: link-close frame, 0.3 s pause, close; UDP port off.
+    void CloseLink();
+
+    // The log-on frame for the user number and password, or empty when it
+    // cannot be built (the reason is traced, never the password or digest).
+    QByteArray Make_CTI_Logon_User_Send(const QByteArray& user, const QByteArray& password);
+    void SendeUDP(const QByteArray& datagram);
+    void SendeWinsock(const QByteArray& frame);
+    void JX_messageSelector(const QByteArray& datagram, const QByteArray& address, quint16 port);
+
+    bool CtiLoggedOn() const { return loggedOn_; }
+    void SetCtiLoggedOn(bool on) { loggedOn_ = on; }
+    bool ServiceRequestPending() const { return servicePending_; }
+    const CtiFixedFrames& Frames() const { return frames_; }
+    // Received bytes not yet taken as frames.
+    qsizetype PendingBytes() const { return splitter_.pending(); }
+
+    // Event handlers and timer ticks, callable directly.
+    void UDPPort1_DataIn(const QByteArray& datagram, const QByteArray& address, quint16 port);
+    void UDPPort1_Error(int code, const QByteArray& description);
+    void Winsock1_DataArrival();
+    // Received TCP bytes: before the log-on each whole frame is handled at
+    // once; afterwards the reader takes them.
+    void TakeReceived(const QByteArray& bytes);
+    void Winsock1_Close();
+    void findPhone_Timer();
+    void Time1GetIP_Timer();
+    void ipAliveTimer_Timer();
+
+    QTimer& findPhone() { return findPhone_; }
+    QTimer& Time1GetIP() { return time1GetIP_; }
+    QTimer& ipAliveTimer() { return ipAliveTimer_; }
+    net::UdpPort& UDPPort1() { return udp_; }
+    net::TcpSocket& Winsock1() { return tcp_; }
+
+signals:
+    // An attendant message of the system, 0xBD in front (for OnBrontalIpTarnel).
+    void attendantMessage(const QByteArray& message);
+    // The log-on reply OK: the set-up requests begin.
+    void loggedOn();
+    // The connection closed while logged on: the line-error flashing begins.
+    void linkLost();
+
+private:
+    void handleFrameBeforeLogOn(const QByteArray& frame);
+    void handleLogonReply(const QByteArray& frame);
+    void streamOutOfStep(const QByteArray& what);
+    void status(const QByteArray& text);
+    void trace(const QByteArray& prefix, const QByteArray& text, int mode);
+    bool fromGateway(const QByteArray& address) const;
+
+    LinkServices& services_;
+    OperatorView* view_;
+    IpLinkHost& host_;
+    net::UdpPort udp_;
+    net::TcpSocket tcp_;
+    QTimer findPhone_;
+    QTimer time1GetIP_;
+    QTimer ipAliveTimer_;
+    CtiFixedFrames frames_;
+    CtiFrameSplitter splitter_;
+    QHostAddress gateway_;
+    bool loggedOn_ = false;
+    bool servicePending_ = false;
+    bool foreignAnswerRecorded_ = false;   // this start's record of a stranger's answer
+};
+
+} // namespace pultora

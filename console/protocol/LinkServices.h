@@ -1,0 +1,56 @@
+#pragma once
+// What the attendant protocol needs of the console core and the utility library:
+// settings, the port table file, language texts, trace and error log, pauses,
+// the input dialog, the beep, and the three number exports of KuvSoft.
+// CoreLinkServices implements it on ConsoleCore; tests and fuzz targets use fakes.
+#include "console/core/ErrorRecord.h"
+#include "platform/prompt/Prompter.h"
+
+#include <QByteArray>
+#include <cstdint>
+
+namespace pultora {
+
+class LinkServices {
+public:
+    virtual ~LinkServices() = default;
+
+    // Per-user settings store (application "Pultora 2.0"); absent key -> def.
+    virtual QByteArray GetSetting(const QByteArray& section, const QByteArray& key,
+                                  const QByteArray& def = QByteArray()) const = 0;
+    virtual void SaveSetting(const QByteArray& section, const QByteArray& key,
+                             const QByteArray& value) = 0;
+    // One value of the port table file "PULTOVPL.cfg" (lese_ini); empty when absent.
+    virtual QByteArray ReadPortFile(const QByteArray& section, const QByteArray& key) const = 0;
+    // Language text by number from section "Language".
+    virtual QByteArray lese_Sprache(int number) const = 0;
+    // Language text by number from another section of the text file (e.g. "Statistik").
+    virtual QByteArray lese_Sprache_Section(int number, const QByteArray& section) const
+    {
+        return section == "Language" ? lese_Sprache(number) : QByteArray();
+    }
+
+    virtual bool TraceActive() const = 0;
+    virtual void Trace_Out(const QByteArray& prefix, const QByteArray& text, int mode) = 0;
+    virtual void Write_ErrorLog(const ErrorRecord& record) = 0;
+
+    // Pause with event processing; handlers may run and change any state meanwhile.
+    virtual void Warte(double seconds) = 0;
+    // Lets pending events run once.
+    virtual void DoEvents() = 0;
+
+    virtual QByteArray Show_Input(const InputRequest& request) = 0;
+    virtual void Beep() = 0;
+
+    // The console telephone's key codes read at start-up (Setup/KeyService 18, Setup/KeyOK 17).
+    virtual int KeyService() const = 0;
+    virtual int KeyOK() const = 0;
+
+    // KuvSoft: en-bloc dial codes of a number; a call reference as high and low
+    // byte; the dialling form of a number (mode 1 when the operator dials).
+    virtual QByteArray MAKE_ENB_DIAL(const QByteArray& digits) = 0;
+    virtual void MAKE_WEG_ID(int16_t id, int16_t& high, int16_t& low) = 0;
+    virtual QByteArray CHANGE_TEL_FORMAT(const QByteArray& number, int mode) = 0;
+};
+
+} // namespace pultora
