@@ -19,7 +19,7 @@ constexpr double kOffset = 500;                               // from the main w
 struct TwipsBox {
     double left, top, width, height;
 };
-constexpr TwipsBox kPicture{240, 240, 1215, 1215};
+constexpr TwipsBox kPicture{240, 240, 1215, 810};
 constexpr TwipsBox kLabel1{1680, 240, 3690, 375};
 constexpr TwipsBox kFrame1{1680, 720, 3690, 1935};
 constexpr TwipsBox kLegal{120, 360, 3450, 1005};
