@@ -4,6 +4,9 @@
 #include "console/blf/BlfKeyEditing.h"
 #include "console/blf/BlfPages.h"
 #include "console/core/ConsoleCore.h"
+#include "console/service/ContactFinder.h"
+#include "console/service/ContextSupportFacts.h"
+#include "console/service/ServiceCommands.h"
 #include "console/window/ConsoleContext.h"
 #include "console/window/MainWindowHost.h"
 
@@ -22,6 +25,8 @@ ConsoleWindowHost::~ConsoleWindowHost()
         m_context->intake.hooks.blfPainter = nullptr;
     m_companions.reset();
     m_blfKeys.reset();
+    m_service.reset();
+    m_contacts.reset();
     m_blf.reset();
     m_context.reset();
 }
@@ -36,6 +41,11 @@ void ConsoleWindowHost::Show_Main()
         m_blfKeys = std::make_unique<BlfKeyEditing>(m_core, *m_blf);
         if (!m_context->seams.blf)
             m_context->seams.blf = m_blfKeys.get();
+        m_contacts = std::make_unique<NoContactFolders>();
+        ConsoleContext* context = m_context.get();
+        m_service = std::make_unique<ServiceCommands>(m_core, [context] { return LinkSupportFacts(*context); }, *m_contacts);
+        if (!m_context->seams.service)
+            m_context->seams.service = m_service.get();
         parts.directory = m_parts.directory;
         parts.companions = m_parts.companions ? m_parts.companions : m_companions.get();
         parts.workArea = m_parts.workArea;

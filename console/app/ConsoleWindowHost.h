@@ -14,7 +14,9 @@ class BlfKeyEditing;
 class BlfPages;
 class ConsoleContext;
 class ConsoleCore;
+class ContactFinder;
 class MainWindowHost;
+class ServiceCommands;
 
 class ConsoleWindowHost : public MainWindowSeam {
 public:
@@ -38,6 +40,8 @@ private:
     std::unique_ptr<BlfPages> m_blf;
     std::unique_ptr<BlfCompanions> m_companions;
     std::unique_ptr<BlfKeyEditing> m_blfKeys;
+    std::unique_ptr<ContactFinder> m_contacts;
+    std::unique_ptr<ServiceCommands> m_service;
     std::unique_ptr<MainWindowHost> m_host;
 };
 

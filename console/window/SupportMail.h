@@ -19,7 +19,10 @@ public:
 
     // Nothing for an address shorter than two characters or one that is not a
     // single plain address. attachLog 1 attaches Log.trc when it exists;
-    // withSupportText puts the support text into the body.
+    // withSupportText puts the support text into the body. When the mail
+    // program cannot take it, a mailto: request goes to the desktop instead:
+    // with the support text it asks for the log, after a message saying so;
+    // without, it carries only the address.
     void Send_SupportMail(const QByteArray& address, const QByteArray& subject, int16_t attachLog,
                           bool withSupportText);
 

@@ -32,7 +32,7 @@ void UnbuiltWindows::SetPageResizerAttached(QWidget*, bool) {}
 void UnbuiltWindows::Show_frm_import(QWidget*) { notBuilt("frm_import", "port-list window"); }
 void UnbuiltWindows::Show_frm_about(QWidget*) { notBuilt("frm_about", "about window"); }
 
-QByteArray UnbuiltWindows::Make_SupportText()
+QByteArray UnbuiltWindows::Make_SupportText(int16_t)
 {
     notBuilt("Make_SupportText", "support text");
     return QByteArray();

@@ -27,7 +27,7 @@ public:
     void SetPageResizerAttached(QWidget* page, bool attached) override;
     void Show_frm_import(QWidget* owner) override;
     void Show_frm_about(QWidget* owner) override;
-    QByteArray Make_SupportText() override;
+    QByteArray Make_SupportText(int16_t mode) override;
     void getUserAppointments(const QByteArray& address, const QByteArray& name) override;
     void Suche_Telefonbuch(int16_t field) override;
     void Show_Book_Details() override;

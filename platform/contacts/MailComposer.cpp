@@ -18,22 +18,24 @@ QStringList MailComposer::XdgEmailArguments(const MailDraft& draft)
     return args;
 }
 
-bool MailComposer::Compose(const MailDraft& draft, std::function<void(const MailOutcome&)> done)
+bool MailComposer::Compose(const MailDraft& draft, std::function<void(const MailOutcome&)> done, Fallback fallback)
 {
     const std::optional<QString> address = SingleMailAddress(draft.address);
     if (!address)
         return false;
     MailDraft checked = draft;
     checked.address = *address;
-    const QString mailto = MailtoUrl(checked);
     ProcessStarter& starter = m_starter;
     starter.start(QStringLiteral("xdg-email"), XdgEmailArguments(checked),
-                  [&starter, mailto, done](bool started, int exitCode) {
+                  [&starter, checked, done, fallback](bool started, int exitCode) {
                       if (started && exitCode == 0) {
                           if (done)
                               done({QStringLiteral("xdg-email"), true, 0});
                           return;
                       }
+                      MailDraft request = fallback ? fallback(checked) : checked;
+                      request.address = checked.address;
+                      const QString mailto = MailtoUrl(request);
                       starter.start(QStringLiteral("xdg-open"), {mailto}, [done](bool started, int exitCode) {
                           if (done)
                               done({QStringLiteral("xdg-open"), started, exitCode});

@@ -16,14 +16,21 @@ struct MailOutcome {
 };
 
 // Opens a new mail in the desktop's mail program: xdg-email with the draft;
-// when that fails, the draft's "mailto:" request through xdg-open (without the
+// when that fails, a "mailto:" request through xdg-open (without the
 // attachments). Never waits: the outcome is reported later.
 class MailComposer {
 public:
+    // The draft of the "mailto:" request, made from the checked draft when
+    // xdg-email has failed; it may tell the operator first. Its address is
+    // always the checked one.
+    using Fallback = std::function<MailDraft(const MailDraft& checked)>;
+
     explicit MailComposer(ProcessStarter& starter) : m_starter(starter) {}
     // False, and nothing started, when the draft's address is not one plain
-    // address (SingleMailAddress).
-    bool Compose(const MailDraft& draft, std::function<void(const MailOutcome&)> done = {});
+    // address (SingleMailAddress). Without a fallback the request carries the
+    // draft itself.
+    bool Compose(const MailDraft& draft, std::function<void(const MailOutcome&)> done = {},
+                 Fallback fallback = {});
 
     // The argument list of xdg-email for a draft whose address was checked.
     static QStringList XdgEmailArguments(const MailDraft& draft);

@@ -14,6 +14,7 @@
 #include "console/links/SystemInterface.h"
 #include "console/window/ComControls.h"
 #include "console/window/ConsoleContext.h"
+#include "console/window/ServiceWindows.h"
 #include "platform/settings/MemoryCredentialStore.h"
 #include "platform/ui/ListControl.h"
 #include "platform/ui/MenuBar.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include "tests/sim/TelSim.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -270,3 +272,28 @@ TEST_F(ConsoleTest, StopInsideTheLoadsPauseEndsWithoutAnErrorRecord)
 }
 
 } // namespace
+
+TEST_F(ConsoleTest, ServiceCommandsReachTheAboutWindowAndTheLinkValues)
+{
+    host->Show_Main();
+    ConsoleState& state = console().comm.state;
+    state.SystemText = "R17.2";
+    state.OwnPortIndex = 12;
+    state.OwnNumber = "200";
+    console().intake.dispatch.DisplayType = 7;
+    ASSERT_NE(console().seams.service, nullptr);
+    const QByteArray text = console().seams.service->Make_SupportText(1);
+    EXPECT_TRUE(text.contains("\r\nUsed System Software: R17.2\r\nUsed VPL Port and Number: 12/200\r\n"
+                              "Used Interface: 6\r\nUsed Display: 7\r\n"))
+        << text.toStdString();
+
+    QString aboutTitle;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* about = QApplication::activeModalWidget()) {
+            aboutTitle = about->objectName() + " " + about->windowTitle();
+            about->close();
+        }
+    });
+    window().MenuBar1().item("HelpAbout").action()->trigger();
+    EXPECT_EQ(aboutTitle, "frm_about " + window().windowTitle());
+}

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QCoreApplication>
 #include <QThread>
+#include <QUrl>
 #include <atomic>
 
 using namespace pultora;
@@ -237,11 +238,18 @@ TEST_F(Dispatcher, SupportMailGoesToTheSupportAddressWithTheLogAndTheSupportText
               QStringList({"--utf8", "--subject", "Need support for Pultora 2.0", "--body", "Line 1\r\nLine 2",
                            "--attach", QFileInfo(core->paths().File_Log).absoluteFilePath(),
                            q(core->SupportAddress())}));
-    // Without a mail program the mailto: request goes to xdg-open.
+    // Without a mail program: first the message naming the log, then the
+    // mailto: request through xdg-open, its body asking for the log too.
+    const QString log = QFileInfo(core->paths().File_Log).absoluteFilePath();
     processes.finish(0, true, 3);
+    ASSERT_EQ(prompter->prompts.size(), 1);
+    EXPECT_EQ(prompter->prompts[0].text, "PLEASE attached the file:\r\n\r\n" + log.toLatin1());
+    EXPECT_EQ(prompter->prompts[0].style, Msg::Information);
     ASSERT_EQ(processes.starts.size(), 2);
     EXPECT_EQ(starts().last(), "xdg-open mailto:" + q(core->SupportAddress()) +
-                                   "?Subject=Need%20support%20for%20Pultora%202.0&Body=Line%201%0D%0ALine%202");
+                                   "?Subject=Need%20support%20for%20Pultora%202.0&Body=Line%201%0D%0ALine%202"
+                                   "%0D%0A%21%21%21%21%21%21%21%21%21%21%21%20PLEASE%20attached%20the%20file%3A%20" +
+                                   QString::fromLatin1(QUrl::toPercentEncoding(log)));
 
     core->SaveSetting("Sonstiges", "Supportadr", "help@example.org");
     QFile::remove(core->paths().File_Log);
@@ -265,6 +273,10 @@ TEST_F(Dispatcher, MailToTheRowAddressStartsOnlyForOnePlainAddress)
     w.setMenuCaption("popB_Email", " anna@example.com ");
     click("popB_Email");
     EXPECT_EQ(starts(), QStringList({"xdg-email --utf8 anna@example.com"}));
+    // Without a mail program: the address alone, and no message.
+    processes.finish(0, false, -1);
+    EXPECT_EQ(starts().last(), "xdg-open mailto:anna@example.com");
+    EXPECT_TRUE(prompter->prompts.isEmpty());
 }
 
 TEST_F(Dispatcher, RunningStatisticsViewerIsRaisedInsteadOfStarted)
