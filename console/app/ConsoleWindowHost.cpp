@@ -1,5 +1,6 @@
 #include "console/app/ConsoleWindowHost.h"
 
+#include "console/app/PhoneBookScreens.h"
 #include "console/blf/BlfCompanions.h"
 #include "console/blf/BlfKeyEditing.h"
 #include "console/blf/BlfPages.h"
@@ -23,6 +24,7 @@ ConsoleWindowHost::~ConsoleWindowHost()
     m_companions.reset();
     m_blfKeys.reset();
     m_blf.reset();
+    m_phoneBook.reset();
     m_context.reset();
 }
 
@@ -36,7 +38,10 @@ void ConsoleWindowHost::Show_Main()
         m_blfKeys = std::make_unique<BlfKeyEditing>(m_core, *m_blf);
         if (!m_context->seams.blf)
             m_context->seams.blf = m_blfKeys.get();
-        parts.directory = m_parts.directory;
+        m_phoneBook = std::make_unique<PhoneBookScreens>(m_core, &m_context->registry);
+        if (!m_context->seams.phoneBook)
+            m_context->seams.phoneBook = m_phoneBook.get();
+        parts.directory = m_parts.directory ? m_parts.directory : &m_phoneBook->own();
         parts.companions = m_parts.companions ? m_parts.companions : m_companions.get();
         parts.workArea = m_parts.workArea;
         parts.controls = m_parts.controls;
@@ -47,6 +52,7 @@ void ConsoleWindowHost::Show_Main()
             if (attachLink)
                 attachLink(w);
             m_companions->attach(w);
+            m_phoneBook->attach(w);
             m_context->intake.hooks.blfPainter = m_blf.get();
         };
         m_host = std::make_unique<MainWindowHost>(m_core, parts);

@@ -15,6 +15,7 @@ class BlfPages;
 class ConsoleContext;
 class ConsoleCore;
 class MainWindowHost;
+class PhoneBookScreens;
 
 class ConsoleWindowHost : public MainWindowSeam {
 public:
@@ -30,6 +31,7 @@ public:
     ConsoleContext* context() const { return m_context.get(); }
     frm_main* window() const;
     BlfPages* blfPages() const { return m_blf.get(); }
+    PhoneBookScreens* phoneBook() const { return m_phoneBook.get(); }
 
 private:
     ConsoleCore& m_core;
@@ -38,6 +40,7 @@ private:
     std::unique_ptr<BlfPages> m_blf;
     std::unique_ptr<BlfCompanions> m_companions;
     std::unique_ptr<BlfKeyEditing> m_blfKeys;
+    std::unique_ptr<PhoneBookScreens> m_phoneBook;
     std::unique_ptr<MainWindowHost> m_host;
 };
 
