@@ -1,5 +1,6 @@
 #include "console/app/ConsoleWindowHost.h"
 
+#include "console/app/PhoneBookScreens.h"
 #include "console/blf/BlfCompanions.h"
 #include "console/blf/BlfKeyEditing.h"
 #include "console/blf/BlfPages.h"
@@ -28,6 +29,7 @@ ConsoleWindowHost::~ConsoleWindowHost()
     m_service.reset();
     m_contacts.reset();
     m_blf.reset();
+    m_phoneBook.reset();
     m_context.reset();
 }
 
@@ -46,7 +48,10 @@ void ConsoleWindowHost::Show_Main()
         m_service = std::make_unique<ServiceCommands>(m_core, [context] { return LinkSupportFacts(*context); }, *m_contacts);
         if (!m_context->seams.service)
             m_context->seams.service = m_service.get();
-        parts.directory = m_parts.directory;
+        m_phoneBook = std::make_unique<PhoneBookScreens>(m_core, &m_context->registry);
+        if (!m_context->seams.phoneBook)
+            m_context->seams.phoneBook = m_phoneBook.get();
+        parts.directory = m_parts.directory ? m_parts.directory : &m_phoneBook->own();
         parts.companions = m_parts.companions ? m_parts.companions : m_companions.get();
         parts.workArea = m_parts.workArea;
         parts.controls = m_parts.controls;
@@ -57,6 +62,7 @@ void ConsoleWindowHost::Show_Main()
             if (attachLink)
                 attachLink(w);
             m_companions->attach(w);
+            m_phoneBook->attach(w);
             m_context->intake.hooks.blfPainter = m_blf.get();
         };
         m_host = std::make_unique<MainWindowHost>(m_core, parts);

@@ -17,6 +17,7 @@ class ConsoleCore;
 class ContactFinder;
 class MainWindowHost;
 class ServiceCommands;
+class PhoneBookScreens;
 
 class ConsoleWindowHost : public MainWindowSeam {
 public:
@@ -32,6 +33,7 @@ public:
     ConsoleContext* context() const { return m_context.get(); }
     frm_main* window() const;
     BlfPages* blfPages() const { return m_blf.get(); }
+    PhoneBookScreens* phoneBook() const { return m_phoneBook.get(); }
 
 private:
     ConsoleCore& m_core;
@@ -42,6 +44,7 @@ private:
     std::unique_ptr<BlfKeyEditing> m_blfKeys;
     std::unique_ptr<ContactFinder> m_contacts;
     std::unique_ptr<ServiceCommands> m_service;
+    std::unique_ptr<PhoneBookScreens> m_phoneBook;
     std::unique_ptr<MainWindowHost> m_host;
 };
 

@@ -47,7 +47,9 @@ protected:
         QDir(tmp.path()).mkpath("bin/Language");
         writeFile(tmp.path() + "/bin/Language/Language.cfg", "[Language]\r\nTotal=1\r\nLang0=English\r\n");
         writeFile(tmp.path() + "/bin/Language/English.dll",
-                  "[Language]\r\n3080=The import is finished.\r\n"
+                  "[Language]\r\n1005=Name?\r\n1006=Company?\r\n1015=Delete this entry?\r\n"
+                  "1024=OK\r\n1025=Cancel\r\n3043=Save the changes?\r\n3075=Phone book\r\n4005=Name\r\n"
+                  "3080=The import is finished.\r\n"
                   "92033=A line of the import file does not hold 10 fields.\r\n92034=\"Error: \"\r\n");
         CoreOptions o;
         o.appPath = tmp.path() + "/bin";

@@ -1,0 +1,70 @@
+#include "console/app/PhoneBookScreens.h"
+
+#include "console/window/Geometry.h"
+#include "console/window/frm_main.h"
+#include "platform/ui/ListControl.h"
+
+#include <QGuiApplication>
+
+namespace pultora {
+
+PhoneBookScreens::PhoneBookScreens(ConsoleCore& core, ComRegistry* registry)
+    : m_own(core, *this), m_search(core, m_own, *this, registry)
+{
+}
+
+void PhoneBookScreens::attach(frm_main& window) { m_window = &window; }
+
+void PhoneBookScreens::ClearResults()
+{
+    if (m_window)
+        m_window->roListBox1().clearRows();
+}
+
+void PhoneBookScreens::AddResultRow(const QByteArray& row)
+{
+    if (m_window)
+        m_window->roListBox1().addRow(row);
+}
+
+void PhoneBookScreens::SetAppBusyPointer(bool busy)
+{
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
+QByteArray PhoneBookScreens::MainCaption() const { return m_window ? m_window->MainTitle() : QByteArray(); }
+
+double PhoneBookScreens::MainLeft() const { return m_window ? StoredGeometry::of(*m_window).left : 0; }
+
+double PhoneBookScreens::MainTop() const { return m_window ? StoredGeometry::of(*m_window).top : 0; }
+
+void PhoneBookScreens::ShowResultList()
+{
+    if (!m_window)
+        return;
+    m_window->roListBox2().hide();
+    m_window->roListBox1().show();
+}
+
+void PhoneBookScreens::SetMainBusyPointer(bool busy)
+{
+    if (m_window)
+        m_window->setBusyPointer(busy);
+}
+
+QByteArray PhoneBookScreens::SelectedResultRow() const
+{
+    if (!m_window)
+        return QByteArray();
+    const ui::ListControl& list = m_window->roListBox1();
+    return list.rowText(list.selectedIndex());
+}
+
+QWidget* PhoneBookScreens::EditorOwner() { return m_window; }
+
+double PhoneBookScreens::WorkAreaWidth() const { return m_window ? m_window->WorkAreaWidth() : 0; }
+
+} // namespace pultora

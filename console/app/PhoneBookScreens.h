@@ -1,0 +1,53 @@
+#pragma once
+// The phone books on the main window: the own phone book listing into its
+// result list, the search over the phone book in use and the entry details
+// behind the window's menu commands. It lives above both the main window and
+// the phone books, so neither has to know the other.
+#include "console/directory/OwnPhoneBook.h"
+#include "console/directory/PhoneBookSearch.h"
+#include "console/directory/SearchWindow.h"
+#include "console/window/PhoneBookCommands.h"
+
+#include <QPointer>
+
+class ComRegistry;
+
+namespace pultora {
+
+class ConsoleCore;
+class frm_main;
+
+class PhoneBookScreens : public PhoneBookCommands, public SearchWindow {
+public:
+    PhoneBookScreens(ConsoleCore& core, ComRegistry* registry);
+
+    // The window whose lists and pointer the phone books use; until then they use none.
+    void attach(frm_main& window);
+
+    OwnPhoneBook& own() { return m_own; }
+    PhoneBookSearch& search() { return m_search; }
+
+    // --- PhoneBookCommands
+    void Suche_Telefonbuch(int16_t field) override { m_search.Suche_Telefonbuch(field); }
+    void Show_Book_Details() override { m_search.Show_Book_Details(); }
+
+    // --- SearchWindow
+    void ClearResults() override;
+    void AddResultRow(const QByteArray& row) override;
+    void SetAppBusyPointer(bool busy) override;
+    QByteArray MainCaption() const override;
+    double MainLeft() const override;
+    double MainTop() const override;
+    void ShowResultList() override;
+    void SetMainBusyPointer(bool busy) override;
+    QByteArray SelectedResultRow() const override;
+    QWidget* EditorOwner() override;
+    double WorkAreaWidth() const override;
+
+private:
+    QPointer<frm_main> m_window;
+    OwnPhoneBook m_own;
+    PhoneBookSearch m_search;
+};
+
+} // namespace pultora

@@ -1,0 +1,28 @@
+#pragma once
+// The phone books of other programs as the search and the entry details reach
+// them: the desktop contacts and the LDAP directory. Each search appends its
+// rows to the result list itself.
+#include <QByteArray>
+
+namespace pultora {
+
+class ContactPhoneBook {
+public:
+    virtual ~ContactPhoneBook() = default;
+    // Contacts whose last name, or company, begins with text.
+    virtual void suche_Name(const QByteArray& text) = 0;
+    virtual void suche_firma(const QByteArray& text) = 0;
+    // Opens one contact in the contacts program; folder 0 is the contacts
+    // folder itself, n its n-th subfolder.
+    virtual void Show_contact(const QByteArray& lastName, int folder, const QByteArray& firstName) = 0;
+};
+
+class LdapPhoneBook {
+public:
+    virtual ~LdapPhoneBook() = default;
+    // Starts a search by name (mode 0) or company and returns; the rows arrive
+    // later, and the search puts the main window's pointer back when it ends.
+    virtual void suche_Ldap(const QByteArray& text, int mode) = 0;
+};
+
+} // namespace pultora

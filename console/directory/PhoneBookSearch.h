@@ -1,0 +1,50 @@
+#pragma once
+// The phone-book commands of the main window: the search in the phone book
+// in use (read from the settings at every search), and the entry behind a
+// result row, opened in the entry editor or in the contacts program. After
+// the editor closes the last own-database listing runs again.
+#include <QByteArray>
+#include <QtGlobal>
+#include <functional>
+
+class ComRegistry;
+
+namespace pultora {
+
+class ConsoleCore;
+class ContactPhoneBook;
+class LdapPhoneBook;
+class OwnPhoneBook;
+class SearchWindow;
+class frm_book;
+
+class PhoneBookSearch {
+public:
+    // registry: where the editor's picture buttons come from (may be null).
+    PhoneBookSearch(ConsoleCore& core, OwnPhoneBook& own, SearchWindow& window, ComRegistry* registry);
+
+    // The other phone books; null until they are built (their searches then
+    // only write a trace line).
+    ContactPhoneBook* contacts = nullptr;
+    LdapPhoneBook* ldap = nullptr;
+    // Shows the loaded editor modally and returns when it has closed; tests
+    // drive the editor here.
+    std::function<void(frm_book&)> showModal;
+
+    // mode 0 by name, any other by company.
+    void Suche_Telefonbuch(int mode);
+    void Show_Book_Details();
+    // Loads the entry with the key (a negative key: the first entry in name
+    // order) into the editor and shows it; returns when it has closed.
+    void Show_Firma_Details(qint64 key);
+
+private:
+    void notBuilt(const QByteArray& what);
+
+    ConsoleCore& m_core;
+    OwnPhoneBook& m_own;
+    SearchWindow& m_window;
+    ComRegistry* m_registry;
+};
+
+} // namespace pultora

@@ -1,0 +1,74 @@
+// The phone book on a desktop with a window manager: the entry editor,
+// opened from the result list's menu, comes back where the operator left it.
+#include "tests/desktop/DesktopConsole.h"
+
+namespace desktop {
+namespace {
+
+class PhoneBookDesk : public DesktopConsole {
+protected:
+    // Entries "Abel 0" to "Abel <n-1>" in the program folder's phone book.
+    bool fillBook(int n)
+    {
+        const QString sql = QStringLiteral(
+            "WITH RECURSIVE c(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM c WHERE i < %1) "
+            "INSERT INTO Firma (Feld0, Feld1, Feld5) SELECT 'Abel ' || i, 'Company ' || i, '089' || i FROM c;")
+                                .arg(n - 1);
+        return x.run(QStringLiteral("sqlite3"), {dir.filePath("bin/vf.adb"), sql});
+    }
+
+    // Right-clicks a row of the result list and chooses the entry item
+    // (the fourth, after the mobile, home and e-mail items).
+    quint64 openEditor(quint64 main)
+    {
+        const QRect frame = x.frame(main);
+        if (!x.activate(main) || !frame.isValid())
+            return 0;
+        const QString id = QString::number(main);
+        // A row in the lower part of the window, above the status line.
+        x.xdotool({"mousemove", "--window", id, "60", QString::number(frame.height() - 190)});
+        x.xdotool({"click", "3"});
+        waitFor([] { return false; }, 400);
+        x.type({"Down", "Down", "Down", "Down", "Return"});
+        return x.findWindow(QStringLiteral("^Phone book$"), 10000);
+    }
+};
+
+TEST_F(PhoneBookDesk, EditorOpensWhereItWasClosedOverFiveOpenings)
+{
+    writeSettings();
+    ASSERT_TRUE(fillBook(40));
+    const quint64 main = startConsole();
+    ASSERT_NE(main, 0u);
+    for (int round = 1; round <= 5; ++round) {
+        SCOPED_TRACE(round);
+        const quint64 editor = openEditor(main);
+        ASSERT_NE(editor, 0u);
+        if (round > 1) {
+            // Where the previous round left it.
+            const QPoint left(90 + 40 * (round - 1), 60 + 25 * (round - 1));
+            EXPECT_TRUE(waitFor([&] { return x.frame(editor).topLeft() == left; }, 3000))
+                << x.frame(editor).x() << "," << x.frame(editor).y();
+        }
+        const QPoint to(90 + 40 * round, 60 + 25 * round);
+        ASSERT_TRUE(
+            x.xdotool({"windowmove", QString::number(editor), QString::number(to.x()), QString::number(to.y())}));
+        ASSERT_TRUE(waitFor([&] { return x.frame(editor).topLeft() == to; }, 3000));
+        ASSERT_TRUE(x.activate(editor));
+        if (round % 2) {
+            // The title bar's close box (through the window manager).
+            ASSERT_TRUE(x.type({QStringLiteral("alt+F4")}));
+        } else {
+            // Its Close button, the last of the row at the top.
+            x.xdotool({"mousemove", "--window", QString::number(editor), "460", "12"});
+            x.xdotool({"click", "1"});
+        }
+        ASSERT_TRUE(waitFor([&] { return x.wmState(editor).isEmpty(); }, 5000));
+        EXPECT_EQ(setting("Book", "Left"), QByteArray::number(to.x() * 15));
+        EXPECT_EQ(setting("Book", "Top"), QByteArray::number(to.y() * 15));
+    }
+    ASSERT_TRUE(closeConsole(main));
+}
+
+} // namespace
+} // namespace desktop
