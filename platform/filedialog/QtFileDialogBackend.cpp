@@ -48,6 +48,18 @@ void QtFileDialogBackend::Configure(QFileDialog& dialog, const FileDialogRequest
         dialog.selectFile(request.fileName);
 }
 
+int QtFileDialogBackend::SelectedFilterIndex(const QFileDialog& dialog, const FileDialogRequest& request)
+{
+    // With the details hidden the dialog names the chosen filter by its description alone.
+    const QString selected = dialog.selectedNameFilter();
+    const QStringList filters = dialog.nameFilters();
+    for (int i = 0; i < filters.size() && i < request.filters.size(); ++i) {
+        if (filters[i] == selected || request.filters[i].first.trimmed() == selected)
+            return i + 1;
+    }
+    return 0;
+}
+
 FileDialogOutcome QtFileDialogBackend::run(const FileDialogRequest& request)
 {
     QWidget* owner = request.owner ? QWidget::find(WId(quint32(request.owner))) : nullptr;
@@ -58,8 +70,7 @@ FileDialogOutcome QtFileDialogBackend::run(const FileDialogRequest& request)
         return outcome;
     outcome.paths = dialog.selectedFiles();
     outcome.chosen = !outcome.paths.isEmpty();
-    const int index = int(dialog.nameFilters().indexOf(dialog.selectedNameFilter()));
-    outcome.filterIndex = index >= 0 ? index + 1 : 0;
+    outcome.filterIndex = SelectedFilterIndex(dialog, request);
     return outcome;
 }
 
