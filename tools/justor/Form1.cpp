@@ -46,7 +46,10 @@ Form1::Form1(SettingsStore& store, const QString& programDir,
       m_store(store), m_programDir(programDir), m_backend(std::move(backend))
 {
     setObjectName(QStringLiteral("Form1"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
+    // The design's metrics are those of a small dialog font.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
     build();
     Form_Load();
 }
