@@ -20,8 +20,9 @@ TEST(StatisticLines, TheFirstSixFieldsBecomeTheRow)
     for (const auto& c : cases) {
         QByteArray row;
         EXPECT_EQ(StatisticRow(c.line, &row), c.shown) << c.line.constData();
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(row, c.row) << c.line.constData();
+        }
     }
 }
 
