@@ -1,0 +1,163 @@
+#include "tools/statistic/StatisticModel.h"
+
+#include "platform/ui/ScreenText.h"
+
+#include <QDate>
+#include <QHash>
+#include <QLocale>
+#include <algorithm>
+#include <limits>
+#include <numeric>
+
+namespace pultora::statistic {
+
+StatisticModel::StatisticModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void StatisticModel::setColumns(const QList<QByteArray>& headings, const QList<SortKind>& kinds)
+{
+    beginResetModel();
+    m_headings = headings;
+    m_kinds = kinds;
+    endResetModel();
+}
+
+void StatisticModel::clearRows()
+{
+    beginResetModel();
+    m_rows.clear();
+    m_order.clear();
+    endResetModel();
+}
+
+void StatisticModel::addRow(const QByteArray& tabText)
+{
+    const int n = int(m_order.size());
+    beginInsertRows(QModelIndex(), n, n);
+    m_rows.append(tabText);
+    m_order.append(int(m_rows.size()) - 1);
+    endInsertRows();
+}
+
+void StatisticModel::addRows(const QList<QByteArray>& tabTexts)
+{
+    if (tabTexts.isEmpty())
+        return;
+    const int n = int(m_order.size());
+    beginInsertRows(QModelIndex(), n, n + int(tabTexts.size()) - 1);
+    m_rows.reserve(m_rows.size() + tabTexts.size());
+    m_order.reserve(m_order.size() + tabTexts.size());
+    for (const QByteArray& t : tabTexts) {
+        m_rows.append(t);
+        m_order.append(int(m_rows.size()) - 1);
+    }
+    endInsertRows();
+}
+
+QByteArray StatisticModel::fieldOf(const QByteArray& row, int column)
+{
+    qsizetype start = 0;
+    for (int c = 0; c < column; ++c) {
+        start = row.indexOf('\t', start);
+        if (start < 0)
+            return QByteArray();
+        ++start;
+    }
+    const qsizetype end = row.indexOf('\t', start);
+    return row.mid(start, end < 0 ? -1 : end - start);
+}
+
+QByteArray StatisticModel::rowText(int shownRow) const
+{
+    return shownRow >= 0 && shownRow < m_order.size() ? m_rows[m_order[shownRow]] : QByteArray();
+}
+
+QByteArray StatisticModel::field(int shownRow, int column) const
+{
+    return fieldOf(rowText(shownRow), column);
+}
+
+void StatisticModel::sortRows(int column, int order)
+{
+    m_sortColumn = column;
+    m_sortOrder = order;
+    resort();
+}
+
+void StatisticModel::resort()
+{
+    const int col = m_sortColumn - 1;
+    if (col < 0 || col >= m_headings.size() || m_sortOrder == Unsorted || m_rows.isEmpty())
+        return;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    QVector<int> oldOrder = m_order;
+    std::iota(m_order.begin(), m_order.end(), 0);
+    const bool descending = m_sortOrder == Descending;
+    if (m_kinds.value(col) == SortKind::Date) {
+        // The console writes the date in the desktop's short format; dates repeat, so each text is read once.
+        const QLocale locale = QLocale::system();
+        QHash<QByteArray, qint64> parsed;
+        QVector<qint64> keys(m_rows.size());
+        for (int i = 0; i < m_rows.size(); ++i) {
+            const QByteArray text = fieldOf(m_rows[i], col);
+            auto it = parsed.find(text);
+            if (it == parsed.end()) {
+                const QDate d = locale.toDate(ui::screenText(text).trimmed(), QLocale::ShortFormat);
+                // A text that is no date sorts before every date.
+                it = parsed.insert(text, d.isValid() ? d.toJulianDay() : std::numeric_limits<qint64>::min());
+            }
+            keys[i] = it.value();
+        }
+        std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
+            return descending ? keys[b] < keys[a] : keys[a] < keys[b];
+        });
+    } else {
+        QVector<QByteArray> keys(m_rows.size());
+        for (int i = 0; i < m_rows.size(); ++i)
+            keys[i] = fieldOf(m_rows[i], col);
+        std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
+            const int c = qstricmp(keys[a].constData(), keys[b].constData());
+            return descending ? c > 0 : c < 0;
+        });
+    }
+    // Keep the selection on the same rows.
+    QVector<int> shownAt(m_rows.size());
+    for (int i = 0; i < m_order.size(); ++i)
+        shownAt[m_order[i]] = i;
+    QModelIndexList after;
+    for (const QModelIndex& idx : before)
+        after.append(index(shownAt[oldOrder[idx.row()]], idx.column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+int StatisticModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_order.size());
+}
+
+int StatisticModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_headings.size());
+}
+
+QVariant StatisticModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid())
+        return QVariant();
+    return ui::screenText(field(index.row(), index.column()));
+}
+
+QVariant StatisticModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= m_headings.size())
+        return QVariant();
+    return ui::screenText(m_headings[section]);
+}
+
+void StatisticModel::sort(int column, Qt::SortOrder order)
+{
+    sortRows(column + 1, order == Qt::AscendingOrder ? Ascending : Descending);
+}
+
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The rows of the statistics list: tab-separated byte texts kept in the order
+// they were added, shown in the order of the sort column.
+#include <QAbstractTableModel>
+#include <QByteArray>
+#include <QList>
+#include <QVector>
+
+namespace pultora::statistic {
+
+class StatisticModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum class SortKind { Text, Date };
+    enum SortOrder { Unsorted = 0, Ascending = 1, Descending = 2 };
+
+    explicit StatisticModel(QObject* parent = nullptr);
+
+    void setColumns(const QList<QByteArray>& headings, const QList<SortKind>& kinds);
+    void clearRows();
+    void addRow(const QByteArray& tabText);
+    void addRows(const QList<QByteArray>& tabTexts);
+    int rows() const { return int(m_order.size()); }
+    QByteArray rowText(int shownRow) const;   // 0-based; empty outside
+    QByteArray field(int shownRow, int column) const;
+
+    // Column 1-based; the rows keep their added order among equal keys.
+    void sortRows(int column, int order);
+    int sortColumn() const { return m_sortColumn; }
+    int sortOrder() const { return m_sortOrder; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    void sort(int column, Qt::SortOrder order) override;
+
+private:
+    static QByteArray fieldOf(const QByteArray& row, int column);
+    void resort();
+
+    QList<QByteArray> m_headings;
+    QList<SortKind> m_kinds;
+    QList<QByteArray> m_rows;
+    QVector<int> m_order;
+    int m_sortColumn = 0;
+    int m_sortOrder = Unsorted;
+};
+
+}

@@ -1,0 +1,27 @@
+// The call statistics viewer, installed as "Statistic.dll" beside the console.
+// Its one argument is the console's language file.
+#include "tools/statistic/ViewerInstance.h"
+#include "tools/statistic/frm_Statistic.h"
+
+#include "platform/ui/WidgetPrompter.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // A second viewer ends at once; the console brings the running one to the front itself.
+    pultora::statistic::ViewerInstance instance;
+    if (!instance.Acquire())
+        return 0;
+    // The whole command line is the language file, blanks in its path included.
+    const QString commandLine = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
+    pultora::statistic::frm_Statistic window(QCoreApplication::applicationDirPath(), commandLine,
+                                              std::make_shared<pultora::ui::WidgetPrompter>());
+    QObject::connect(&window, &pultora::statistic::frm_Statistic::programEnd, &app, [] { QCoreApplication::exit(0); },
+                     Qt::QueuedConnection);
+    if (!window.Form_Load())
+        return 0;
+    window.show();
+    return app.exec();
+}
