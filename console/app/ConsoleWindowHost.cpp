@@ -1,8 +1,10 @@
 #include "console/app/ConsoleWindowHost.h"
 
 #include "console/blf/BlfCompanions.h"
+#include "console/blf/BlfKeyActions.h"
 #include "console/blf/BlfKeyEditing.h"
 #include "console/blf/BlfPages.h"
+#include "console/blf/BlfPortList.h"
 #include "console/core/ConsoleCore.h"
 #include "console/window/ConsoleContext.h"
 #include "console/window/MainWindowHost.h"
@@ -21,7 +23,9 @@ ConsoleWindowHost::~ConsoleWindowHost()
     if (m_context)
         m_context->intake.hooks.blfPainter = nullptr;
     m_companions.reset();
+    m_blfActions.reset();
     m_blfKeys.reset();
+    m_portList.reset();
     m_blf.reset();
     m_context.reset();
 }
@@ -33,9 +37,16 @@ void ConsoleWindowHost::Show_Main()
         MainWindowParts parts = m_context->parts();
         m_blf = std::make_unique<BlfPages>(m_core, m_context->intake.blf, m_context->registry);
         m_companions = std::make_unique<BlfCompanions>(m_core, *m_blf);
-        m_blfKeys = std::make_unique<BlfKeyEditing>(m_core, *m_blf);
+        m_portList = std::make_unique<BlfPortList>(m_core, m_context->registry, m_context->comm.state.PortTable,
+                                                   m_context->ImportCopyMode);
+        m_companions->setPortList(m_portList.get());
+        m_blfKeys = std::make_unique<BlfKeyEditing>(m_core, *m_blf, *m_portList);
+        m_blfActions = std::make_unique<BlfKeyActions>(m_core, *m_blf, m_context->linkCommands, m_context->blfEdit);
+        m_blf->setKeyActions(m_blfActions.get());
         if (!m_context->seams.blf)
             m_context->seams.blf = m_blfKeys.get();
+        if (!m_context->seams.portList)
+            m_context->seams.portList = m_portList.get();
         parts.directory = m_parts.directory;
         parts.companions = m_parts.companions ? m_parts.companions : m_companions.get();
         parts.workArea = m_parts.workArea;
