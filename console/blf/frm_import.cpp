@@ -136,12 +136,14 @@ void frm_import::Form_Unload()
     m_unloaded = true;
     const double tx = twipsPerPixelX(this), ty = twipsPerPixelY(this);
     // An unmoved window saves what it was given, whichever of frame or client
-    // the window manager put at that place; a moved one its client area's
-    // place, which is what the next load moves.
+    // the window manager put at that place. A moved one saves its frame's
+    // place: the load moves a window that has no native window yet, and such
+    // a move places the frame.
     const QPoint frame = frameGeometry().topLeft(), client = geometry().topLeft();
     const bool unmoved = frame == m_placedAt || client == m_placedAt;
-    m_core.SaveSetting(kSection, "Left", numberText(unmoved ? m_left : client.x() * tx));
-    m_core.SaveSetting(kSection, "Top", numberText(unmoved ? m_top : client.y() * ty));
+    const QPoint now = frame;
+    m_core.SaveSetting(kSection, "Left", numberText(unmoved ? m_left : now.x() * tx));
+    m_core.SaveSetting(kSection, "Top", numberText(unmoved ? m_top : now.y() * ty));
     hide();
     deleteLater();
 }
