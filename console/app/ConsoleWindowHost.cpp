@@ -2,8 +2,10 @@
 
 #include "console/app/PhoneBookScreens.h"
 #include "console/blf/BlfCompanions.h"
+#include "console/blf/BlfKeyActions.h"
 #include "console/blf/BlfKeyEditing.h"
 #include "console/blf/BlfPages.h"
+#include "console/blf/BlfPortList.h"
 #include "console/core/ConsoleCore.h"
 #include "console/service/ContactFinder.h"
 #include "console/service/ContextSupportFacts.h"
@@ -25,9 +27,11 @@ ConsoleWindowHost::~ConsoleWindowHost()
     if (m_context)
         m_context->intake.hooks.blfPainter = nullptr;
     m_companions.reset();
+    m_blfActions.reset();
     m_blfKeys.reset();
     m_service.reset();
     m_contacts.reset();
+    m_portList.reset();
     m_blf.reset();
     m_phoneBook.reset();
     m_context.reset();
@@ -40,7 +44,12 @@ void ConsoleWindowHost::Show_Main()
         MainWindowParts parts = m_context->parts();
         m_blf = std::make_unique<BlfPages>(m_core, m_context->intake.blf, m_context->registry);
         m_companions = std::make_unique<BlfCompanions>(m_core, *m_blf);
-        m_blfKeys = std::make_unique<BlfKeyEditing>(m_core, *m_blf);
+        m_portList = std::make_unique<BlfPortList>(m_core, m_context->registry, m_context->comm.state.PortTable,
+                                                   m_context->ImportCopyMode);
+        m_companions->setPortList(m_portList.get());
+        m_blfKeys = std::make_unique<BlfKeyEditing>(m_core, *m_blf, *m_portList);
+        m_blfActions = std::make_unique<BlfKeyActions>(m_core, *m_blf, m_context->linkCommands, m_context->blfEdit);
+        m_blf->setKeyActions(m_blfActions.get());
         if (!m_context->seams.blf)
             m_context->seams.blf = m_blfKeys.get();
         m_contacts = std::make_unique<NoContactFolders>();
@@ -52,6 +61,8 @@ void ConsoleWindowHost::Show_Main()
         if (!m_context->seams.phoneBook)
             m_context->seams.phoneBook = m_phoneBook.get();
         parts.directory = m_parts.directory ? m_parts.directory : &m_phoneBook->own();
+        if (!m_context->seams.portList)
+            m_context->seams.portList = m_portList.get();
         parts.companions = m_parts.companions ? m_parts.companions : m_companions.get();
         parts.workArea = m_parts.workArea;
         parts.controls = m_parts.controls;

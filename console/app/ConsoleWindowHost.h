@@ -10,8 +10,10 @@
 namespace pultora {
 
 class BlfCompanions;
+class BlfKeyActions;
 class BlfKeyEditing;
 class BlfPages;
+class BlfPortList;
 class ConsoleContext;
 class ConsoleCore;
 class ContactFinder;
@@ -41,10 +43,12 @@ private:
     std::unique_ptr<ConsoleContext> m_context;
     std::unique_ptr<BlfPages> m_blf;
     std::unique_ptr<BlfCompanions> m_companions;
+    std::unique_ptr<BlfPortList> m_portList;
     std::unique_ptr<BlfKeyEditing> m_blfKeys;
     std::unique_ptr<ContactFinder> m_contacts;
     std::unique_ptr<ServiceCommands> m_service;
     std::unique_ptr<PhoneBookScreens> m_phoneBook;
+    std::unique_ptr<BlfKeyActions> m_blfActions;
     std::unique_ptr<MainWindowHost> m_host;
 };
 

@@ -1,6 +1,7 @@
 #include "console/blf/BlfCompanions.h"
 
 #include "console/blf/BlfPages.h"
+#include "console/blf/BlfPortList.h"
 #include "console/window/PlaceholderCompanions.h"
 #include "console/window/frm_main.h"
 
@@ -38,6 +39,8 @@ void BlfCompanions::unloadOthers()
         m_toolbar->unloadOthers();
     m_pages.unloadPage(1);
     m_pages.unloadPage(2);
+    if (m_portList)
+        m_portList->unload();
 }
 
 void BlfCompanions::setToolbarOnScreen(bool shown)

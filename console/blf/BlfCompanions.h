@@ -8,6 +8,7 @@
 namespace pultora {
 
 class BlfPages;
+class BlfPortList;
 class ConsoleCore;
 class PlaceholderCompanions;
 class frm_main;
@@ -19,6 +20,8 @@ public:
 
     // The main window, once made (before its load).
     void attach(frm_main& main);
+    // The port-list window, closed with the other windows when the main window unloads.
+    void setPortList(BlfPortList* portList) { m_portList = portList; }
 
     void Show_BLF_Forms() override;
     void showToolbar(QWidget* owner) override;
@@ -34,6 +37,7 @@ private:
     ConsoleCore& m_core;
     BlfPages& m_pages;
     std::unique_ptr<PlaceholderCompanions> m_toolbar;
+    BlfPortList* m_portList = nullptr;
 };
 
 } // namespace pultora

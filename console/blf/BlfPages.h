@@ -19,6 +19,7 @@ class QObject;
 
 namespace pultora {
 
+class BlfKeyActions;
 class BlfStatus;
 class ConsoleCore;
 class frm_Blf;
@@ -70,6 +71,10 @@ public:
     // Every numbered port's state painted, nothing recorded.
     void Refresh_BLF_Status();
 
+    // What a click or the right button on a key does (nothing while unset).
+    void setKeyActions(BlfKeyActions* actions) { m_keyActions = actions; }
+    BlfKeyActions* keyActions() const { return m_keyActions; }
+
     // --- what the pages report
     void pageUnloaded(frm_Blf& page);
     QMargins frameMargins() const { return m_frameMargins; }
@@ -90,6 +95,7 @@ private:
     std::array<QPointer<frm_Blf>, 2> m_pages;
     std::array<BlfKeyTable, 2> m_tables;
     QMargins m_frameMargins;
+    BlfKeyActions* m_keyActions = nullptr;
 };
 
 } // namespace pultora

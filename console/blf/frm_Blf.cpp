@@ -1,6 +1,7 @@
 #include "console/blf/frm_Blf.h"
 
 #include "console/blf/BlfGrid.h"
+#include "console/blf/BlfKeyActions.h"
 #include "console/blf/BlfKeyFile.h"
 #include "console/blf/BlfKeyTable.h"
 #include "console/blf/BlfPages.h"
@@ -11,10 +12,12 @@
 #include "controls/knopra/KnopraEnums.h"
 #include "platform/com/ComContainer.h"
 #include "platform/com/ComDispatch.h"
+#include "platform/com/ComEventSink.h"
 #include "platform/ui/ScreenText.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <cmath>
 
@@ -89,6 +92,24 @@ void frm_Blf::addKey0()
     key0->setWidth(1065);
     if (QWidget* w = key0->widget())
         w->installEventFilter(this);
+    watchKey(key0, 0);
+}
+
+void frm_Blf::watchKey(ComControlSite* key, int index)
+{
+    QObject* control = key->control();
+    if (!control)
+        return;
+    const auto handler = [this, index](const ComEvent& e) {
+        BlfKeyActions* actions = m_pages.keyActions();
+        if (!actions || m_unloaded)
+            return;
+        if (e.name == QLatin1String("Click"))
+            actions->BT_BLF_Click(m_page, index);
+        else
+            actions->BT_BLF_MouseDown(m_page, index, e.value(0).toInt(), e.value(1).toInt(), QCursor::pos());
+    };
+    new ComEventSink(control, {QStringLiteral("Click"), QStringLiteral("MouseDown")}, handler, key);
 }
 
 // ---------------------------------------------------------------- events
@@ -241,6 +262,7 @@ void frm_Blf::Build_BLF_Keys(const QByteArray& section)
             continue;
         if (QWidget* w = key->widget())
             w->installEventFilter(this);
+        watchKey(key, i);
         put(key, "BackColor", idle);
         if (!alive(self) || !m_keys.value(i))
             return;

@@ -63,6 +63,8 @@ private:
     // Still the page the walk began on: not unloaded, not deleted.
     static bool alive(const QPointer<frm_Blf>& page) { return page && !page->m_unloaded; }
     void addKey0();
+    // Passes the key's click and mouse-button events on to the key actions.
+    void watchKey(ComControlSite* key, int index);
     bool keyEvent(QKeyEvent* event);
     void setOuterSize(int widthTwips, int heightTwips);
 

@@ -7,6 +7,8 @@ namespace pultora {
 
 QByteArray CommLinkCommands::FeatureCode(FeatureKey key) const { return m_comm.FeatureCodes[key]; }
 void CommLinkCommands::Waehle_Nummer(const QByteArray& number) { m_comm.commands.Waehle_Nummer(number); }
+void CommLinkCommands::Sende_Wahl(const QByteArray& number) { m_comm.sender.Sende_Wahl(number); }
+void CommLinkCommands::setPickupNumber(const QByteArray& number) { m_comm.state.PickupNumber = number; }
 void CommLinkCommands::Sende_Wahl_Check(const QByteArray& code) { m_comm.sender.Sende_Wahl_Check(code); }
 void CommLinkCommands::Sende_Transfer() { m_comm.commands.Sende_Transfer(); }
 void CommLinkCommands::Sende_Return() { m_comm.commands.Sende_Return(); }

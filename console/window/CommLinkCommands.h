@@ -13,6 +13,8 @@ public:
 
     QByteArray FeatureCode(FeatureKey key) const override;
     void Waehle_Nummer(const QByteArray& number) override;
+    void Sende_Wahl(const QByteArray& number) override;
+    void setPickupNumber(const QByteArray& number) override;
     void Sende_Wahl_Check(const QByteArray& code) override;
     void Sende_Transfer() override;
     void Sende_Return() override;

@@ -16,6 +16,10 @@ public:
     virtual QByteArray FeatureCode(FeatureKey key) const = 0;
 
     virtual void Waehle_Nummer(const QByteArray& number) = 0;
+    // The en-bloc dial message of a digit text; nothing for an empty text.
+    virtual void Sende_Wahl(const QByteArray& number) = 0;
+    // The extension whose ringing call the console picked up last from a BLF key.
+    virtual void setPickupNumber(const QByteArray& number) = 0;
     virtual void Sende_Wahl_Check(const QByteArray& code) = 0;
     virtual void Sende_Transfer() = 0;
     virtual void Sende_Return() = 0;

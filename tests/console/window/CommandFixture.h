@@ -32,6 +32,8 @@ public:
     }
     void Waehle_Nummer(const QByteArray& n) override { add("Waehle_Nummer " + n); }
     void Sende_Wahl_Check(const QByteArray& c) override { add("Sende_Wahl_Check " + c); }
+    void Sende_Wahl(const QByteArray& n) override { add("Sende_Wahl " + n); }
+    void setPickupNumber(const QByteArray& n) override { add("PickupNumber " + n); }
     void Sende_Transfer() override { add("Sende_Transfer"); }
     void Sende_Return() override { add("Sende_Return"); }
     void Sende_Halten() override { add("Sende_Halten"); }
