@@ -1,6 +1,6 @@
 #include "console/blf/BlfKeyActions.h"
 
-#include "console/blf/BlfEditContext.h"
+#include "console/window/BlfEditContext.h"
 #include "console/blf/BlfPages.h"
 #include "console/blf/frm_Blf.h"
 #include "console/core/ConsoleCore.h"

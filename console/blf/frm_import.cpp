@@ -2,7 +2,7 @@
 
 #include "console/core/ConsoleCore.h"
 #include "console/core/Conversions.h"
-#include "console/link/PortRecords.h"
+#include "console/protocol/PortRecords.h"
 #include "console/window/Geometry.h"
 #include "controls/knopra/KnopraEnums.h"
 #include "platform/com/ComContainer.h"

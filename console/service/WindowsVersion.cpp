@@ -1,6 +1,6 @@
 #include "console/service/WindowsVersion.h"
 
-#include "console/core/Prompter.h"
+#include "platform/prompt/Prompter.h"
 #include "utility/SystemText.h"
 
 namespace pultora {

@@ -5,7 +5,7 @@
 #include "tools/statistic/WindowResizer.h"
 
 #include "console/core/Conversions.h"
-#include "console/core/Prompter.h"
+#include "platform/prompt/Prompter.h"
 #include "platform/ini/Profile.h"
 #include "platform/shell/WindowRaise.h"
 #include "platform/ui/ScreenText.h"

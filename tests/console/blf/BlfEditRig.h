@@ -5,16 +5,16 @@
 // (every message it sends lands in link.log as spaced hex).
 #include "BlfRig.h"
 
-#include "console/blf/BlfEditContext.h"
+#include "console/window/BlfEditContext.h"
 #include "console/blf/BlfKeyActions.h"
 #include "console/blf/BlfKeyEditing.h"
 #include "console/blf/BlfKeyFile.h"
 #include "console/blf/BlfPortList.h"
 #include "console/blf/frm_import.h"
-#include "console/link/Intake.h"
+#include "console/intake/Intake.h"
 #include "console/window/BlfKeyCommands.h"
 #include "console/window/CommLinkCommands.h"
-#include "tests/console/link/LinkFakes.h"
+#include "tests/console/protocol/LinkFakes.h"
 #include "platform/com/ComDispatch.h"
 
 #include <QClipboard>
