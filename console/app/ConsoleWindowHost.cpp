@@ -10,6 +10,7 @@
 #include "console/service/ContactFinder.h"
 #include "console/service/ContextSupportFacts.h"
 #include "console/service/ServiceCommands.h"
+#include "console/toolbar/OperatorPanels.h"
 #include "console/window/ConsoleContext.h"
 #include "console/window/MainWindowHost.h"
 
@@ -26,6 +27,7 @@ ConsoleWindowHost::~ConsoleWindowHost()
     m_host.reset();
     if (m_context)
         m_context->intake.hooks.blfPainter = nullptr;
+    m_panels.reset();
     m_companions.reset();
     m_blfActions.reset();
     m_blfKeys.reset();
@@ -63,7 +65,12 @@ void ConsoleWindowHost::Show_Main()
         parts.directory = m_parts.directory ? m_parts.directory : &m_phoneBook->own();
         if (!m_context->seams.portList)
             m_context->seams.portList = m_portList.get();
-        parts.companions = m_parts.companions ? m_parts.companions : m_companions.get();
+        m_panels = std::make_unique<OperatorPanels>(m_core, m_context->comm, m_context->registry, *m_companions);
+        m_panels->openWholeBook = [this] {
+            m_phoneBook->own().clearBookLastSql();
+            m_phoneBook->search().Show_Firma_Details(-1);
+        };
+        parts.companions = m_parts.companions ? m_parts.companions : m_panels.get();
         parts.workArea = m_parts.workArea;
         parts.controls = m_parts.controls;
         if (m_parts.dispatch)
@@ -74,6 +81,7 @@ void ConsoleWindowHost::Show_Main()
                 attachLink(w);
             m_companions->attach(w);
             m_phoneBook->attach(w);
+            m_panels->attach(w);
             m_context->intake.hooks.blfPainter = m_blf.get();
         };
         m_host = std::make_unique<MainWindowHost>(m_core, parts);

@@ -20,6 +20,7 @@ class ContactFinder;
 class MainWindowHost;
 class ServiceCommands;
 class PhoneBookScreens;
+class OperatorPanels;
 
 class ConsoleWindowHost : public MainWindowSeam {
 public:
@@ -36,6 +37,7 @@ public:
     frm_main* window() const;
     BlfPages* blfPages() const { return m_blf.get(); }
     PhoneBookScreens* phoneBook() const { return m_phoneBook.get(); }
+    OperatorPanels* panels() const { return m_panels.get(); }
 
 private:
     ConsoleCore& m_core;
@@ -44,6 +46,7 @@ private:
     std::unique_ptr<BlfPages> m_blf;
     std::unique_ptr<BlfCompanions> m_companions;
     std::unique_ptr<BlfPortList> m_portList;
+    std::unique_ptr<OperatorPanels> m_panels;
     std::unique_ptr<BlfKeyEditing> m_blfKeys;
     std::unique_ptr<ContactFinder> m_contacts;
     std::unique_ptr<ServiceCommands> m_service;

@@ -5,9 +5,8 @@
 #include <QPainter>
 
 namespace pultora::pictures {
-namespace {
 
-QPixmap glyph(QColor back, const QString& text, QColor fore = Qt::white)
+QPixmap glyph(QColor back, const QString& text, QColor fore)
 {
     QPixmap p(16, 16);
     p.fill(Qt::transparent);
@@ -24,8 +23,6 @@ QPixmap glyph(QColor back, const QString& text, QColor fore = Qt::white)
     g.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, text);
     return p;
 }
-
-} // namespace
 
 void fillMenuImages(ui::ImageList& list)
 {

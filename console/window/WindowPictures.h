@@ -4,6 +4,7 @@
 // do-not-disturb picture and the brand picture's designed content.
 #include "platform/ui/ImageList.h"
 
+#include <QColor>
 #include <QPixmap>
 
 namespace pultora::pictures {
@@ -15,6 +16,8 @@ void fillCallIcons(ui::ImageList& list);
 // The picture of feature indicator 0 to 9.
 QPixmap indicatorPicture(int index);
 QPixmap doNotDisturbPicture();
+// A 16 x 16 picture: a rounded square of the colour with the text on it.
+QPixmap glyph(QColor back, const QString& text, QColor fore = Qt::white);
 // The display keys: 0 left, 1 OK, 2 right.
 QPixmap displayKeyPicture(int index);
 QPixmap brandPicture(QSize size);

@@ -1,0 +1,100 @@
+#include "console/toolbar/OperatorPanels.h"
+
+#include "console/core/ConsoleCore.h"
+#include "console/toolbar/DisplayKeys.h"
+#include "console/toolbar/SpeedButtonEvents.h"
+#include "console/toolbar/StatusListEvents.h"
+#include "console/toolbar/frm_toolbar.h"
+#include "console/window/frm_main.h"
+
+namespace pultora {
+
+OperatorPanels::OperatorPanels(ConsoleCore& core, Comm& comm, ComRegistry& registry, CompanionWindows& pages)
+    : m_core(core), m_comm(comm), m_registry(registry), m_pages(pages)
+{
+}
+
+OperatorPanels::~OperatorPanels()
+{
+    delete m_toolbar;
+    delete m_statusList;
+    delete m_speed;
+    delete m_displayKeys;
+}
+
+void OperatorPanels::attach(frm_main& main)
+{
+    m_main = &main;
+    m_statusList = new StatusListEvents(main, m_comm);
+    m_speed = new SpeedButtonEvents(main, m_comm);
+    m_displayKeys = new DisplayKeys(main, m_core, m_comm);
+}
+
+frm_toolbar* OperatorPanels::toolbar() const
+{
+    return m_toolbar && !m_toolbar->isUnloaded() ? m_toolbar.data() : nullptr;
+}
+
+void OperatorPanels::Show_BLF_Forms() { m_pages.Show_BLF_Forms(); }
+
+void OperatorPanels::showToolbar(QWidget* owner)
+{
+    if (!m_main)
+        return;
+    if (!toolbar()) {
+        // At most one toolbar; none while the console shuts down.
+        if (m_core.flags().ShuttingDown)
+            return;
+        auto* t = new frm_toolbar({m_core, m_comm, *m_main, m_registry, openWholeBook}, owner ? owner : m_main.data());
+        m_toolbar = t;
+        QObject::connect(t, &frm_toolbar::unloaded, t, [t] { t->deleteLater(); });
+        t->Form_Load();
+        if (!t->isBuilt()) {
+            t->Form_Unload();
+            return;
+        }
+    }
+    m_toolbar->setWindowState(m_toolbar->windowState() & ~Qt::WindowMinimized);
+    m_toolbar->show();
+}
+
+void OperatorPanels::unloadToolbar()
+{
+    if (frm_toolbar* t = toolbar())
+        t->Form_Unload();
+}
+
+void OperatorPanels::unloadBlf(int page) { m_pages.unloadBlf(page); }
+
+void OperatorPanels::unloadOthers()
+{
+    unloadToolbar();
+    m_pages.unloadOthers();
+}
+
+void OperatorPanels::setToolbarOnScreen(bool shown)
+{
+    frm_toolbar* t = toolbar();
+    if (!t)
+        return;
+    if (shown) {
+        // The window manager iconified it with its owner: shown again, it must not stay iconic.
+        t->setWindowState(t->windowState() & ~Qt::WindowMinimized);
+        t->show();
+    } else {
+        t->hide();
+    }
+}
+
+void OperatorPanels::setBlfOnScreen(int page, bool shown) { m_pages.setBlfOnScreen(page, shown); }
+
+QWidget* OperatorPanels::toolbarWindow() const { return toolbar(); }
+
+void OperatorPanels::Make_Toolbar_Strings()
+{
+    // Only a loaded toolbar takes texts: this never loads it.
+    if (frm_toolbar* t = toolbar())
+        t->Make_Toolbar_Strings();
+}
+
+} // namespace pultora
