@@ -54,8 +54,7 @@ void OperatorPanels::showToolbar(QWidget* owner)
             return;
         }
     }
-    m_toolbar->setWindowState(m_toolbar->windowState() & ~Qt::WindowMinimized);
-    m_toolbar->show();
+    m_toolbar->putOnScreen(true);
 }
 
 void OperatorPanels::unloadToolbar()
@@ -74,16 +73,8 @@ void OperatorPanels::unloadOthers()
 
 void OperatorPanels::setToolbarOnScreen(bool shown)
 {
-    frm_toolbar* t = toolbar();
-    if (!t)
-        return;
-    if (shown) {
-        // The window manager iconified it with its owner: shown again, it must not stay iconic.
-        t->setWindowState(t->windowState() & ~Qt::WindowMinimized);
-        t->show();
-    } else {
-        t->hide();
-    }
+    if (frm_toolbar* t = toolbar())
+        t->putOnScreen(shown);
 }
 
 void OperatorPanels::setBlfOnScreen(int page, bool shown) { m_pages.setBlfOnScreen(page, shown); }

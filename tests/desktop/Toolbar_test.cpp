@@ -1,0 +1,85 @@
+// The toolbar on a desktop with a window manager: keys typed on it reach the
+// console's call control once, and it opens where it was closed.
+#include "tests/desktop/DesktopConsole.h"
+
+namespace desktop {
+namespace {
+
+using List = QList<QByteArray>;
+
+class ToolbarDesktop : public DesktopConsole {
+protected:
+    List sent() const
+    {
+        List out;
+        for (const QByteArray& m : sim->attendantIn)
+            out << m.toHex(' ').toUpper();
+        return out;
+    }
+    // Every message the system sent so far is worked off once the console
+    // hands a later line state on to the console server.
+    bool settled()
+    {
+        const QByteArray line = "1:SI" + QByteArray::number(1 + m_rounds % 2) + ";190";
+        const int before = int(relay->lines.count(line));
+        sim->reportLineState(13, 1 + m_rounds++ % 2);
+        return waitFor([&] { return relay->lines.count(line) > before; });
+    }
+    int m_rounds = 0;
+};
+
+TEST_F(ToolbarDesktop, KeysTypedOnTheToolbarActOnceAndF1StaysThere)
+{
+    relay = std::make_unique<telsim::ConsoleRelay>(QHostAddress(QString::fromLatin1(address)));
+    ASSERT_TRUE(relay->start());
+    writeSettings("ShowToolbar=1\r\n", true);
+    const quint64 main = startConsole();
+    ASSERT_NE(main, 0u);
+    const quint64 toolbar = x.findWindow(QStringLiteral("^Toolbar$"));
+    ASSERT_NE(toolbar, 0u);
+    ASSERT_TRUE(waitFor([&] { return sim->exchange.updateRequests > 0 && relay->receivingConnections() == 1; }));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(x.activate(toolbar));
+    sim->attendantIn.clear();
+
+    sim->offerCall(148, 11, "0891234");
+    sim->offerCall(149, 12, "0897777");
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(x.type({"space"}));
+    ASSERT_TRUE(waitFor([&] { return !sim->attendantIn.isEmpty(); }));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(sent(), (List{"7E 00 02 00 94"}));
+
+    ASSERT_TRUE(x.type({"F1"}));
+    ASSERT_TRUE(x.type({"F5"}));
+    ASSERT_TRUE(waitFor([&] { return sim->attendantIn.size() >= 2; }));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(sent(), (List{"7E 00 02 00 94", "7E 04 00"}));
+    ASSERT_TRUE(closeConsole(main));
+}
+
+TEST_F(ToolbarDesktop, OpensWhereItWasClosedOverFiveStarts)
+{
+    writeSettings("ShowToolbar=1\r\n[ToolBar]\r\nLeft=9000\r\nTop=1500\r\nWidth=2700\r\nHeight=6000\r\n");
+    QRect first;
+    for (int start = 1; start <= 5; ++start) {
+        SCOPED_TRACE(start);
+        const quint64 main = startConsole();
+        ASSERT_NE(main, 0u);
+        const quint64 toolbar = x.findWindow(QStringLiteral("^Toolbar$"));
+        ASSERT_NE(toolbar, 0u);
+        const QRect frame = x.frame(toolbar);
+        ASSERT_TRUE(frame.isValid());
+        if (start == 1)
+            first = frame;
+        EXPECT_EQ(frame, first);
+        ASSERT_TRUE(closeConsole(main));
+        EXPECT_EQ(setting("ToolBar", "Left"), "9000");
+        EXPECT_EQ(setting("ToolBar", "Top"), "1500");
+        EXPECT_EQ(setting("ToolBar", "Width"), "2700");
+        EXPECT_EQ(setting("ToolBar", "Height"), "6000");
+    }
+}
+
+} // namespace
+} // namespace desktop
