@@ -1,7 +1,7 @@
 #include "console/toolbar/DisplayKeys.h"
 
 #include "console/core/ConsoleCore.h"
-#include "console/link/Comm.h"
+#include "console/protocol/Comm.h"
 #include "console/window/frm_main.h"
 #include "platform/com/ComEventSink.h"
 

@@ -1,6 +1,6 @@
 #include "console/toolbar/SpeedButtonEvents.h"
 
-#include "console/link/Comm.h"
+#include "console/protocol/Comm.h"
 #include "console/window/frm_main.h"
 #include "platform/com/ComEventSink.h"
 

@@ -1,7 +1,7 @@
 #include "console/toolbar/StatusListEvents.h"
 
 #include "console/core/Conversions.h"
-#include "console/link/Comm.h"
+#include "console/protocol/Comm.h"
 #include "console/window/frm_main.h"
 #include "platform/ui/ListControl.h"
 

@@ -4,7 +4,7 @@
 #include "console/toolbar/frm_toolbar.h"
 
 #include "console/core/ConsoleCore.h"
-#include "console/link/Comm.h"
+#include "console/protocol/Comm.h"
 #include "console/window/Geometry.h"
 #include "console/window/frm_main.h"
 

@@ -5,9 +5,9 @@
 
 #include "console/core/ConsoleCore.h"
 #include "console/core/Conversions.h"
-#include "console/link/Comm.h"
-#include "console/link/LinkServices.h"
-#include "console/link/PortRecords.h"
+#include "console/protocol/Comm.h"
+#include "console/protocol/LinkServices.h"
+#include "console/protocol/PortRecords.h"
 #include "console/window/frm_main.h"
 #include "platform/ui/MenuBar.h"
 #include "platform/ui/ScreenText.h"

@@ -15,7 +15,7 @@
 #include "platform/com/ComRegistry.h"
 #include "platform/settings/MemoryCredentialStore.h"
 #include "platform/shell/RecordingShell.h"
-#include "tests/console/link/LinkFakes.h"
+#include "tests/console/protocol/LinkFakes.h"
 
 #include <QDir>
 #include <QFile>
