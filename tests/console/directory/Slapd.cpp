@@ -11,6 +11,8 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <csignal>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -138,6 +140,8 @@ bool Slapd::launch()
         m_port = freePort();
         m_slapd = std::make_unique<QProcess>();
         m_slapd->setProcessChannelMode(QProcess::MergedChannels);
+        // A test that crashes must not leave its server running.
+        m_slapd->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         m_slapd->start("/usr/sbin/slapd", {"-d", "0", "-h", QString("ldap://127.0.0.1:%1/").arg(m_port), "-f",
                                            m_dir.path() + "/slapd.conf"});
         if (!m_slapd->waitForStarted(5000)) {
