@@ -1,5 +1,6 @@
 #include "console/app/ConsoleWindowHost.h"
 
+#include "console/app/LdapResultScreen.h"
 #include "console/app/PhoneBookScreens.h"
 #include "console/blf/BlfCompanions.h"
 #include "console/blf/BlfKeyActions.h"
@@ -7,6 +8,7 @@
 #include "console/blf/BlfPages.h"
 #include "console/blf/BlfPortList.h"
 #include "console/core/ConsoleCore.h"
+#include "console/directory/LdapSearch.h"
 #include "console/service/ContactFinder.h"
 #include "console/service/ContextSupportFacts.h"
 #include "console/service/ServiceCommands.h"
@@ -23,6 +25,8 @@ ConsoleWindowHost::ConsoleWindowHost(ConsoleCore& core, MainWindowParts parts)
 
 ConsoleWindowHost::~ConsoleWindowHost()
 {
+    // A directory search still running ends before the window goes.
+    m_ldap.reset();
     // The window goes first; then nothing may paint on it.
     m_host.reset();
     if (m_context)
@@ -36,6 +40,7 @@ ConsoleWindowHost::~ConsoleWindowHost()
     m_portList.reset();
     m_blf.reset();
     m_phoneBook.reset();
+    m_ldapScreen.reset();
     m_context.reset();
 }
 
@@ -62,6 +67,10 @@ void ConsoleWindowHost::Show_Main()
         m_phoneBook = std::make_unique<PhoneBookScreens>(m_core, &m_context->registry);
         if (!m_context->seams.phoneBook)
             m_context->seams.phoneBook = m_phoneBook.get();
+        m_ldapScreen = std::make_unique<LdapResultScreen>();
+        m_ldap = std::make_unique<LdapSearch>(m_core, *m_ldapScreen);
+        m_phoneBook->search().ldap = m_ldap.get();
+        m_phoneBook->own().ldap = m_ldap.get();
         parts.directory = m_parts.directory ? m_parts.directory : &m_phoneBook->own();
         if (!m_context->seams.portList)
             m_context->seams.portList = m_portList.get();
@@ -82,6 +91,7 @@ void ConsoleWindowHost::Show_Main()
             m_companions->attach(w);
             m_phoneBook->attach(w);
             m_panels->attach(w);
+            m_ldapScreen->attach(w);
             m_context->intake.hooks.blfPainter = m_blf.get();
         };
         m_host = std::make_unique<MainWindowHost>(m_core, parts);

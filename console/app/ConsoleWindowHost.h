@@ -17,6 +17,8 @@ class BlfPortList;
 class ConsoleContext;
 class ConsoleCore;
 class ContactFinder;
+class LdapResultScreen;
+class LdapSearch;
 class MainWindowHost;
 class ServiceCommands;
 class PhoneBookScreens;
@@ -51,6 +53,8 @@ private:
     std::unique_ptr<ContactFinder> m_contacts;
     std::unique_ptr<ServiceCommands> m_service;
     std::unique_ptr<PhoneBookScreens> m_phoneBook;
+    std::unique_ptr<LdapResultScreen> m_ldapScreen;
+    std::unique_ptr<LdapSearch> m_ldap;
     std::unique_ptr<BlfKeyActions> m_blfActions;
     std::unique_ptr<MainWindowHost> m_host;
 };

@@ -23,6 +23,8 @@ public:
     // Starts a search by name (mode 0) or company and returns; the rows arrive
     // later, and the search puts the main window's pointer back when it ends.
     virtual void suche_Ldap(const QByteArray& text, int mode) = 0;
+    // At shut-down: ends a running search, so that nothing of it reaches the window.
+    virtual void StopSearch() {}
 };
 
 } // namespace pultora

@@ -3,12 +3,19 @@
 #include "console/core/ConsoleCore.h"
 #include "console/core/Conversions.h"
 #include "console/directory/BookSearch.h"
+#include "console/directory/ContactPhoneBook.h"
 #include "console/directory/PhoneBookDatabase.h"
 #include "console/directory/ResultListView.h"
 
 namespace pultora {
 
 OwnPhoneBook::OwnPhoneBook(ConsoleCore& core, ResultListView& view) : m_core(core), m_view(view), m_import(core) {}
+
+void OwnPhoneBook::ResetDirectorySearch()
+{
+    if (ldap)
+        ldap->StopSearch();
+}
 
 void OwnPhoneBook::reportError(const QByteArray& description)
 {

@@ -12,6 +12,7 @@
 namespace pultora {
 
 class ConsoleCore;
+class LdapPhoneBook;
 class ResultListView;
 
 class OwnPhoneBook : public DirectoryServices {
@@ -23,6 +24,11 @@ public:
 
     void Check_PhoneBook() override;
     bool Dao_findPhoneNumber(const QByteArray& number) override;
+    // Stops the directory search, when there is one, at shut-down.
+    void ResetDirectorySearch() override;
+
+    // The directory search; null without one.
+    LdapPhoneBook* ldap = nullptr;
 
     // Replaces the result list's rows by the query's records.
     void dao_Suche_intern_Book(const BookQuery& query);
