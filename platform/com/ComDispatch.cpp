@@ -1,6 +1,7 @@
 #include "platform/com/ComDispatch.h"
 
 #include "platform/com/ComControlSite.h"
+#include "platform/com/ComDispatchTable.h"
 #include "platform/com/ComObject.h"
 
 #include <QFont>
@@ -149,6 +150,9 @@ ComError convert(const QVariant& v, QMetaType t, QVariant* out, const QString& s
         }
         return ComError();
     }
+    case QMetaType::QVariant:
+        *out = v; // a Variant takes any value as it is
+        return ComError();
     case QMetaType::QString:
         if (!v.isValid())
             *out = QString();
@@ -240,13 +244,131 @@ ComError put(QObject* obj, const QString& name, const QVariant& value)
     return takeObjectError(target);
 }
 
+namespace {
+
+// The type a parameter declared as a pointer to a value type passes by
+// reference; an invalid type for every other parameter (object pointers included).
+QMetaType byRefType(QMetaType param)
+{
+    if (param.flags() & QMetaType::PointerToQObject)
+        return QMetaType();
+    QByteArray name(param.name());
+    if (!name.endsWith('*'))
+        return QMetaType();
+    name.chop(1);
+    return QMetaType::fromName(name.trimmed());
+}
+
+// Calls one method with exactly its number of arguments; by-reference
+// arguments are written back into args.
+ComError invokeMethod(QObject* target, const QMetaMethod& method, QVariantList& args, QVariant* result)
+{
+    const int n = method.parameterCount();
+    if (n != args.size() || n > 10)
+        return ComError::platform(ComError::kWrongArguments, sourceOf(target));
+    std::vector<QVariant> converted(static_cast<size_t>(n));
+    // A Variant by reference is the caller's value itself, held here for the method to change.
+    std::vector<QVariant> variants(static_cast<size_t>(n));
+    std::vector<void*> pointers(static_cast<size_t>(n), nullptr);
+    QGenericArgument ga[10];
+    for (int a = 0; a < n; ++a) {
+        const QMetaType param = method.parameterMetaType(a);
+        const QMetaType ref = byRefType(param);
+        QVariant& slot = converted[size_t(a)];
+        if (ref.isValid()) {
+            if (ref.id() == QMetaType::QVariant) {
+                variants[size_t(a)] = args[a];
+                pointers[size_t(a)] = &variants[size_t(a)];
+            } else {
+                const ComError ce = convert(args[a], ref, &slot, sourceOf(target));
+                if (ce.failed())
+                    return ce;
+                pointers[size_t(a)] = slot.data();
+            }
+            ga[a] = QGenericArgument(param.name(), &pointers[size_t(a)]);
+        } else if (param.id() == QMetaType::QVariant) {
+            variants[size_t(a)] = args[a];
+            ga[a] = QGenericArgument(param.name(), &variants[size_t(a)]);
+        } else {
+            const ComError ce = convert(args[a], param, &slot, sourceOf(target));
+            if (ce.failed())
+                return ce;
+            ga[a] = QGenericArgument(param.name(), slot.data());
+        }
+    }
+    QVariant rv;
+    QGenericReturnArgument ret;
+    const QMetaType rt = method.returnMetaType();
+    if (rt.id() == QMetaType::QVariant) {
+        // A Variant result is the value itself, not a Variant inside one.
+        ret = QGenericReturnArgument(rt.name(), &rv);
+    } else if (rt.isValid() && rt.id() != QMetaType::Void) {
+        rv = QVariant(rt);
+        ret = QGenericReturnArgument(rt.name(), rv.data());
+    }
+    takeObjectError(target);
+    const bool ok = method.invoke(target, Qt::DirectConnection, ret, ga[0], ga[1], ga[2], ga[3], ga[4], ga[5],
+                                  ga[6], ga[7], ga[8], ga[9]);
+    if (!ok)
+        return ComError::platform(ComError::kWrongArguments, sourceOf(target));
+    for (int a = 0; a < n; ++a) {
+        if (!pointers[size_t(a)])
+            continue;
+        args[a] = pointers[size_t(a)] == &variants[size_t(a)] ? variants[size_t(a)] : converted[size_t(a)];
+    }
+    const ComError e = takeObjectError(target);
+    if (result)
+        *result = e.ok() ? rv : QVariant();
+    return e;
+}
+
+QObject* methodTarget(QObject* obj)
+{
+    if (auto* site = qobject_cast<ComControlSite*>(obj))
+        return site->control();
+    return obj;
+}
+
+const ComDispMember* findMember(QObject* target, qint32 dispId)
+{
+    const auto* table = qobject_cast<ComDispatchTable*>(target);
+    if (!table)
+        return nullptr;
+    for (const ComDispMember& m : table->dispatchMembers())
+        if (m.id == dispId)
+            return &m;
+    return nullptr;
+}
+
+// The method of that name with the most parameters (the most derived class first).
+int findMethod(const QMetaObject* mo, const QString& name)
+{
+    int best = -1;
+    for (int m = mo->methodCount() - 1; m >= 0; --m) {
+        const QMetaMethod method = mo->method(m);
+        if (method.methodType() != QMetaMethod::Method && method.methodType() != QMetaMethod::Slot)
+            continue;
+        if (name.compare(QLatin1String(method.name()), Qt::CaseInsensitive) != 0)
+            continue;
+        if (best < 0 || method.parameterCount() > mo->method(best).parameterCount())
+            best = m;
+    }
+    return best;
+}
+
+} // namespace
+
 ComError call(QObject* obj, const QString& name, const QVariantList& args, QVariant* result)
+{
+    QVariantList copy = args;
+    return callRef(obj, name, copy, result);
+}
+
+ComError callRef(QObject* obj, const QString& name, QVariantList& args, QVariant* result)
 {
     if (!obj)
         return ComError::platform(ComError::kObjectRequired, QString());
-    QObject* target = obj;
-    if (auto* site = qobject_cast<ComControlSite*>(obj))
-        target = site->control();
+    QObject* target = methodTarget(obj);
     if (!target)
         return ComError::platform(ComError::kObjectRequired, sourceOf(obj));
     const QMetaObject* mo = target->metaObject();
@@ -260,34 +382,67 @@ ComError call(QObject* obj, const QString& name, const QVariantList& args, QVari
         nameFound = true;
         if (method.parameterCount() != args.size())
             continue;
-        if (args.size() > 10)
-            return ComError::platform(ComError::kWrongArguments, sourceOf(target));
-        std::vector<QVariant> converted(size_t(args.size()));
-        for (int a = 0; a < args.size(); ++a) {
-            const ComError ce = convert(args[a], method.parameterMetaType(a), &converted[size_t(a)], sourceOf(target));
-            if (ce.failed())
-                return ce;
-        }
-        QGenericArgument ga[10];
-        for (int a = 0; a < args.size(); ++a)
-            ga[a] = QGenericArgument(method.parameterMetaType(a).name(), converted[size_t(a)].data());
-        QVariant rv;
-        QGenericReturnArgument ret;
-        if (method.returnMetaType().isValid() && method.returnMetaType().id() != QMetaType::Void) {
-            rv = QVariant(method.returnMetaType());
-            ret = QGenericReturnArgument(method.returnMetaType().name(), rv.data());
-        }
-        takeObjectError(target);
-        const bool ok = method.invoke(target, Qt::DirectConnection, ret, ga[0], ga[1], ga[2], ga[3], ga[4], ga[5],
-                                      ga[6], ga[7], ga[8], ga[9]);
-        if (!ok)
-            return ComError::platform(ComError::kWrongArguments, sourceOf(target));
-        const ComError e = takeObjectError(target);
-        if (result)
-            *result = e.ok() ? rv : QVariant();
-        return e;
+        return invokeMethod(target, method, args, result);
     }
     return ComError::platform(nameFound ? ComError::kWrongArguments : ComError::kNotSupported, sourceOf(target));
+}
+
+ComError invoke(QObject* obj, qint32 dispId, QVariantList& args, QVariant* result)
+{
+    if (!obj)
+        return ComError::platform(ComError::kObjectRequired, QString());
+    QObject* target = methodTarget(obj);
+    if (!target)
+        return ComError::platform(ComError::kObjectRequired, sourceOf(obj));
+    const ComDispMember* member = findMember(target, dispId);
+    if (!member)
+        return ComError::platform(ComError::kNotSupported, sourceOf(target));
+    const QString name = QString::fromLatin1(member->name);
+    const int m = findMethod(target->metaObject(), name);
+    if (m < 0) {
+        // A property: read with no arguments.
+        if (!args.isEmpty())
+            return ComError::platform(ComError::kWrongArguments, sourceOf(target));
+        return get(target, name, result);
+    }
+    const QMetaMethod method = target->metaObject()->method(m);
+    const int n = method.parameterCount();
+    const int required = n - int(member->defaults.size());
+    if (args.size() > n || args.size() < required)
+        return ComError::platform(ComError::kWrongArguments, sourceOf(target));
+    const int given = int(args.size());
+    QVariantList full = args;
+    for (int a = given; a < n; ++a)
+        full << member->defaults[a - required];
+    const ComError e = invokeMethod(target, method, full, result);
+    for (int a = 0; a < given; ++a)
+        args[a] = full[a];
+    return e;
+}
+
+ComError invoke(QObject* obj, qint32 dispId, const QVariantList& args, QVariant* result)
+{
+    QVariantList copy = args;
+    return invoke(obj, dispId, copy, result);
+}
+
+ComError putById(QObject* obj, qint32 dispId, const QVariant& value)
+{
+    if (!obj)
+        return ComError::platform(ComError::kObjectRequired, QString());
+    QObject* target = methodTarget(obj);
+    const ComDispMember* member = target ? findMember(target, dispId) : nullptr;
+    if (!member)
+        return ComError::platform(ComError::kNotSupported, sourceOf(target ? target : obj));
+    return put(target, QString::fromLatin1(member->name), value);
+}
+
+QVariant defaultValue(QObject* obj)
+{
+    QVariant v;
+    QVariantList none;
+    invoke(obj, 0, none, &v);
+    return v;
 }
 
 QVariant value(QObject* obj, const QString& name)

@@ -25,6 +25,19 @@ namespace dispatch {
 ComError get(QObject* obj, const QString& name, QVariant* value);
 ComError put(QObject* obj, const QString& name, const QVariant& value);
 ComError call(QObject* obj, const QString& name, const QVariantList& args = {}, QVariant* result = nullptr);
+// The same, with the by-reference arguments (see ComDispatchTable.h) written back into args.
+ComError callRef(QObject* obj, const QString& name, QVariantList& args, QVariant* result = nullptr);
+
+// By dispatch identifier, from the object's own table (ComDispatchTable): a
+// method is called (optional arguments left out take their defaults,
+// by-reference arguments are written back into args), a property is read. An
+// identifier the table does not hold, or an object without a table, gives 438;
+// too few or too many arguments 450.
+ComError invoke(QObject* obj, qint32 dispId, QVariantList& args, QVariant* result = nullptr);
+ComError invoke(QObject* obj, qint32 dispId, const QVariantList& args, QVariant* result = nullptr);
+ComError putById(QObject* obj, qint32 dispId, const QVariant& value);
+// The object read as a value: its default member (identifier 0); invalid when it has none.
+QVariant defaultValue(QObject* obj);
 
 // The value, or an invalid QVariant when reading failed.
 QVariant value(QObject* obj, const QString& name);

@@ -24,6 +24,7 @@ QString ComError::platformDescription(qint32 number)
     switch (number) {
     case kInvalidCall: return QStringLiteral("Invalid procedure call or argument");
     case kOverflow: return QStringLiteral("Overflow");
+    case kSubscriptOutOfRange: return QStringLiteral("Subscript out of range");
     case kTypeMismatch: return QStringLiteral("Type mismatch");
     case kObjectRequired: return QStringLiteral("Object required");
     case kReadOnly: return QStringLiteral("Can't assign to read-only property");

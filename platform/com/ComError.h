@@ -14,6 +14,7 @@ struct ComError {
     enum Platform : qint32 {
         kInvalidCall = 5,        // "Invalid procedure call or argument"
         kOverflow = 6,           // "Overflow"
+        kSubscriptOutOfRange = 9, // "Subscript out of range"
         kTypeMismatch = 13,      // "Type mismatch"
         kCannotCreate = 429,     // "Component can't create object"
         kNotSupported = 438,     // "Object doesn't support this property or method"

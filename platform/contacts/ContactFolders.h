@@ -1,0 +1,57 @@
+#pragma once
+// The contact folders of the desktop: a folder of vCard files (*.vcf, *.vcard)
+// whose direct subfolders are its subfolders, numbered from 1 in the order of
+// their names. Subfolders are not searched further down, and neither a linked
+// folder nor a linked file is followed. Contacts come in the order of their
+// file names, and within a file in the order of the cards.
+//
+// Nothing is kept between reads: every read sees the folder as it is now.
+#include "platform/contacts/ContactItem.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace pultora::contacts {
+
+// A file that was skipped, and why.
+struct ContactReadError {
+    QString file;
+    QString message;
+};
+
+struct ContactFolderRead {
+    bool ok = false;                // false: the folder could not be read at all
+    QString name;                   // the folder's own name
+    QList<ContactItem> items;
+};
+
+class ContactFolders {
+public:
+    using ErrorSink = std::function<void(const ContactReadError&)>;
+
+    // root: the contacts folder itself. Every skipped file goes to errors.
+    explicit ContactFolders(QString root, ErrorSink errors = {});
+
+    // The configured contacts folder: key Folder of section Contacts in
+    // $XDG_CONFIG_HOME/Pultora/platform.ini, else $XDG_DATA_HOME/Pultora/contacts.
+    static QString DefaultFolder();
+    static QString FolderFromPlatformFile(const QString& platformFile);
+
+    QString root() const { return m_root; }
+    bool reachable() const;
+    // The names of the direct subfolders, subfolder n at index n - 1.
+    QStringList subfolders() const;
+    // Folder 0 (or less) is the contacts folder itself, n its n-th subfolder;
+    // a subfolder that does not exist gives the contacts folder itself.
+    ContactFolderRead read(int folder) const;
+
+private:
+    ContactFolderRead readFolder(const QString& path) const;
+
+    QString m_root;
+    ErrorSink m_errors;
+};
+
+}

@@ -1,0 +1,83 @@
+#include "platform/contacts/ContactFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace pultora::contacts;
+
+namespace {
+
+const QString kFixture = QStringLiteral(CONTACTS_FIXTURE_DIR);
+
+QStringList lastNames(const ContactFolderRead& r)
+{
+    QStringList names;
+    for (const ContactItem& i : r.items)
+        names << i.LastName;
+    return names;
+}
+
+} // namespace
+
+TEST(ContactFolders, ReadsFilesInNameOrderAndSkipsTheBrokenOneWithAnError)
+{
+    QList<ContactReadError> errors;
+    const ContactFolders folders(kFixture, [&](const ContactReadError& e) { errors << e; });
+    const ContactFolderRead r = folders.read(0);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.name, QStringLiteral("contacts"));
+    EXPECT_EQ(lastNames(r), QStringList({QStringLiteral("Meyerhoff"), QStringLiteral("Meyer"), QStringLiteral("MEYER"),
+                                         QStringLiteral("meyer"), QStringLiteral("M\u00fcller"), QStringLiteral("Zander")}));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].file.endsWith(QLatin1String("04-broken.vcf")));
+    EXPECT_FALSE(errors[0].message.isEmpty());
+    // The 2.1 card's address: quoted-printable UTF-8 with a soft line break.
+    EXPECT_EQ(r.items[4].BusinessAddressStreet, QStringLiteral("Bahnhofstra\u00dfe 10"));
+    EXPECT_EQ(r.items[4].FolderName, QStringLiteral("contacts"));
+    EXPECT_TRUE(r.items[4].file.endsWith(QLatin1String("02-legacy.vcf")));
+}
+
+TEST(ContactFolders, NumbersDirectSubfoldersByNameAndFollowsNoLink)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString root = tmp.path() + QStringLiteral("/contacts");
+    QDir().mkpath(root + QStringLiteral("/b-second/nested"));
+    QDir().mkpath(root + QStringLiteral("/A-first"));
+    QDir().mkpath(root + QStringLiteral("/c-third"));
+    QFile::link(kFixture + QStringLiteral("/Partners"), root + QStringLiteral("/a-linked"));
+    QFile::link(kFixture + QStringLiteral("/01-people.vcf"), root + QStringLiteral("/c-third/linked.vcf"));
+    QFile::copy(kFixture + QStringLiteral("/Suppliers/supplier.vcf"), root + QStringLiteral("/b-second/nested/deep.vcf"));
+    QFile::copy(kFixture + QStringLiteral("/Suppliers/supplier.vcf"), root + QStringLiteral("/c-third/s.vcf"));
+
+    const ContactFolders folders(root);
+    EXPECT_EQ(folders.subfolders(), QStringList({QStringLiteral("A-first"), QStringLiteral("b-second"), QStringLiteral("c-third")}));
+    EXPECT_TRUE(folders.read(2).items.isEmpty());               // no recursion into nested/
+    EXPECT_EQ(lastNames(folders.read(3)), QStringList({QStringLiteral("Meyerling")})); // the linked file is not read
+    EXPECT_EQ(folders.read(3).name, QStringLiteral("c-third"));
+    // A subfolder that does not exist gives the contacts folder itself.
+    EXPECT_EQ(folders.read(9).name, QStringLiteral("contacts"));
+}
+
+TEST(ContactFolders, MissingFolderIsUnreachable)
+{
+    const ContactFolders folders(QStringLiteral("/nonexistent/contacts"));
+    EXPECT_FALSE(folders.reachable());
+    EXPECT_TRUE(folders.subfolders().isEmpty());
+    EXPECT_FALSE(folders.read(0).ok);
+}
+
+TEST(ContactFolders, PlatformFileNamesTheFolder)
+{
+    QTemporaryDir tmp;
+    const QString file = tmp.path() + QStringLiteral("/platform.ini");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[SerialPorts]\r\n0=/dev/ttyUSB0\r\n[contacts]\r\nfolder=/srv/shared contacts\r\n");
+    f.close();
+    EXPECT_EQ(ContactFolders::FolderFromPlatformFile(file), QStringLiteral("/srv/shared contacts"));
+    EXPECT_TRUE(ContactFolders::FolderFromPlatformFile(tmp.path() + QStringLiteral("/none.ini"))
+                    .endsWith(QLatin1String("/Pultora/contacts")));
+}
