@@ -1,6 +1,8 @@
 #include "console/app/PhoneBookScreens.h"
 
 #include "console/window/Geometry.h"
+#include "platform/com/ComObject.h"
+#include "platform/com/ComRegistry.h"
 #include "console/window/frm_main.h"
 #include "platform/ui/ListControl.h"
 
@@ -9,11 +11,29 @@
 namespace pultora {
 
 PhoneBookScreens::PhoneBookScreens(ConsoleCore& core, ComRegistry* registry)
-    : m_own(core, *this), m_search(core, m_own, *this, registry)
+    : m_registry(registry), m_own(core, *this), m_contacts(core, *this), m_search(core, m_own, *this, registry)
 {
+    m_search.contacts = &m_contacts;
 }
 
-void PhoneBookScreens::attach(frm_main& window) { m_window = &window; }
+void PhoneBookScreens::attach(frm_main& window)
+{
+    m_window = &window;
+    if (m_contacts.OutlookContact1 || !m_registry)
+        return;
+    // Without the control library the contact searches find nothing, as without a contacts program.
+    QObject* control = m_registry->create(QStringLiteral("Kontaktor.OutlookContact"), &window);
+    if (!control)
+        return;
+    control->setObjectName(QStringLiteral("OutlookContact1"));
+    if (auto* c = qobject_cast<ComObject*>(control)) {
+        c->setSite(nullptr);
+        c->initNew();
+    }
+    if (auto* w = qobject_cast<QWidget*>(control))
+        w->hide();
+    m_contacts.OutlookContact1 = control;
+}
 
 void PhoneBookScreens::ClearResults()
 {

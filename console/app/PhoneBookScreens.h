@@ -3,6 +3,7 @@
 // result list, the search over the phone book in use and the entry details
 // behind the window's menu commands. It lives above both the main window and
 // the phone books, so neither has to know the other.
+#include "console/directory/ContactBook.h"
 #include "console/directory/OwnPhoneBook.h"
 #include "console/directory/PhoneBookSearch.h"
 #include "console/directory/SearchWindow.h"
@@ -22,6 +23,7 @@ public:
     PhoneBookScreens(ConsoleCore& core, ComRegistry* registry);
 
     // The window whose lists and pointer the phone books use; until then they use none.
+    // The contact control OutlookContact1 is placed on it, hidden.
     void attach(frm_main& window);
 
     OwnPhoneBook& own() { return m_own; }
@@ -46,7 +48,9 @@ public:
 
 private:
     QPointer<frm_main> m_window;
+    ComRegistry* m_registry;
     OwnPhoneBook m_own;
+    ContactBook m_contacts;
     PhoneBookSearch m_search;
 };
 

@@ -1,0 +1,91 @@
+#include "console/directory/ContactBook.h"
+
+#include "console/core/ConsoleCore.h"
+#include "console/core/Conversions.h"
+#include "console/directory/ResultListView.h"
+#include "platform/codepage/Cp1252.h"
+#include "platform/com/ComCollection.h"
+#include "platform/com/ComDispatch.h"
+#include "platform/ui/EventPump.h"
+
+#include <memory>
+
+namespace pultora {
+namespace {
+
+constexpr qint32 kGetFolderCount = 0x60030002;
+constexpr qint32 kSearchName = 0x60030007;
+constexpr qint32 kSearchCompany = 0x60030008;
+constexpr qint32 kShowContact = 0x6003000C;
+
+// A property of a record as one column: a tab or line break inside a contact's
+// field would shift every later column of the row, so it becomes a blank.
+QByteArray columnText(QObject* record, const char* name)
+{
+    QByteArray bytes = codepage::toWindows1252(dispatch::value(record, QLatin1String(name)).toString());
+    for (char& c : bytes)
+        if (c == '\t' || c == '\r' || c == '\n')
+            c = ' ';
+    return bytes;
+}
+
+} // namespace
+
+ContactBook::ContactBook(ConsoleCore& core, ResultListView& list) : m_core(core), m_list(list) {}
+
+void ContactBook::suche_Name(const QByteArray& text) { search(text, kSearchName, "  "); }
+
+void ContactBook::suche_firma(const QByteArray& text) { search(text, kSearchCompany, " "); }
+
+QByteArray ContactBook::ContactRow(QObject* record, const QByteArray& separator, int folder)
+{
+    const QByteArray last = columnText(record, "LastName");
+    const QByteArray first = columnText(record, "FirstName");
+    QByteArray row;
+    for (const QByteArray& column : {last + separator + first, columnText(record, "CompanyName"),
+                                     columnText(record, "Phone_office"), columnText(record, "Phone_mobile"),
+                                     columnText(record, "Phone_private"), columnText(record, "Email"), last,
+                                     QByteArray("O"), first, QByteArray::number(folder)})
+        row += column + '\t';
+    return row;
+}
+
+void ContactBook::search(const QByteArray& text, qint32 method, const QByteArray& separator)
+{
+    const int olFolder = ValInt(m_core.GetSetting("Sonstiges", "OLFolder", "1"));
+    int count = 0;
+    if (olFolder == 1 && OutlookContact1) {
+        QVariant n;
+        if (dispatch::invoke(OutlookContact1, kGetFolderCount, QVariantList{QVariant()}, &n).ok())
+            count = n.toInt();
+    }
+    ui::EventPump pump;
+    const QString suche = codepage::fromWindows1252(text);
+    for (int folder = 0; folder <= count; ++folder) {
+        // The control may have gone while events ran.
+        if (!OutlookContact1)
+            return;
+        QVariant result;
+        if (dispatch::invoke(OutlookContact1, method, QVariantList{suche, folder}, &result).failed())
+            continue;
+        const std::unique_ptr<QObject> records(result.value<QObject*>());
+        auto* collection = qobject_cast<ComCollection*>(records.get());
+        if (!collection)
+            continue;
+        for (const QVariant& item : collection->items()) {
+            pump.pump();
+            if (QObject* record = item.value<QObject*>())
+                m_list.AddResultRow(ContactRow(record, separator, folder));
+        }
+    }
+}
+
+void ContactBook::Show_contact(const QByteArray& lastName, int folder, const QByteArray& firstName)
+{
+    if (!OutlookContact1)
+        return;
+    dispatch::invoke(OutlookContact1, kShowContact,
+                     QVariantList{codepage::fromWindows1252(lastName), folder, codepage::fromWindows1252(firstName)});
+}
+
+} // namespace pultora
