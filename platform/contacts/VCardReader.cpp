@@ -95,8 +95,19 @@ QByteArray decodeQuotedPrintable(const QByteArray& in)
     return out;
 }
 
+bool isAscii(const QByteArray& bytes)
+{
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
 QString decodeUtf8OrWindows1252(const QByteArray& bytes)
 {
+    // Most values are plain ASCII, the same in every character set read here.
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString s = utf8.decode(bytes);
     if (!utf8.hasError())
@@ -106,7 +117,7 @@ QString decodeUtf8OrWindows1252(const QByteArray& bytes)
 
 QString decodeCharset(const QByteArray& bytes, const QString& charset)
 {
-    if (charset.isEmpty())
+    if (charset.isEmpty() || isAscii(bytes))
         return decodeUtf8OrWindows1252(bytes);
     const QString cs = charset.toLower();
     if (cs == QLatin1String("utf-8") || cs == QLatin1String("utf8"))
@@ -184,7 +195,7 @@ private:
             if (m_depth == 0)
                 return fail(QStringLiteral("END:VCARD without BEGIN:VCARD"));
             if (--m_depth == 0)
-                file.cards << m_card;
+                file.cards << std::move(m_card);
             return true;
         }
         if (m_depth == 0)
@@ -245,7 +256,7 @@ private:
         prop.raw = decodeCharset(value, charset);
         if (name == "VERSION")
             m_card.version = prop.raw.trimmed();
-        m_card.properties << prop;
+        m_card.properties << std::move(prop);
         return true;
     }
 
