@@ -142,6 +142,29 @@ bool DesktopConsole::closeConsole(quint64 window)
            waitFor([&] { return !sim->loggedOn(); });
 }
 
+void DesktopConsole::startRelay()
+{
+    relay = std::make_unique<telsim::ConsoleRelay>(QHostAddress(QString::fromLatin1(address)));
+    ASSERT_TRUE(relay->start());
+}
+
+QList<QByteArray> DesktopConsole::sent() const
+{
+    QList<QByteArray> out;
+    for (const QByteArray& m : sim->attendantIn)
+        out << m.toHex(' ').toUpper();
+    return out;
+}
+
+bool DesktopConsole::settled()
+{
+    const int door = 13;
+    const QByteArray line = "1:SI" + QByteArray::number(1 + m_rounds % 2) + ";190";
+    const int before = int(relay->lines.count(line));
+    sim->reportLineState(door, 1 + m_rounds++ % 2);
+    return waitFor([&] { return relay->lines.count(line) > before; });
+}
+
 bool DesktopConsole::waitFor(const std::function<bool()>& done, int ms)
 {
     const QDeadlineTimer deadline(ms);

@@ -12,6 +12,14 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+QT_BEGIN_NAMESPACE
+// Readable failures: messages and settings as text.
+inline void PrintTo(const QByteArray& b, std::ostream* os)
+{
+    *os << '"' << b.constData() << '"';
+}
+QT_END_NAMESPACE
+
 namespace desktop {
 
 class DesktopConsole : public ::testing::Test {
@@ -33,12 +41,25 @@ protected:
     // Waits with this process's events running (the simulated system lives here).
     static bool waitFor(const std::function<bool()>& done, int ms = 20000);
 
+    // --- with the console server (startRelay before writeSettings(..., true))
+    void startRelay();
+    // The attendant messages the console sent the system, as spaced hex.
+    QList<QByteArray> sent() const;
+    bool sentCount(int n) { return waitFor([&] { return sim->attendantIn.size() >= n; }); }
+    // Waits until the console has worked off every message the system sent so
+    // far: it hands a line state of the door station on to the console server
+    // after them, in order.
+    bool settled();
+
     XDesktop x;
     QTemporaryDir dir;
     QByteArray address;
     std::unique_ptr<telsim::TelSim> sim;
     std::unique_ptr<telsim::ConsoleRelay> relay;
     QProcess console;
+
+private:
+    int m_rounds = 0;
 };
 
 } // namespace desktop

@@ -15,33 +15,11 @@ protected:
         DesktopConsole::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        relay = std::make_unique<telsim::ConsoleRelay>(QHostAddress(QString::fromLatin1(address)));
-        ASSERT_TRUE(relay->start());
+        startRelay();
+        if (HasFatalFailure())
+            return;
         writeSettings(QByteArray(), true);
     }
-
-    List sent() const
-    {
-        List out;
-        for (const QByteArray& m : sim->attendantIn)
-            out << m.toHex(' ').toUpper();
-        return out;
-    }
-    bool sentCount(int n) { return waitFor([&] { return sim->attendantIn.size() >= n; }); }
-
-    // Waits until the console has worked off every message the system sent so
-    // far: it hands a line state of the door station on to the console server
-    // after them, in order.
-    bool settled()
-    {
-        const int door = 13;
-        const QByteArray line = "1:SI" + QByteArray::number(1 + m_rounds % 2) + ";190";
-        const int before = int(relay->lines.count(line));
-        sim->reportLineState(door, 1 + m_rounds++ % 2);
-        return waitFor([&] { return relay->lines.count(line) > before; });
-    }
-
-    int m_rounds = 0;
 };
 
 TEST_F(TypedKeys, AnswerHoldParkReleaseDigitAndDialFromTheKeyboard)

@@ -37,7 +37,7 @@ XDesktop::~XDesktop()
 QStringList XDesktop::missingTools()
 {
     QStringList missing;
-    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo"})
+    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "timeout"})
         if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
             missing << QLatin1String(tool);
     return missing;
@@ -145,6 +145,28 @@ QRect XDesktop::frame(quint64 window) const
     const int top = m.captured(3).toInt(), bottom = m.captured(4).toInt();
     return QRect(field(info, "Absolute upper-left X") - left, field(info, "Absolute upper-left Y") - top,
                  field(info, "Width") + left + right, field(info, "Height") + top + bottom);
+}
+
+QRect XDesktop::client(quint64 window) const
+{
+    QByteArray info;
+    if (!run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)}, &info))
+        return QRect();
+    return QRect(field(info, "Absolute upper-left X"), field(info, "Absolute upper-left Y"), field(info, "Width"),
+                 field(info, "Height"));
+}
+
+QImage XDesktop::screenshot() const
+{
+    // The screen as a portable pixmap on standard output; import can wait
+    // for a click when it gets no window, so it is bounded on its own as well.
+    QByteArray out;
+    if (!run(QStringLiteral("timeout"),
+             {QStringLiteral("20"), QStringLiteral("import"), QStringLiteral("-window"), QStringLiteral("root"),
+              QStringLiteral("ppm:-")},
+             &out, 30000))
+        return QImage();
+    return QImage::fromData(out, "PPM");
 }
 
 QByteArray XDesktop::wmState(quint64 window) const

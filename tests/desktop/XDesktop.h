@@ -3,6 +3,7 @@
 // openbox as its window manager, and the X tools that type keys and read what
 // the window manager did. Everything it starts ends with it, also when a test fails.
 #include <QByteArray>
+#include <QImage>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -41,6 +42,10 @@ public:
 
     // The window's outer frame on the screen, title bar included (invalid when unknown).
     QRect frame(quint64 window) const;
+    // The window's inside on the screen, without the frame (invalid when unknown).
+    QRect client(quint64 window) const;
+    // What the screen shows now, as the X server has it (null when it could not be read).
+    QImage screenshot() const;
     // "Normal", "Iconic", or empty for a window that is not mapped.
     QByteArray wmState(quint64 window) const;
     // Whether the window manager says it is the active window.
