@@ -123,6 +123,16 @@ QByteArray DesktopConsole::file(const char* name) const
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+void DesktopConsole::installProgram(const QString& name, QProcess& process)
+{
+    ASSERT_TRUE(QFile::exists(dir.filePath("bin/" + name)) ||
+                QFile::copy(QDir(binDir()).filePath(name), dir.filePath("bin/" + name)))
+        << name.toStdString();
+    process.setProcessEnvironment(console.processEnvironment());
+    process.setProgram(dir.filePath("bin/" + name));
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+}
+
 quint64 DesktopConsole::startConsole()
 {
     console.start();

@@ -33,6 +33,10 @@ protected:
     QByteArray setting(const QByteArray& section, const QByteArray& key) const;
     QByteArray file(const char* name) const;
 
+    // Copies a companion program of the build into the program folder and
+    // readies a process for it with the console's environment.
+    void installProgram(const QString& name, QProcess& process);
+
     // Starts the console and waits for its main window; the window's id, 0 when it did not come.
     quint64 startConsole();
     // Closes the console as an operator does (Alt+F4 on its window) and waits for its end.

@@ -110,13 +110,20 @@ bool XDesktop::run(const QString& program, const QStringList& args, QByteArray* 
 
 quint64 XDesktop::findWindow(const QString& titlePattern, int timeoutMs) const
 {
-    QByteArray out;
-    if (!xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                  QStringLiteral("--name"), titlePattern},
-                 &out, timeoutMs))
-        return 0;
-    const QList<QByteArray> ids = out.trimmed().split('\n');
-    return ids.size() == 1 ? ids[0].toULongLong() : 0;
+    // Asked again until it answers: a search fails outright when a window
+    // goes away while it looks at it (another program ending meanwhile).
+    const QDeadlineTimer deadline(timeoutMs);
+    do {
+        QByteArray out;
+        if (xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), titlePattern},
+                    &out, 5000)) {
+            const QList<QByteArray> ids = out.trimmed().split('\n');
+            if (ids.size() == 1)
+                return ids[0].toULongLong();
+        }
+        QThread::msleep(50);
+    } while (!deadline.hasExpired());
+    return 0;
 }
 
 bool XDesktop::activate(quint64 window) const
