@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <cmath>
 
 namespace pultora::justor {
@@ -84,6 +86,11 @@ void Form1::build()
     m_combo->setEditText(QStringLiteral("Combo1"));
     place(m_combo, 1770, 870, 1575, 315);
 
+    // As with the check box: the label is wider than its design box on most
+    // fonts, and the list would cover its end; the list stands right of it.
+    if (m_label1->geometry().right() + px(60) > m_combo->x())
+        m_combo->move(m_label1->geometry().right() + px(60), m_combo->y());
+
     m_label2 = new QLabel(QStringLiteral("Change used database file"), this);
     m_label2->setObjectName(QStringLiteral("Label2"));
     place(m_label2, 240, 1650);
@@ -130,6 +137,17 @@ void Form1::Form_Load()
     setWindowTitle(QStringLiteral("Justor: ") + ui::screenText(m_appName));
     for (const char* style : MenuStyles)
         m_combo->addItem(QString::fromLatin1(style));
+    // Wide enough to show each style whole, within the window.
+    int text = 0;
+    for (const char* style : MenuStyles)
+        text = std::max(text, m_combo->fontMetrics().horizontalAdvance(QString::fromLatin1(style)));
+    QStyleOptionComboBox option;
+    option.initFrom(m_combo);
+    option.editable = true;
+    const int needed = m_combo->style()
+                           ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(text + 8, m_combo->height()), m_combo)
+                           .width();
+    m_combo->resize(std::min(std::max(m_combo->width(), needed), width() - m_combo->x() - 4), m_combo->height());
     lese_einstellungen();
 }
 

@@ -69,6 +69,18 @@ TEST_F(Justor, AnEmptyStoreShowsTheDefaults)
     EXPECT_EQ(form->size(), QSize(357, 373));
 }
 
+TEST_F(Justor, TheMenuStyleLabelAndEveryStyleShowWhole)
+{
+    open();
+    const QLabel* label = child<QLabel>("Label1");
+    EXPECT_GE(label->width(), label->sizeHint().width());
+    EXPECT_FALSE(label->geometry().intersects(combo()->geometry()));
+    for (int i = 0; i < combo()->count(); ++i)
+        EXPECT_GT(combo()->width() - 20, combo()->fontMetrics().horizontalAdvance(combo()->itemText(i)))
+            << combo()->itemText(i).toStdString();
+    EXPECT_LE(combo()->geometry().right(), form->width());
+}
+
 TEST_F(Justor, StoredValuesAreShown)
 {
     const struct { const char* hide; Qt::CheckState state; const char* style; const char* shown; } cases[] = {
