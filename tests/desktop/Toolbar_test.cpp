@@ -7,31 +7,12 @@ namespace {
 
 using List = QList<QByteArray>;
 
-class ToolbarDesktop : public DesktopConsole {
-protected:
-    List sent() const
-    {
-        List out;
-        for (const QByteArray& m : sim->attendantIn)
-            out << m.toHex(' ').toUpper();
-        return out;
-    }
-    // Every message the system sent so far is worked off once the console
-    // hands a later line state on to the console server.
-    bool settled()
-    {
-        const QByteArray line = "1:SI" + QByteArray::number(1 + m_rounds % 2) + ";190";
-        const int before = int(relay->lines.count(line));
-        sim->reportLineState(13, 1 + m_rounds++ % 2);
-        return waitFor([&] { return relay->lines.count(line) > before; });
-    }
-    int m_rounds = 0;
-};
+class ToolbarDesktop : public DesktopConsole {};
 
 TEST_F(ToolbarDesktop, KeysTypedOnTheToolbarActOnceAndF1StaysThere)
 {
-    relay = std::make_unique<telsim::ConsoleRelay>(QHostAddress(QString::fromLatin1(address)));
-    ASSERT_TRUE(relay->start());
+    startRelay();
+    ASSERT_FALSE(HasFatalFailure());
     writeSettings("ShowToolbar=1\r\n", true);
     const quint64 main = startConsole();
     ASSERT_NE(main, 0u);
