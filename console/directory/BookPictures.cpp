@@ -1,30 +1,12 @@
 #include "console/directory/BookPictures.h"
 
+#include "platform/ui/Glyph.h"
+
 #include <QFont>
 #include <QPainter>
 
 namespace pultora::pictures {
-namespace {
-
-QPixmap glyph(QColor back, const QString& text)
-{
-    QPixmap p(16, 16);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(back.darker(140));
-    g.setBrush(back);
-    g.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(11);
-    f.setBold(true);
-    g.setFont(f);
-    g.setPen(Qt::white);
-    g.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, text);
-    return p;
-}
-
-} // namespace
+using ui::glyph;
 
 QPixmap bookButtonPicture(int index)
 {

@@ -2,6 +2,7 @@
 // The pictures the main window is designed with: the menu image list, the
 // call icons of the call bar, the feature indicator pictures, the
 // do-not-disturb picture and the brand picture's designed content.
+#include "platform/ui/Glyph.h"
 #include "platform/ui/ImageList.h"
 
 #include <QColor>
@@ -16,8 +17,7 @@ void fillCallIcons(ui::ImageList& list);
 // The picture of feature indicator 0 to 9.
 QPixmap indicatorPicture(int index);
 QPixmap doNotDisturbPicture();
-// A 16 x 16 picture: a rounded square of the colour with the text on it.
-QPixmap glyph(QColor back, const QString& text, QColor fore = Qt::white);
+using ui::glyph;
 // The display keys: 0 left, 1 OK, 2 right.
 QPixmap displayKeyPicture(int index);
 QPixmap brandPicture(QSize size);
