@@ -12,6 +12,7 @@
 #include "console/service/ContactFinder.h"
 #include "console/service/ContextSupportFacts.h"
 #include "console/service/ServiceCommands.h"
+#include "console/setup/SetupDialog.h"
 #include "console/toolbar/OperatorPanels.h"
 #include "console/window/ConsoleContext.h"
 #include "console/window/MainWindowHost.h"
@@ -31,6 +32,7 @@ ConsoleWindowHost::~ConsoleWindowHost()
     m_host.reset();
     if (m_context)
         m_context->intake.hooks.blfPainter = nullptr;
+    m_setup.reset();
     m_panels.reset();
     m_companions.reset();
     m_blfActions.reset();
@@ -72,6 +74,14 @@ void ConsoleWindowHost::Show_Main()
         m_phoneBook->search().ldap = m_ldap.get();
         m_phoneBook->own().ldap = m_ldap.get();
         parts.directory = m_parts.directory ? m_parts.directory : &m_phoneBook->own();
+        SetupParts setup;
+        setup.listRows = [this] { return m_blf->ListRows(); };
+        setup.clearResultList = [this] { m_phoneBook->ClearResults(); };
+        setup.setBlfBold = [this] { m_blf->Set_BLF_Bold(); };
+        setup.importCsv = [this](const QString& path) { m_phoneBook->own().csvImport().Import_CsvToBook(path); };
+        m_setup = std::make_unique<SetupDialog>(m_core, std::move(setup));
+        if (!m_context->seams.settings)
+            m_context->seams.settings = m_setup.get();
         if (!m_context->seams.portList)
             m_context->seams.portList = m_portList.get();
         m_panels = std::make_unique<OperatorPanels>(m_core, m_context->comm, m_context->registry, *m_companions);

@@ -23,6 +23,7 @@ class MainWindowHost;
 class ServiceCommands;
 class PhoneBookScreens;
 class OperatorPanels;
+class SetupDialog;
 
 class ConsoleWindowHost : public MainWindowSeam {
 public:
@@ -56,6 +57,7 @@ private:
     std::unique_ptr<LdapResultScreen> m_ldapScreen;
     std::unique_ptr<LdapSearch> m_ldap;
     std::unique_ptr<BlfKeyActions> m_blfActions;
+    std::unique_ptr<SetupDialog> m_setup;
     std::unique_ptr<MainWindowHost> m_host;
 };
 

@@ -199,8 +199,14 @@ QByteArray ConsoleCore::Get_UsedPSW()
     CredentialStore& store = *m_opt.credentials;
     if (const auto plain = m_settings->value("Setup", "Used-PSW")) {
         // A plain password from an older store: move it into the protected
-        // store, and drop the plain copy only once that write is confirmed.
-        const auto r = store.write(kPasswordKey, *plain);
+        // store, and drop the plain copy only once the store gives it back.
+        auto r = store.write(kPasswordKey, *plain);
+        if (r.ok()) {
+            const auto back = store.read(kPasswordKey);
+            if (!back.ok() || back.secret != *plain)
+                r = {CredentialStore::Status::Unavailable, {},
+                     back.ok() ? QStringLiteral("the stored password reads back differently") : back.error};
+        }
         if (r.ok()) {
             m_settings->removeKey("Setup", "Used-PSW");
         } else if (!m_pswWarned) {

@@ -1,6 +1,7 @@
 #include "console/intake/PortMessages.h"
 
 #include "console/core/Conversions.h"
+#include "console/core/StatusGroupSection.h"
 #include "platform/prompt/Prompter.h"
 #include "console/intake/BlfStatus.h"
 #include "console/intake/CallMessages.h"
@@ -19,7 +20,6 @@ namespace pultora {
 
 namespace {
 const QByteArray kFF(1, '\xFF');
-constexpr int kGroupMembers = 25;
 
 // Old-form line-state codes; nothing for a code that changes nothing.
 std::optional<int16_t> oldFormState(const MessageFields& m)
@@ -143,8 +143,8 @@ void PortMessages::show_tln_Status(int mode, const QByteArray& group)
     }
     if (m_hooks.statusList)
         m_hooks.statusList->OpenStatusList();
-    const QByteArray section = "Group\\" + group + "\\";
-    for (int key = 1; key <= kGroupMembers; ++key) {
+    const QByteArray section = StatusGroupSection(group);
+    for (int key = 1; section.size() && key <= kStatusGroupMembers; ++key) {
         const QByteArray member = m_services.GetSetting(section, QByteArray::number(key));
         if (member.isEmpty())
             continue;
