@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-serialport-dev libqt6sql6-sqlite libqt6svg6
   fonts-dejavu-core
   libxcb1-dev
-  qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus-daemon dbus-x11
+  qtkeychain-qt6-dev libsecret-1-0 libsecret-tools gnome-keyring dbus-daemon dbus-x11
   libldap-dev slapd ldap-utils
   libasound2-dev
   libsqlite3-dev sqlite3
