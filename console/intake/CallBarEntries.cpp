@@ -34,7 +34,8 @@ void CallBarEntries::setHeader(int group)
 
 int CallBarEntries::CallTypeIcon(int callType) const
 {
-    const CallIcons& i = m_hooks.icons;
+    static const CallIcons builtIn;
+    const CallIcons& i = m_hooks.icons ? *m_hooks.icons : builtIn;
     switch (callType) {
     case 0: return i.Call_Extern;
     case 1: return i.Call_Intern;
@@ -59,7 +60,7 @@ void CallBarEntries::Add_Call_List(int32_t callRef, int callType, const QByteArr
     int icon = CallTypeIcon(callType);
     if (m_hooks.PhoneBookType && m_hooks.PhoneBookType() == 3 && m_hooks.Dao_findPhoneNumber
         && m_hooks.Dao_findPhoneNumber(number))
-        icon = m_hooks.icons.Vip_Call;
+        icon = CallTypeIcon(11);
     const QByteArray key = "A" + QByteArray::number(callRef);
     Remove_Bar_Entry(key, kCalls);
     QByteArray text = number + " - " + name;

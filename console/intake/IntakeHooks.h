@@ -22,8 +22,9 @@ struct IntakeHooks {
     BlfPainter* blfPainter = nullptr;
     StatusListView* statusList = nullptr;
     Prompter* prompter = nullptr;
-    // The call icons as start-up loaded them.
-    CallIcons icons;
+    // The call icons as last loaded (start-up, a save of the settings
+    // dialog); read at every new entry. Null: the built-in numbers.
+    const CallIcons* icons = nullptr;
     // The phone book in use (3 = the own database); null: none.
     std::function<int()> PhoneBookType;
     // The VIP test of a caller's number in the own phone book; null: never VIP.

@@ -25,7 +25,7 @@ ConsoleContext::ConsoleContext(ConsoleCore& core)
     comm.view = &view;
     intake.hooks.timers = &timers;
     intake.hooks.prompter = &core.prompter();
-    intake.hooks.icons = core.callIcons();
+    intake.hooks.icons = &core.callIcons();
     server.Show_BLF_Status = [this](const QByteArray& number, int16_t state) {
         intake.blf.Show_BLF_Status(number, state, 0, 1);
     };

@@ -17,6 +17,20 @@ void ip(IntakeFixture& f, const char* message)
 const char* kSetup148 =
     "BD 7E 00 19 00 94 00 0C 00 0C 01 FF 19 85 33 22 25 27 28 29 2A 2B 2C 2D 2E 30 31 0B FF";
 
+TEST(CallSetup, NewEntriesTakeTheCallIconsAsLastLoaded)
+{
+    IntakeFixture f;
+    CallIcons icons;
+    f.in().hooks.icons = &icons;
+    f.port(12, "4711", "Reception", 3);
+    ip(f, kSetup148);
+    EXPECT_TRUE(f.window.bar.listing(1).at(0).endsWith("#7"));
+    // The settings dialog's save loads other icons into the same table.
+    icons.Vip_Call = 3;
+    ip(f, kSetup148);
+    EXPECT_TRUE(f.window.bar.listing(1).at(0).endsWith("#3"));
+}
+
 TEST(CallSetup, EmptyNumberFieldTakesThePortsNumberAndName)
 {
     IntakeFixture f;
