@@ -39,8 +39,15 @@ frm_setup::frm_setup(ConsoleCore& core, SetupParts parts, QWidget* owner)
     setFixedSize(twipsToPixels(kClientWidth, tx), twipsToPixels(kClientHeight, ty));
 
     m_tab1 = make<QTabBar>(this, QStringLiteral("Tab1"), {60, 30, 6915, 855});
+    // Six tabs share the dialog's width: a slightly smaller font and no
+    // scrolling, so that no tab is pushed out of sight.
     m_tab1->setExpanding(false);
     m_tab1->setDrawBase(true);
+    m_tab1->setUsesScrollButtons(false);
+    m_tab1->setElideMode(Qt::ElideNone);
+    QFont small = m_tab1->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    m_tab1->setFont(small);
     for (int i = 0; i < 6; ++i) {
         m_frame_setup[i] = make<QGroupBox>(this, indexed("Frame_setup", i), {90, 1050, 6900, 5350});
         m_frame_setup[i]->setProperty("HelpContextID", kHelpContexts[i]);

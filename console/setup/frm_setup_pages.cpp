@@ -39,10 +39,10 @@ QFrame* separator(QWidget* page, double top)
 
 void frm_setup::buildConnectionPage(QWidget* page)
 {
-    m_lb_anschluss[0] = make<QLabel>(page, indexed("Lb_Anschluss", 0), {240, 300, 3000, 255});
+    m_lb_anschluss[0] = make<QLabel>(page, indexed("Lb_Anschluss", 0), {240, 300, 3600, 255});
     m_combo1 = make<QComboBox>(page, QStringLiteral("Combo1"), {240, 555, 3000, 330});
     connect(m_combo1, qOverload<int>(&QComboBox::activated), this, [this] { Combo1_Click(); });
-    m_lbl_IPPhone = make<QLabel>(page, QStringLiteral("lbl_IPPhone"), {3480, 300, 3300, 720});
+    m_lbl_IPPhone = make<QLabel>(page, QStringLiteral("lbl_IPPhone"), {3960, 300, 2820, 720});
     bold(m_lbl_IPPhone);
     m_lbl_IPPhone->setVisible(false);
 
@@ -162,8 +162,9 @@ void frm_setup::buildMiscPage(QWidget* page)
     m_lbl_email = make<QLabel>(page, QStringLiteral("lbl_email"), {120, 3960, 6600, 255});
     m_txt_email = make<QLineEdit>(page, QStringLiteral("txt_email"), {120, 4215, 6600, 330});
 
-    // The LDAP frame covers the page below the phone-book row while shown.
-    m_frameLdap = make<QFrame>(page, QStringLiteral("FrameLdap"), {60, 1200, 6705, 4035});
+    // The LDAP frame covers the page below the phone-book row while shown
+    // (from the first separator down, so no half-covered row shows above it).
+    m_frameLdap = make<QFrame>(page, QStringLiteral("FrameLdap"), {60, 960, 6705, 4035});
     m_frameLdap->setFrameShape(QFrame::StyledPanel);
     m_frameLdap->setAutoFillBackground(true);
     QWidget* l = m_frameLdap;
