@@ -10,6 +10,9 @@
 #include "platform/ui/MenuBar.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QMenu>
 #include <gtest/gtest.h>
 
@@ -107,6 +110,18 @@ TEST_F(ToolbarRoad, RedialMenuAfterElevenDialledPartiesRang)
     EXPECT_GT(rig.sim->attendantIn.size(), before);
 }
 
+// The settings dialog is modal: the operator closes it without saving as
+// soon as it shows.
+void closeSettingsDialogWhenShown()
+{
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String("frm_setup") && w->isVisible())
+                static_cast<QDialog*>(w)->reject();
+        }
+    });
+}
+
 TEST_F(ToolbarRoad, SettingsDialogClosedWithANewLinkTypeAndLanguage)
 {
     pultora::ConsoleCore& core = *rig.core;
@@ -119,6 +134,7 @@ TEST_F(ToolbarRoad, SettingsDialogClosedWithANewLinkTypeAndLanguage)
     QObject::connect(rig.sim.get(), &telsim::TelSim::connectionClosed, [&] { closed = true; });
 
     // Closed without changes: the link stays.
+    closeSettingsDialogWhenShown();
     rig.window().MenuBar1().item("Einstellungen").action()->trigger();
     QTest::qWait(100);
     EXPECT_FALSE(closed);
@@ -126,6 +142,7 @@ TEST_F(ToolbarRoad, SettingsDialogClosedWithANewLinkTypeAndLanguage)
 
     core.SaveSetting("Language", "Used", "1");
     core.SaveSetting("Setup", "UsedPort", "7");
+    closeSettingsDialogWhenShown();
     rig.window().MenuBar1().item("Einstellungen").action()->trigger();
     // The IP link ended as an IP link; the softphone link started.
     ASSERT_TRUE(QTest::qWaitFor([&] { return closed && rig.sim->exchange.attendantEnded; }, 5000));
