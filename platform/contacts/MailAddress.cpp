@@ -1,24 +1,45 @@
 #include "platform/contacts/MailAddress.h"
 
+#include <QList>
+
 namespace pultora::contacts {
+
+namespace {
+
+bool isPlainAddressChar(char32_t c)
+{
+    if (c < 0x80) {
+        const char a = char(c);
+        return (a >= 'a' && a <= 'z') || (a >= 'A' && a <= 'Z') || (a >= '0' && a <= '9') || a == '.' ||
+               a == '_' || a == '-' || a == '+' || a == '@';
+    }
+    // Letters, digits and the marks that combine with them. Signs, punctuation,
+    // spaces, controls and format characters of other scripts are none of them,
+    // and neither is a broken surrogate pair.
+    switch (QChar::category(c)) {
+    case QChar::Letter_Uppercase:
+    case QChar::Letter_Lowercase:
+    case QChar::Letter_Titlecase:
+    case QChar::Letter_Other:
+    case QChar::Number_DecimalDigit:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 std::optional<QString> SingleMailAddress(const QString& text)
 {
     const QString address = text.trimmed();
     if (address.isEmpty() || address.startsWith(QLatin1Char('-')))
         return std::nullopt;
-    if (address.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
-        return std::nullopt;
-    for (const QChar c : address) {
-        if (c.isSpace() || c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+    for (const uint c : address.toUcs4())
+        if (!isPlainAddressChar(c))
             return std::nullopt;
-        switch (c.unicode()) {
-        case '?': case '&': case ',': case ';': case '"': case '\'': case '`':
-            return std::nullopt;
-        default:
-            break;
-        }
-    }
     // One "@", with a name before it and a domain after it.
     const qsizetype at = address.indexOf(QLatin1Char('@'));
     if (at <= 0 || at == address.size() - 1 || address.indexOf(QLatin1Char('@'), at + 1) >= 0)
