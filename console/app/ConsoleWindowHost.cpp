@@ -9,8 +9,8 @@
 #include "console/blf/BlfPortList.h"
 #include "console/core/ConsoleCore.h"
 #include "console/directory/LdapSearch.h"
-#include "console/service/ContactFinder.h"
 #include "console/service/ContextSupportFacts.h"
+#include "console/service/FolderContactFinder.h"
 #include "console/service/ServiceCommands.h"
 #include "console/setup/SetupDialog.h"
 #include "console/toolbar/OperatorPanels.h"
@@ -61,7 +61,7 @@ void ConsoleWindowHost::Show_Main()
         m_blf->setKeyActions(m_blfActions.get());
         if (!m_context->seams.blf)
             m_context->seams.blf = m_blfKeys.get();
-        m_contacts = std::make_unique<NoContactFolders>();
+        m_contacts = std::make_unique<FolderContactFinder>();
         ConsoleContext* context = m_context.get();
         m_service = std::make_unique<ServiceCommands>(m_core, [context] { return LinkSupportFacts(*context); }, *m_contacts);
         if (!m_context->seams.service)

@@ -18,24 +18,4 @@ bool CardMatches(const ContactCard& card, const QString& lookup, LookupBy by)
     return false;
 }
 
-ContactSearch CardListFinder::findPerson(const QString& lookup, LookupBy by)
-{
-    ContactSearch result;
-    for (const ContactCard& card : cards) {
-        if (CardMatches(card, lookup, by)) {
-            result.card = card;
-            break;
-        }
-    }
-    return result;
-}
-
-ContactSearch NoContactFolders::findPerson(const QString&, LookupBy)
-{
-    ContactSearch result;
-    result.errorNumber = ErrorNumber;
-    result.error = QStringLiteral("the contact folders cannot be read");
-    return result;
-}
-
 } // namespace pultora

@@ -1,8 +1,5 @@
 #pragma once
 // Finds a person in the operator's contact folders for the calendar lookup.
-// The folders' own reader plugs in behind this interface; until it is there
-// the console uses NoContactFolders.
-#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -37,21 +34,6 @@ class ContactFinder {
 public:
     virtual ~ContactFinder() = default;
     virtual ContactSearch findPerson(const QString& lookup, LookupBy by) = 0;
-};
-
-// The cards of a list, searched in their order.
-class CardListFinder : public ContactFinder {
-public:
-    ContactSearch findPerson(const QString& lookup, LookupBy by) override;
-    QList<ContactCard> cards;
-};
-
-// No contact folders can be read yet: every search fails as an unavailable
-// contacts program does.
-class NoContactFolders : public ContactFinder {
-public:
-    static constexpr int ErrorNumber = 429;
-    ContactSearch findPerson(const QString& lookup, LookupBy by) override;
 };
 
 } // namespace pultora

@@ -1,7 +1,7 @@
+#include "CardListFinder.h"
 #include "ServiceRig.h"
 
 #include "console/service/ColleagueCalendar.h"
-#include "console/service/ContactFinder.h"
 
 #include <gtest/gtest.h>
 
@@ -99,16 +99,6 @@ TEST_F(Calendar, ACalendarAddressTheDesktopCannotOpenIsTraced)
     EXPECT_TRUE(rig.traces().at(0).startsWith("OL getUserAppointments:5 ")) << "Eva's CALURI is a file";
     EXPECT_TRUE(rig.traces().at(1).startsWith("OL getUserAppointments:53 "));
     EXPECT_TRUE(rig.prompter->prompts.isEmpty());
-}
-
-TEST_F(Calendar, WithoutContactFoldersOnlyATraceLine)
-{
-    NoContactFolders none;
-    ColleagueCalendar without(*rig.core, none);
-    without.getUserAppointments("anna.berger@example.com", "Berger");
-    EXPECT_EQ(rig.traces(), QList<QByteArray>({"OL getUserAppointments:429 the contact folders cannot be read"}));
-    EXPECT_TRUE(rig.prompter->prompts.isEmpty());
-    EXPECT_TRUE(opened().isEmpty());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "ServiceRig.h"
 
-#include "console/service/ContactFinder.h"
+#include "CardListFinder.h"
 #include "console/service/ServiceCommands.h"
 #include "console/service/frm_about.h"
 
