@@ -1,0 +1,116 @@
+// A colleague's calendar from the phone book's result list, as the operator
+// opens it: right click on a row, the calendar item. The colleague is looked
+// up in the contact folders the platform file names.
+#include "tests/desktop/DesktopConsole.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace desktop {
+namespace {
+
+class CalendarDesk : public DesktopConsole {
+protected:
+    void SetUp() override
+    {
+        DesktopConsole::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // xdg-open writes down what it was given instead of opening it.
+        QDir(dir.path()).mkpath("fakebin");
+        QFile script(dir.filePath("fakebin/xdg-open"));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" + dir.filePath("opened").toUtf8() + "\"\n");
+        script.close();
+        script.setPermissions(script.permissions() | QFile::ExeOwner);
+        QProcessEnvironment env = console.processEnvironment();
+        env.insert("PATH", dir.filePath("fakebin") + ":" + env.value("PATH"));
+        console.setProcessEnvironment(env);
+        QDir(dir.path()).mkpath("contacts/Team");
+        QFile platform(dir.filePath("home/.config/Pultora/platform.ini"));
+        ASSERT_TRUE(platform.open(QIODevice::WriteOnly));
+        platform.write("[Contacts]\nFolder=" + dir.filePath("contacts").toUtf8() + "\n");
+    }
+
+    // Entries whose e-mail address is Anna's, in the program folder's phone book.
+    bool fillBook(int n)
+    {
+        const QString sql = QStringLiteral(
+            "WITH RECURSIVE c(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM c WHERE i < %1) "
+            "INSERT INTO Firma (Feld0, Feld1, Feld5, Feld12) "
+            "SELECT 'Abel ' || i, 'Company ' || i, '089' || i, 'anna.berger@example.com' FROM c;")
+                                .arg(n - 1);
+        return x.run(QStringLiteral("sqlite3"), {dir.filePath("bin/vf.adb"), sql});
+    }
+
+    QByteArray opened() const
+    {
+        QFile f(dir.filePath("opened"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // A window titled as the console, other than the main window.
+    quint64 messageBox(quint64 main) const
+    {
+        QByteArray out;
+        if (!x.xdotool({"search", "--onlyvisible", "--name", "^Pultora 2\\.0$"}, &out))
+            return 0;
+        for (const QByteArray& id : out.split('\n'))
+            if (!id.trimmed().isEmpty() && id.trimmed().toULongLong() != main)
+                return id.trimmed().toULongLong();
+        return 0;
+    }
+
+    // Right-clicks a row of the result list and chooses the calendar item (the
+    // fifth: mobile, home, e-mail, entry, calendar) until done() holds. The
+    // console may still be busy with its start when the first click comes, so a
+    // menu that led nowhere is closed and the click made again.
+    bool chooseCalendar(quint64 main, const std::function<bool()>& done)
+    {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const QRect frame = x.frame(main);
+            if (!x.activate(main) || !frame.isValid())
+                return false;
+            x.xdotool({"mousemove", "--window", QString::number(main), "60", QString::number(frame.height() - 190)});
+            x.xdotool({"click", "3"});
+            waitFor([] { return false; }, 400 + 600 * attempt);
+            x.type({"Down", "Down", "Down", "Down", "Down", "Return"});
+            if (waitFor(done, 5000))
+                return true;
+            x.type({"Escape"});
+        }
+        return false;
+    }
+};
+
+TEST_F(CalendarDesk, AColleagueWithoutACardIsToldAndOneWithACardHasTheCalendarOpened)
+{
+    writeSettings();
+    ASSERT_TRUE(fillBook(40));
+    const quint64 main = startConsole();
+    ASSERT_NE(main, 0u);
+
+    // No card yet: the information box names the address, and nothing is opened.
+    quint64 box = 0;
+    ASSERT_TRUE(chooseCalendar(main, [&] { return (box = messageBox(main)) != 0; })) << "no information box";
+    EXPECT_TRUE(opened().isEmpty()) << opened().constData();
+    ASSERT_TRUE(x.activate(box));
+    ASSERT_TRUE(x.type({"Return"}));
+    ASSERT_TRUE(waitFor([&] { return x.wmState(box).isEmpty(); }));
+
+    // The card is saved in a subfolder: the next lookup finds it and hands its
+    // calendar to the desktop.
+    QFile card(dir.filePath("contacts/Team/Anna.vcf"));
+    ASSERT_TRUE(card.open(QIODevice::WriteOnly));
+    card.write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Berger;Anna;;;\r\nFN:Anna Berger\r\n"
+               "EMAIL:anna.berger@example.com\r\nCALURI:https://cal.example.com/anna\r\nEND:VCARD\r\n");
+    card.close();
+    ASSERT_TRUE(chooseCalendar(main, [&] { return !opened().isEmpty(); })) << "nothing opened";
+    EXPECT_EQ(opened(), "https://cal.example.com/anna\n");
+    EXPECT_EQ(messageBox(main), 0u);
+    EXPECT_EQ(console.state(), QProcess::Running);
+    ASSERT_TRUE(closeConsole(main));
+}
+
+} // namespace
+} // namespace desktop
