@@ -18,8 +18,7 @@ status=0
 for target in fuzz-build/*_fuzz; do
   name="$(basename "$target")"
   mkdir -p "$work/$name"
-  # Leak checks need ptrace, which containers often forbid; the parsers own no raw memory.
-  if ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  if ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
      "$target" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 \
      -artifact_prefix="$work/" "$work/$name" >"$work/$name.log" 2>&1; then
     echo "fuzz: $name $(grep -Eo 'Done [0-9]+ runs' "$work/$name.log" || echo done) in ${secs}s"
