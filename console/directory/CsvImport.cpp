@@ -21,23 +21,6 @@ bool isBlank(const QByteArray& line)
     return true;
 }
 
-// The ten fields of a line; false when it holds another number of them.
-bool splitFields(const QByteArray& line, EntryTexts& fields)
-{
-    int n = 0;
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype sep = line.indexOf(';', from);
-        if (n == 10)
-            return false;
-        // The fields share the line's bytes: they are stored before the next line is read.
-        fields[n++] = QByteArray::fromRawData(line.constData() + from, (sep < 0 ? line.size() : sep) - from);
-        if (sep < 0)
-            return n == 10;
-        from = sep + 1;
-    }
-}
-
 // The open transaction of the import; one left open is rolled back.
 class Batch {
 public:
@@ -124,7 +107,7 @@ void CsvImport::run(const QString& path)
             int lines = 0;
             while (reader.next(line)) {
                 if (!isBlank(line)) {
-                    if (!splitFields(line, fields)) {
+                    if (!SplitCsvFields(line, fields)) {
                         outcome = WrongCount;
                         break;
                     }
