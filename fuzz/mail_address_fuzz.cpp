@@ -50,6 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     check(address->count(QLatin1Char('@')) == 1);
     check(!address->startsWith(QLatin1Char('@')) && !address->endsWith(QLatin1Char('@')));
     check(!address->startsWith(QLatin1Char('-')));
+    // The mail program decodes percent escapes: an accepted address must not change by it.
+    check(QUrl::fromPercentEncoding(address->toUtf8()) == *address);
     for (const QChar c : *address)
         check(!c.isSpace() && c.category() != QChar::Other_Control && c != QLatin1Char('?')
               && c != QLatin1Char('&') && c != QLatin1Char(',') && c != QLatin1Char(';'));
