@@ -2,6 +2,8 @@
 
 #include "console/core/ConsoleCore.h"
 #include "console/directory/CsvLineReader.h"
+#include "console/directory/DbText.h"
+#include "console/directory/ImportFileText.h"
 #include "console/directory/PhoneBookDatabase.h"
 #include "console/directory/PhoneBookTable.h"
 #include "platform/codepage/Cp1252.h"
@@ -22,7 +24,7 @@ bool isBlank(const QByteArray& line)
 }
 
 // The ten fields of a line; false when it holds another number of them.
-bool splitFields(const QByteArray& line, EntryTexts& fields)
+bool splitFields(const QByteArray& line, DbEntryTexts& fields)
 {
     int n = 0;
     qsizetype from = 0;
@@ -116,11 +118,12 @@ void CsvImport::run(const QString& path)
         // runs among the events reads what the last commit stored.
         db.exec("PRAGMA cache_spill = OFF");
         EntryInserter inserter(db, false);
+        const ImportFileText text = DetectImportFileText(file);
         CsvLineReader reader(file);
         Batch batch(db);
         try {
             QByteArray line;
-            EntryTexts fields;
+            DbEntryTexts fields;
             int lines = 0;
             while (reader.next(line)) {
                 if (!isBlank(line)) {
@@ -128,8 +131,11 @@ void CsvImport::run(const QString& path)
                         outcome = WrongCount;
                         break;
                     }
-                    if (!fields[0].isEmpty())
-                        inserter.insert(fields);
+                    if (!fields[0].isEmpty()) {
+                        for (QByteArray& f : fields)
+                            f = text.utf8 ? Utf8DbText(f) : ToDbText(f);
+                        inserter.insertDbTexts(fields);
+                    }
                 }
                 ++lines;
                 if (lines % kBatchLines == 0) {
