@@ -259,12 +259,14 @@ bool frm_book::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-QByteArray frm_book::field(int i) const { return ui::bytesFromScreen(m_txt[i]->text()); }
+// The fields keep the entry's texts as Unicode: a name that Windows-1252
+// cannot write is stored back as it was read.
+QString frm_book::field(int i) const { return m_txt[i]->text(); }
 
-void frm_book::setField(int i, const QByteArray& text)
+void frm_book::setField(int i, const QString& text)
 {
     if (QLineEdit* t = Txt_Book(i))
-        t->setText(ui::screenText(text));
+        t->setText(text);
 }
 
 void frm_book::setVip(bool ticked) { m_vip->setChecked(ticked); }
@@ -307,7 +309,7 @@ void frm_book::Dao_New_Entry()
 
 void frm_book::Dao_Change_entry()
 {
-    const QByteArray key = field(10);
+    const QString key = field(10);
     if (key.trimmed().isEmpty()) {
         m_core.prompter().Beep();
         return;
@@ -321,7 +323,7 @@ void frm_book::Dao_Change_entry()
 
 void frm_book::Dao_Delete()
 {
-    const QByteArray key = field(10);
+    const QString key = field(10);
     if (key.trimmed().isEmpty()) {
         m_core.prompter().Beep();
         return;
@@ -374,11 +376,11 @@ void frm_book::KuvButtonBook_Click(int index)
         }
         break;
     case 3: {
-        const QByteArray block = field(1) + "\r\n" + field(0) + "\r\n" + field(2) + "\r\n" + field(3) + ' '
-            + field(4) + "\r\n";
+        const QString crlf = QStringLiteral("\r\n");
+        const QString block = field(1) + crlf + field(0) + crlf + field(2) + crlf + field(3) + u' ' + field(4) + crlf;
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->clear();
-        clipboard->setText(ui::screenText(block));
+        clipboard->setText(block);
         break;
     }
     case 4:

@@ -31,7 +31,7 @@ class WindowPhoneBook : public ResultListView, public OwnPhoneBook {
 public:
     WindowPhoneBook(ConsoleCore& core, frm_main& window) : OwnPhoneBook(core, *this), m_window(window) {}
     void ClearResults() override { m_window.roListBox1().clearRows(); }
-    void AddResultRow(const QByteArray& row) override { m_window.roListBox1().addRow(row); }
+    void AddResultRow(const QString& row) override { m_window.roListBox1().addTextRow(row); }
     void SetAppBusyPointer(bool busy) override
     {
         if (busy)
