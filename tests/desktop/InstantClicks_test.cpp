@@ -105,7 +105,10 @@ TEST_F(InstantClicks, EachInstantClickOnCopySetsTheCopyModeThatTheNextPasteTakes
                                "click", "1"}));
         for (int down = 0; down < round + 1; ++down)
             ASSERT_TRUE(x.type({"Down"}));
-        // Copy (the button across the top of the window).
+        // Copy (the button across the top of the window), every other round
+        // with the port list not the active window.
+        if (round % 2)
+            ASSERT_TRUE(x.activate(main));
         ASSERT_TRUE(x.instantClick(QPoint(l.x() + 100, l.y() + 16)));
         // Paste on the free key 2 + round: the eighth item of the key's menu.
         ASSERT_TRUE(x.activate(page));
