@@ -286,8 +286,8 @@ void ConsoleCore::Save_UsedPSW_Later(const QByteArray& password)
         m_pswWarned = true;   // the error record below says it already
         Write_ErrorLog({"Setup/Used-PSW could not be protected, kept in the settings file: " + r.error.toUtf8(),
                         "Save_UsedPSW_Later", QFile::encodeName(m_settings->filePath())});
-        prompter().MsgBox("The password could not be stored in the keyring (" + r.error.toUtf8()
-                              + "). It is kept unprotected in the settings file.",
+        prompter().MsgBox("The password could not be stored in the keyring. It is kept unprotected in the "
+                          "settings file.",
                           Msg::OkOnly | Msg::Exclamation, m_appTitle);
     });
 }
