@@ -217,13 +217,16 @@ void frm_setup::Command_setup_Click(int index)
     reject();
 }
 
-void frm_setup::keyReleaseEvent(QKeyEvent* event)
+void frm_setup::keyPressEvent(QKeyEvent* event)
 {
+    // F1 reaches the dialog from whichever element has the focus (none takes
+    // it), on the press: a text field keeps its key releases to itself.
     if (event->key() == Qt::Key_F1) {
-        m_core.Show_Help();
+        if (!event->isAutoRepeat())
+            m_core.Show_Help(m_helpContext);
         return;
     }
-    QDialog::keyReleaseEvent(event);
+    QDialog::keyPressEvent(event);
 }
 
 void frm_setup::setColour(int index, qint64 colour)
