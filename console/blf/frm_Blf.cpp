@@ -13,6 +13,7 @@
 #include "platform/com/ComContainer.h"
 #include "platform/com/ComDispatch.h"
 #include "platform/com/ComEventSink.h"
+#include "platform/ui/FrameExtents.h"
 #include "platform/ui/ScreenText.h"
 
 #include <QCloseEvent>
@@ -209,11 +210,22 @@ void frm_Blf::setResizerAttached(bool attached)
     m_resizer.attach(this, keys);
 }
 
+QMargins frm_Blf::knownFrame()
+{
+    if (m_pages.frameMargins().isNull() && !m_askedFrame) {
+        m_askedFrame = true;
+        if (const auto asked = ui::requestFrameExtents(this))
+            m_pages.noteFrameMargins(*asked);
+    }
+    return m_pages.frameMargins();
+}
+
 void frm_Blf::setOuterSize(int widthTwips, int heightTwips)
 {
-    // The stored size is the window's outer size; the frame is what the
-    // window manager last put around a page (nothing before any page was shown).
-    const QMargins frame = m_pages.frameMargins();
+    // The stored size is the window's outer size: the client gets it less
+    // the frame, which the window manager is asked for before the first page
+    // shows; afterwards it is what it last put around a page.
+    const QMargins frame = knownFrame();
     const double tx = twipsPerPixelX(this), ty = twipsPerPixelY(this);
     QSize client = size();
     if (widthTwips > 0) {
@@ -277,7 +289,7 @@ void frm_Blf::Build_BLF_Keys(const QByteArray& section)
     if (!alive(self))
         return;
     const double ty = twipsPerPixelY(this);
-    const QMargins frame = m_pages.frameMargins();
+    const QMargins frame = knownFrame();
     setOuterSize(grid.windowWidth,
                  grid.windowHeight ? *grid.windowHeight : int(std::nearbyint((height() + frame.top() + frame.bottom()) * ty)));
 }

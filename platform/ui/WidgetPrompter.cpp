@@ -1,6 +1,7 @@
 #include "platform/ui/WidgetPrompter.h"
 
 #include "platform/ui/ScreenText.h"
+#include "platform/ui/WindowKind.h"
 #include "platform/ui/frm_Input.h"
 
 #include <QApplication>
@@ -46,7 +47,8 @@ QMessageBox::Icon iconOf(int style)
 int WidgetPrompter::MsgBox(const QByteArray& text, int style, const QByteArray& caption)
 {
     QMessageBox box(iconOf(style), screenText(caption), screenText(text), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    QApplication::activeWindow(), windowFlagsOf(WindowKind::FixedDialog));
+    keepUnminimised(&box);
     box.setObjectName(QStringLiteral("MsgBox"));
     const QList<ButtonSpec> specs = buttonsOf(style);
     for (const auto& s : specs)
