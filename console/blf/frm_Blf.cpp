@@ -214,7 +214,10 @@ QMargins frm_Blf::knownFrame()
 {
     if (m_pages.frameMargins().isNull() && !m_askedFrame) {
         m_askedFrame = true;
-        if (const auto asked = ui::requestFrameExtents(this))
+        // Asked for a stand-in of the same kind: the page's own window, made
+        // now, would come up in the size it had when it was made.
+        QWidget probe(nullptr, windowFlags());
+        if (const auto asked = ui::requestFrameExtents(&probe))
             m_pages.noteFrameMargins(*asked);
     }
     return m_pages.frameMargins();

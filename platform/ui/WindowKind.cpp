@@ -11,7 +11,12 @@ namespace {
 // Watches a fixed window: a minimised state is undone once the event that set it is over.
 class StayUnminimised : public QObject {
 public:
-    explicit StayUnminimised(QWidget* window) : QObject(window), m_window(window) { window->installEventFilter(this); }
+    static constexpr const char* kName = "StayUnminimised";
+    explicit StayUnminimised(QWidget* window) : QObject(window), m_window(window)
+    {
+        setObjectName(QLatin1String(kName));
+        window->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -57,7 +62,7 @@ void makeFixedWindow(QWidget* window, WindowKind kind, QSize clientSize)
 
 void keepUnminimised(QWidget* window)
 {
-    if (window && !window->findChild<StayUnminimised*>(QString(), Qt::FindDirectChildrenOnly))
+    if (window && !window->findChild<QObject*>(QLatin1String(StayUnminimised::kName), Qt::FindDirectChildrenOnly))
         new StayUnminimised(window);
 }
 
