@@ -18,6 +18,13 @@ QFont dialogFont()
     return f;
 }
 
+QFont narrowDialogFont()
+{
+    QFont f = dialogFont();
+    f.setFamily(kNarrowFamily);
+    return f;
+}
+
 void useDialogFont()
 {
     // Without the font installed, the metric twin's own name is the next best.
@@ -30,7 +37,7 @@ void fitLabel(QLabel* label, int room)
     if (!label || label->sizeHint().width() <= room)
         return;
     QFont narrow = label->font();
-    narrow.setFamily(kNarrowFamily);
+    narrow.setFamily(narrowDialogFont().family());
     label->setFont(narrow);
     label->adjustSize();
 }

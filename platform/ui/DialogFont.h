@@ -11,6 +11,8 @@ class QLabel;
 namespace pultora::ui {
 
 QFont dialogFont();
+// Its narrow face at the same size, for controls designed narrower than their captions.
+QFont narrowDialogFont();
 // Makes it the application's font; called once, before the first window is made.
 void useDialogFont();
 
