@@ -156,7 +156,15 @@ ContactFileRead ContactFolders::readFile(const QString& filePath, const FileIden
         r.error = file.errorString();
         return r;
     }
-    const VCardFile cards = ReadVCards(file.read(kMaxVCardFileBytes + 1));
+    // Read as large as the file is: a buffer of the limit's size for each
+    // small file would cost more than the parsing. A file grown past the
+    // limit since its size was checked is refused all the same.
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() > kMaxVCardFileBytes) {
+        r.error = QStringLiteral("the file is larger than %1 bytes").arg(kMaxVCardFileBytes);
+        return r;
+    }
+    const VCardFile cards = ReadVCards(bytes);
     if (!cards.ok()) {
         r.error = cards.error;
         return r;
