@@ -31,6 +31,7 @@ struct ContactFileRead {
     FileIdentity identity;
     QList<ContactItem> items;
     QString error;   // empty when the file was read
+    bool seen = false;   // met in the listing of the read under way
 };
 
 class ContactFileCache {

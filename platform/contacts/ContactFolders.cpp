@@ -114,21 +114,28 @@ ContactFolderRead ContactFolders::readFolder(const QString& path) const
     ::closedir(dir);
     std::stable_sort(files.begin(), files.end(), [](const Entry& a, const Entry& b) { return nameBefore(a.name, b.name); });
 
-    ContactFileCache::Folder before = m_cache ? m_cache->take(dirPath) : ContactFileCache::Folder();
-    ContactFileCache::Folder now;
-    now.reserve(files.size());
+    // The cache's entries are updated in place and the files not seen now dropped.
+    ContactFileCache::Folder folder = m_cache ? m_cache->take(dirPath) : ContactFileCache::Folder();
+    QList<const ContactFileRead*> read;
+    read.reserve(files.size());
     qsizetype count = 0;
     for (const Entry& f : files) {
-        auto cached = before.constFind(f.name);
-        auto kept = cached != before.constEnd() && cached->identity == f.identity
-            ? now.insert(f.name, *cached)
-            : now.insert(f.name, readFile(dirPath + u'/' + f.name, f.identity, r.name));
-        count += kept->items.size();
+        auto it = folder.find(f.name);
+        if (it == folder.end() || !(it->identity == f.identity))
+            it = folder.insert(f.name, readFile(dirPath + u'/' + f.name, f.identity, r.name));
+        it->seen = true;
+        count += it->items.size();
+    }
+    folder.removeIf([](const auto& e) { return !e.value().seen; });
+    for (const Entry& f : files) {
+        ContactFileRead& file = folder[f.name];
+        file.seen = false;
+        read << &file;
     }
     // One allocation for all contacts: appending file by file would copy them over and over.
     r.items.reserve(count);
     for (qsizetype i = 0; i < files.size(); ++i) {
-        const ContactFileRead& file = *now.constFind(files[i].name);
+        const ContactFileRead& file = *read[i];
         if (!file.error.isEmpty()) {
             if (m_errors)
                 m_errors({dirPath + u'/' + files[i].name, file.error});
@@ -138,7 +145,7 @@ ContactFolderRead ContactFolders::readFolder(const QString& path) const
             r.items.append(item);
     }
     if (m_cache)
-        m_cache->put(dirPath, std::move(now));
+        m_cache->put(dirPath, std::move(folder));
     return r;
 }
 
