@@ -9,8 +9,10 @@
 #include "platform/com/ComContainer.h"
 #include "platform/com/ComDispatch.h"
 #include "platform/com/ComEventSink.h"
+#include "platform/ui/DialogFont.h"
 #include "platform/ui/ScreenText.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowKind.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
+#include <cstdlib>
 
 namespace pultora {
 namespace {
@@ -80,8 +83,7 @@ QByteArray numberText(double v) { return QByteArray::number(qint64(std::nearbyin
 } // namespace
 
 frm_book::frm_book(ConsoleCore& core, ComRegistry* registry, double workAreaWidth, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                         | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(owner, ui::windowFlagsOf(ui::WindowKind::FixedDialog)),
       m_core(core), m_workAreaWidth(workAreaWidth)
 {
     setObjectName(QStringLiteral("frm_book"));
@@ -107,7 +109,7 @@ void frm_book::buildControls()
     const double tx = twips::perPixelX(this), ty = twips::perPixelY(this);
     const auto x = [tx](double t) { return twips::toPixels(t, tx); };
     const auto y = [ty](double t) { return twips::toPixels(t, ty); };
-    setFixedSize(x(7710), y(5445));
+    ui::makeFixedWindow(this, ui::WindowKind::FixedDialog, QSize(x(7710), y(5445)));
     setWindowIcon(pictures::bookWindowIcon());
 
     for (int i = 0; i < 5; ++i) {
@@ -195,9 +197,18 @@ void frm_book::Form_Load()
     move(twips::toPixels(left, tx), twips::toPixels(top, ty));
 
     setWindowTitle(ui::screenText(m_core.lese_Sprache(3075)));
+    const auto x = [tx](double t) { return twips::toPixels(t, tx); };
     for (int i = 0; i < 10; ++i) {
         m_labels[i]->setText(ui::screenText(m_core.lese_Sprache(kFields[i].label)));
         m_labels[i]->adjustSize();
+        // Up to the next field of its row (rows differ by a few twips).
+        double next = 0;
+        for (int j = 0; j < 10; ++j)
+            if (std::abs(kFields[j].top - kFields[i].top) <= 60 && kFields[j].left > kFields[i].left &&
+                (next == 0 || kFields[j].left < next))
+                next = kFields[j].left;
+        if (next > 0)
+            ui::fitLabel(m_labels[i], x(next) - x(kFields[i].left) - 3);
     }
     for (int i = 0; i < 5; ++i)
         if (m_buttons[i])

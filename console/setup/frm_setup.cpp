@@ -5,6 +5,7 @@
 #include "console/window/WindowPictures.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ScreenText.h"
+#include "platform/ui/WindowKind.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,15 +29,15 @@ constexpr int kHelpContexts[6] = {1005, 1007, 1008, 1006, 1009, 1019};
 } // namespace
 
 frm_setup::frm_setup(ConsoleCore& core, SetupParts parts, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(owner, ui::windowFlagsOf(ui::WindowKind::FixedDialog)),
       m_core(core), m_parts(std::move(parts)), m_owner(owner)
 {
     setObjectName(QStringLiteral("frm_setup"));
     setModal(true);
     setSizeGripEnabled(false);
     const double tx = twipsPerPixelX(this), ty = twipsPerPixelY(this);
-    setFixedSize(twipsToPixels(kClientWidth, tx), twipsToPixels(kClientHeight, ty));
+    ui::makeFixedWindow(this, ui::WindowKind::FixedDialog,
+                        QSize(twipsToPixels(kClientWidth, tx), twipsToPixels(kClientHeight, ty)));
 
     m_tab1 = make<QTabBar>(this, QStringLiteral("Tab1"), {60, 30, 6915, 855});
     // Six tabs share the dialog's width: a slightly smaller font and no

@@ -3,6 +3,7 @@
 #include "platform/filedialog/FileDialogText.h"
 #include "platform/filedialog/QtFileDialogBackend.h"
 #include "platform/ui/ScreenText.h"
+#include "platform/ui/WindowKind.h"
 #include "platform/ui/frm_Input.h"
 
 #include <QApplication>
@@ -48,7 +49,8 @@ QMessageBox::Icon iconOf(int style)
 int WidgetPrompter::MsgBox(const QByteArray& text, int style, const QByteArray& caption)
 {
     QMessageBox box(iconOf(style), screenText(caption), screenText(text), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    QApplication::activeWindow(), windowFlagsOf(WindowKind::FixedDialog));
+    keepUnminimised(&box);
     box.setObjectName(QStringLiteral("MsgBox"));
     const QList<ButtonSpec> specs = buttonsOf(style);
     for (const auto& s : specs)
