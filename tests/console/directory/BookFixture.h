@@ -68,6 +68,7 @@ protected:
     std::shared_ptr<ScriptedPrompter> prompter = std::make_shared<ScriptedPrompter>();
     std::unique_ptr<ConsoleCore> core;
     RecordingList list;
+    std::shared_ptr<CoreClock> clock;   // set before SetUp; none: the system clock
 
     void SetUp() override
     {
@@ -83,6 +84,7 @@ protected:
         o.settingsDir = tmp.path() + "/config";
         o.prompter = prompter;
         o.credentials = std::make_shared<MemoryCredentialStore>();
+        o.clock = clock;
         core = std::make_unique<ConsoleCore>(o);
         core->Start_Core();
     }
