@@ -4,9 +4,9 @@
 // pointer. The phone book is made on demand at File_Database.
 #include "PhoneBookFixture.h"
 #include "console/core/ConsoleCore.h"
-#include "console/core/ScriptedPrompter.h"
+#include "tests/support/ScriptedPrompter.h"
 #include "console/directory/ResultListView.h"
-#include "platform/settings/MemoryCredentialStore.h"
+#include "tests/support/MemoryCredentialStore.h"
 
 #include <QByteArrayList>
 #include <QDir>
