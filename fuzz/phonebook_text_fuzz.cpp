@@ -2,7 +2,8 @@
 // search pattern, a text another tool stored in the file, and an import file.
 // A pattern without wildcards matches itself; console text survives the trip
 // into the file and back; the line reader gives lines without CR that, with
-// their ends, never add up to more than the file.
+// their ends, never add up to more than the file, and a line is an entry's
+// ten fields exactly when it holds nine ";", which join back to the line.
 #include "console/directory/CsvLineReader.h"
 #include "console/directory/DbError.h"
 #include "console/directory/DbText.h"
@@ -40,6 +41,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         while (reader.next(line)) {
             if (line.contains('\r'))
                 __builtin_trap();
+            DbEntryTexts fields;
+            const bool ten = SplitCsvFields(line, fields);
+            if (ten != (line.count(';') == 9))
+                __builtin_trap();
+            if (ten) {
+                QByteArray joined = fields[0];
+                for (std::size_t i = 1; i < fields.size(); ++i)
+                    joined += ';' + fields[i];
+                if (joined != line)
+                    __builtin_trap();
+            }
             total += line.size() + 1;
         }
     } catch (const DbError&) {

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (their own build tree, fuzz-build/) and runs
 # each for a bounded time: fuzz/run.sh [seconds per target, default 20].
-# A crash, a sanitizer report or a time-out fails the run and prints the target's log.
+# Targets run side by side, up to half the processors (at most four) at once,
+# so the wall time grows with the number of targets only in steps.
+# A crash, a sanitizer report (leaks included) or a time-out fails the run and
+# prints the target's log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 secs="${1:-20}"
@@ -10,18 +13,38 @@ if [ -z "$cxx" ]; then
   echo "fuzz: clang++ not found (scripts/setup.sh installs clang-14)" >&2
   exit 1
 fi
+cpus="$(nproc)"
 cmake -S fuzz -B fuzz-build -G Ninja -DCMAKE_CXX_COMPILER="$cxx" >/dev/null
-cmake --build fuzz-build -j"$(( $(nproc) < 6 ? $(nproc) : 6 ))" >/dev/null
+cmake --build fuzz-build -j"$(( cpus < 6 ? cpus : 6 ))" >/dev/null
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-status=0
-for target in fuzz-build/*_fuzz; do
+parallel=$(( cpus / 2 ))
+if (( parallel < 1 )); then parallel=1; fi
+if (( parallel > 4 )); then parallel=4; fi
+
+# One target: its exit status in $work/<name>.rc, its output in $work/<name>.log.
+fuzz_one() {
+  local target="$1" name
   name="$(basename "$target")"
   mkdir -p "$work/$name"
-  # Leak checks need ptrace, which containers often forbid; the parsers own no raw memory.
-  if ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-     "$target" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 \
-     -artifact_prefix="$work/" "$work/$name" >"$work/$name.log" 2>&1; then
+  local rc=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$target" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix="$work/$name-" "$work/$name" >"$work/$name.log" 2>&1 || rc=$?
+  echo "$rc" >"$work/$name.rc"
+}
+
+targets=(fuzz-build/*_fuzz)
+for target in "${targets[@]}"; do
+  while (( $(jobs -rp | wc -l) >= parallel )); do wait -n || true; done
+  fuzz_one "$target" &
+done
+wait
+
+status=0
+for target in "${targets[@]}"; do
+  name="$(basename "$target")"
+  if [ "$(cat "$work/$name.rc")" = 0 ]; then
     echo "fuzz: $name $(grep -Eo 'Done [0-9]+ runs' "$work/$name.log" || echo done) in ${secs}s"
   else
     echo "fuzz: $name FAILED" >&2

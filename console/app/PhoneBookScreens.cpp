@@ -1,5 +1,6 @@
 #include "console/app/PhoneBookScreens.h"
 
+#include "console/directory/ModalWindowBusyPointer.h"
 #include "console/window/Geometry.h"
 #include "platform/com/ComObject.h"
 #include "platform/com/ComRegistry.h"
@@ -14,6 +15,7 @@ PhoneBookScreens::PhoneBookScreens(ConsoleCore& core, ComRegistry* registry)
     : m_registry(registry), m_own(core, *this), m_contacts(core, *this), m_search(core, m_own, *this, registry)
 {
     m_search.contacts = &m_contacts;
+    m_own.csvImport().SetBusyPointer = ModalWindowBusyPointer();
 }
 
 void PhoneBookScreens::attach(frm_main& window)
@@ -41,10 +43,10 @@ void PhoneBookScreens::ClearResults()
         m_window->roListBox1().clearRows();
 }
 
-void PhoneBookScreens::AddResultRow(const QByteArray& row)
+void PhoneBookScreens::AddResultRow(const QString& row)
 {
     if (m_window)
-        m_window->roListBox1().addRow(row);
+        m_window->roListBox1().addTextRow(row);
 }
 
 void PhoneBookScreens::SetAppBusyPointer(bool busy)
@@ -75,12 +77,12 @@ void PhoneBookScreens::SetMainBusyPointer(bool busy)
         m_window->setBusyPointer(busy);
 }
 
-QByteArray PhoneBookScreens::SelectedResultRow() const
+QString PhoneBookScreens::SelectedResultRow() const
 {
     if (!m_window)
-        return QByteArray();
+        return QString();
     const ui::ListControl& list = m_window->roListBox1();
-    return list.rowText(list.selectedIndex());
+    return list.rowString(list.selectedIndex());
 }
 
 QWidget* PhoneBookScreens::EditorOwner() { return m_window; }

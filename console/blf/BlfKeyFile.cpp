@@ -14,21 +14,6 @@ BlfPageSettings BlfPageSettings::read(const ConsoleCore& core, const QByteArray&
     return s;
 }
 
-BlfKeyEntry BlfKeyEntry::parse(const QByteArray& value)
-{
-    static const QByteArray separator(1, '\x7F');
-    BlfKeyEntry e;
-    e.number = Get_Piece(value, separator, 1);
-    e.name = Get_Piece(value, separator, 2);
-    if (e.number == "XXX") {
-        e.kind = Kind::Caption;
-        e.number.clear();
-    } else if (!e.number.isEmpty()) {
-        e.kind = Kind::Number;
-    }
-    return e;
-}
-
 BlfKeyDisplay displayOf(const BlfKeyEntry& entry, const BlfPageSettings& page)
 {
     BlfKeyDisplay d;

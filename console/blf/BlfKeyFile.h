@@ -4,6 +4,8 @@
 // number "XXX" marks a caption-only key, an empty value a free key. Also the
 // page settings that label the keys, and the rule that turns an entry into
 // what its key shows.
+#include "console/blf/BlfKeyEntry.h"
+
 #include <QByteArray>
 
 namespace pultora {
@@ -16,15 +18,6 @@ struct BlfPageSettings {
     int Usedname = 0;
     int Bold = 0;
     static BlfPageSettings read(const ConsoleCore& core, const QByteArray& section);
-};
-
-struct BlfKeyEntry {
-    enum class Kind { Free, Number, Caption };
-    Kind kind = Kind::Free;
-    QByteArray number;
-    QByteArray name;
-    // A stored value: its first piece at character 127 is the number, the second the name.
-    static BlfKeyEntry parse(const QByteArray& value);
 };
 
 // What one key shows.

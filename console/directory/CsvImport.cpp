@@ -2,6 +2,8 @@
 
 #include "console/core/ConsoleCore.h"
 #include "console/directory/CsvLineReader.h"
+#include "console/directory/DbText.h"
+#include "console/directory/ImportFileText.h"
 #include "console/directory/PhoneBookDatabase.h"
 #include "console/directory/PhoneBookTable.h"
 #include "platform/codepage/Cp1252.h"
@@ -19,23 +21,6 @@ bool isBlank(const QByteArray& line)
         if (c != ' ')
             return false;
     return true;
-}
-
-// The ten fields of a line; false when it holds another number of them.
-bool splitFields(const QByteArray& line, EntryTexts& fields)
-{
-    int n = 0;
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype sep = line.indexOf(';', from);
-        if (n == 10)
-            return false;
-        // The fields share the line's bytes: they are stored before the next line is read.
-        fields[n++] = QByteArray::fromRawData(line.constData() + from, (sep < 0 ? line.size() : sep) - from);
-        if (sep < 0)
-            return n == 10;
-        from = sep + 1;
-    }
 }
 
 // The open transaction of the import; one left open is rolled back.
@@ -116,20 +101,24 @@ void CsvImport::run(const QString& path)
         // runs among the events reads what the last commit stored.
         db.exec("PRAGMA cache_spill = OFF");
         EntryInserter inserter(db, false);
+        const ImportFileText text = DetectImportFileText(file);
         CsvLineReader reader(file);
         Batch batch(db);
         try {
             QByteArray line;
-            EntryTexts fields;
+            DbEntryTexts fields;
             int lines = 0;
             while (reader.next(line)) {
                 if (!isBlank(line)) {
-                    if (!splitFields(line, fields)) {
+                    if (!SplitCsvFields(line, fields)) {
                         outcome = WrongCount;
                         break;
                     }
-                    if (!fields[0].isEmpty())
-                        inserter.insert(fields);
+                    if (!fields[0].isEmpty()) {
+                        for (QByteArray& f : fields)
+                            f = text.utf8 ? Utf8DbText(f) : ToDbText(f);
+                        inserter.insertDbTexts(fields);
+                    }
                 }
                 ++lines;
                 if (lines % kBatchLines == 0) {

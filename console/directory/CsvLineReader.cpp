@@ -61,4 +61,19 @@ bool CsvLineReader::next(QByteArray& line)
     }
 }
 
+bool SplitCsvFields(const QByteArray& line, DbEntryTexts& fields)
+{
+    int n = 0;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype sep = line.indexOf(';', from);
+        if (n == 10)
+            return false;
+        fields[n++] = QByteArray::fromRawData(line.constData() + from, (sep < 0 ? line.size() : sep) - from);
+        if (sep < 0)
+            return n == 10;
+        from = sep + 1;
+    }
+}
+
 } // namespace pultora

@@ -1,6 +1,9 @@
 #pragma once
 // Lines of an import file: a line ends at CR LF or at a lone CR; a lone LF is
-// part of the line's text. The last line needs no end.
+// part of the line's text. The last line needs no end. A line holds the ten
+// fields of an entry at ";", without quoting.
+#include "console/directory/PhoneBookEntry.h"
+
 #include <QByteArray>
 
 class QIODevice;
@@ -24,5 +27,9 @@ private:
     qsizetype m_pos = 0;
     bool m_atEnd = false;
 };
+
+// The ten fields of a line; false when it holds another number of them. The
+// fields share the line's bytes: they are good while the line is.
+bool SplitCsvFields(const QByteArray& line, DbEntryTexts& fields);
 
 } // namespace pultora

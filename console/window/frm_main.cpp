@@ -31,7 +31,7 @@ class WindowPhoneBook : public ResultListView, public OwnPhoneBook {
 public:
     WindowPhoneBook(ConsoleCore& core, frm_main& window) : OwnPhoneBook(core, *this), m_window(window) {}
     void ClearResults() override { m_window.roListBox1().clearRows(); }
-    void AddResultRow(const QByteArray& row) override { m_window.roListBox1().addRow(row); }
+    void AddResultRow(const QString& row) override { m_window.roListBox1().addTextRow(row); }
     void SetAppBusyPointer(bool busy) override
     {
         if (busy)
@@ -270,6 +270,9 @@ void frm_main::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         Form_Resize();
+    // A key held while another window takes over is released there.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        m_keysDown.clear();
 }
 
 void frm_main::resizeEvent(QResizeEvent* event)

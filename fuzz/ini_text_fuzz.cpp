@@ -1,0 +1,144 @@
+// Arbitrary bytes as an INI file that a person or another program wrote, and
+// one change to it. What a reader sees must survive writing the file back and
+// reading it again; a change either is refused, leaving the file as it was, or
+// reads back as made and leaves every other value alone.
+#include "platform/ini/IniDocument.h"
+#include "platform/ini/IniNames.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+using pultora::ini::IniDocument;
+
+void check(bool ok)
+{
+    if (!ok)
+        __builtin_trap();
+}
+
+bool sameEntries(const QList<IniDocument::Entry>& a, const QList<IniDocument::Entry>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i].key != b[i].key || a[i].rawValue != b[i].rawValue)
+            return false;
+    }
+    return true;
+}
+
+// Everything a reader can ask of the two documents gives the same answer.
+void checkSameReading(const IniDocument& a, const IniDocument& b)
+{
+    const QList<QByteArray> names = a.sectionNames();
+    check(names == b.sectionNames());
+    for (const QByteArray& s : names) {
+        check(b.hasSection(s));
+        check(a.keys(s) == b.keys(s));
+        check(sameEntries(a.entries(s), b.entries(s)));
+        check(a.sectionLines(s) == b.sectionLines(s));
+        for (const QByteArray& k : a.keys(s)) {
+            check(a.rawValue(s, k) == b.rawValue(s, k));
+            check(a.value(s, k) == b.value(s, k));
+        }
+    }
+}
+
+// The values of every key but (section, key) are those of the original.
+void checkOthersKept(const IniDocument& before, const IniDocument& after, const QByteArray& section,
+                     const QByteArray& key, bool wholeSection)
+{
+    using pultora::ini::namesEqual;
+    using pultora::ini::trimBlanks;
+    for (const QByteArray& s : before.sectionNames()) {
+        const bool touched = namesEqual(trimBlanks(s), trimBlanks(section));
+        if (touched && wholeSection)
+            continue;
+        for (const QByteArray& k : before.keys(s)) {
+            if (touched && namesEqual(k, trimBlanks(key)))
+                continue;
+            check(after.value(s, k) == before.value(s, k));
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzedDataProvider in(data, size);
+    const int op = in.ConsumeIntegralInRange(0, 3);
+    const std::string s = in.ConsumeRandomLengthString(24);
+    const std::string k = in.ConsumeRandomLengthString(24);
+    const std::string v = in.ConsumeRandomLengthString(48);
+    const std::string rest = in.ConsumeRemainingBytesAsString();
+    const QByteArray section(s.data(), qsizetype(s.size()));
+    const QByteArray key(k.data(), qsizetype(k.size()));
+    const QByteArray value(v.data(), qsizetype(v.size()));
+    const QByteArray file(rest.data(), qsizetype(rest.size()));
+
+    // Read, written back, read again.
+    const IniDocument doc = IniDocument::parse(file);
+    const QByteArray written = doc.serialize();
+    const IniDocument again = IniDocument::parse(written);
+    checkSameReading(doc, again);
+    check(again.serialize() == written);
+
+    IniDocument changed = doc;
+    switch (op) {
+    case 0: {
+        const bool valid = IniDocument::validSection(section) && IniDocument::validKey(key)
+                           && IniDocument::validValue(value);
+        check(changed.setValue(section, key, value) == valid);
+        const IniDocument reread = IniDocument::parse(changed.serialize());
+        if (!valid) {
+            check(reread.serialize() == written);
+            break;
+        }
+        check(reread.value(section, key) == pultora::ini::cookValue(value));
+        checkOthersKept(doc, reread, section, key, false);
+        break;
+    }
+    case 1: {
+        changed.removeKey(section, key);
+        const IniDocument reread = IniDocument::parse(changed.serialize());
+        check(!reread.value(section, key).has_value());
+        checkOthersKept(doc, reread, section, key, false);
+        break;
+    }
+    case 2: {
+        changed.removeSection(section);
+        const IniDocument reread = IniDocument::parse(changed.serialize());
+        check(!reread.hasSection(section));
+        checkOthersKept(doc, reread, section, key, true);
+        break;
+    }
+    default: {
+        // The value bytes, cut at ";", as the new lines of the section.
+        const QList<QByteArray> lines = value.split(';');
+        bool valid = IniDocument::validSection(section);
+        for (const QByteArray& l : lines)
+            valid = valid && IniDocument::validLine(l);
+        check(changed.replaceSection(section, lines) == valid);
+        const IniDocument reread = IniDocument::parse(changed.serialize());
+        if (!valid) {
+            check(reread.serialize() == written);
+            break;
+        }
+        QList<QByteArray> expected;
+        for (const QByteArray& l : lines) {
+            const QByteArray t = pultora::ini::trimBlanks(l);
+            if (!t.isEmpty() && !t.startsWith(';'))
+                expected.append(t);
+        }
+        check(reread.sectionLines(section) == expected);
+        checkOthersKept(doc, reread, section, key, true);
+        break;
+    }
+    }
+    return 0;
+}

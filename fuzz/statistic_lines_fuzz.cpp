@@ -1,0 +1,88 @@
+// Arbitrary bytes as the statistics file the viewer reads: any program may
+// have written it. Its lines hold every byte but the line ends; each line not
+// blank gives a row of the first six comma fields; the list, sorted by any
+// column either way, shows every row once and in that column's order.
+#include "tools/statistic/StatisticLines.h"
+#include "tools/statistic/StatisticModel.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+using namespace pultora::statistic;
+
+void check(bool ok)
+{
+    if (!ok)
+        __builtin_trap();
+}
+
+bool blank(const QByteArray& line)
+{
+    return std::all_of(line.begin(), line.end(), [](char c) { return c == ' '; });
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray text(reinterpret_cast<const char*>(data), qsizetype(size));
+
+    const QList<QByteArray> lines = SplitLines(text);
+    qsizetype bytes = 0;
+    for (const QByteArray& l : lines) {
+        check(!l.contains('\r') && !l.contains('\n'));
+        bytes += l.size();
+    }
+    check(bytes == text.size() - text.count('\r') - text.count('\n'));
+
+    QList<QByteArray> rows;
+    for (const QByteArray& line : lines) {
+        QByteArray row;
+        const bool shown = StatisticRow(line, &row);
+        check(shown == !blank(line));
+        if (!shown)
+            continue;
+        if (!line.contains('\t')) {
+            const QList<QByteArray> fields = line.split(',');
+            const QList<QByteArray> columns = row.split('\t');
+            check(columns.size() == kColumns);
+            for (int c = 0; c < kColumns; ++c)
+                check(columns[c] == fields.value(c));
+        }
+        rows.append(row);
+    }
+
+    StatisticModel model;
+    QList<QByteArray> headings;
+    QList<StatisticModel::SortKind> kinds;
+    for (int c = 0; c < kColumns; ++c) {
+        headings.append(QByteArray::number(c));
+        kinds.append(c == 4 ? StatisticModel::SortKind::Date : StatisticModel::SortKind::Text);
+    }
+    model.setColumns(headings, kinds);
+    model.addRows(rows);
+    QList<QByteArray> sortedInput = rows;
+    std::sort(sortedInput.begin(), sortedInput.end());
+    for (int column = 1; column <= kColumns; ++column) {
+        for (int order : {StatisticModel::Ascending, StatisticModel::Descending}) {
+            model.sortRows(column, order);
+            check(model.rows() == rows.size());
+            QList<QByteArray> shown;
+            for (int r = 0; r < model.rows(); ++r)
+                shown.append(model.rowText(r));
+            std::sort(shown.begin(), shown.end());
+            check(shown == sortedInput);
+            if (kinds[column - 1] != StatisticModel::SortKind::Text)
+                continue;
+            for (int r = 1; r < model.rows(); ++r) {
+                const int c = qstricmp(model.field(r - 1, column - 1).constData(), model.field(r, column - 1).constData());
+                check(order == StatisticModel::Ascending ? c <= 0 : c >= 0);
+            }
+        }
+    }
+    return 0;
+}
