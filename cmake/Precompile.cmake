@@ -1,17 +1,19 @@
-# Shared precompiled headers. Three hosts each compile one header set once;
+# Shared precompiled headers. Two hosts each compile one header set once;
 # every other target reuses the set that matches the Qt modules it links:
-#   the QtCore set for libraries on QtCore alone,
 #   the QtWidgets set (with QtCore and QtGui) for libraries on QtWidgets,
 #   the test set (QtWidgets and GoogleTest) for the test programs.
-# A target never gets a header of a module it does not link. GCC takes a
+# A target never gets a header of a module it does not link. Libraries on
+# QtCore alone get no set: their files parse few headers, and loading a
+# precompiled header of well over 100 MB (with debug information) cost them
+# more than it saved. GCC takes a
 # precompiled header only where the -fPIC/-fPIE settings match: Qt's interface
 # puts -fPIC last on every target, programs too, so one kind of set serves all.
 
-set(_pultora_pch_core
+set(_pultora_qtcore_headers
   <QByteArray> <QCoreApplication> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList>
   <QMap> <QObject> <QPointer> <QString> <QStringList> <QTimer> <QVariant>
   <functional> <memory> <vector>)
-set(_pultora_pch_widgets ${_pultora_pch_core}
+set(_pultora_pch_widgets ${_pultora_qtcore_headers}
   <QAction> <QApplication> <QCheckBox> <QComboBox> <QFont> <QKeyEvent> <QLabel> <QLineEdit>
   <QMenu> <QPainter> <QPixmap> <QPushButton> <QTreeWidget> <QWidget>)
 set(_pultora_pch_test ${_pultora_pch_widgets} <QTemporaryDir> <gtest/gtest.h>)
@@ -74,7 +76,6 @@ endfunction()
 
 # pultora_precompile_headers(): called once, after every folder is added.
 function(pultora_precompile_headers)
-  _pultora_pch_host(pultora_pch_core HEADERS ${_pultora_pch_core} LIBS Qt6::Core)
   _pultora_pch_host(pultora_pch_widgets HEADERS ${_pultora_pch_widgets} LIBS Qt6::Widgets)
   if(TARGET GTest::gtest)
     _pultora_pch_host(pultora_pch_test HEADERS ${_pultora_pch_test} LIBS Qt6::Widgets GTest::gtest)
@@ -95,13 +96,10 @@ function(pultora_precompile_headers)
     endif()
     _pultora_link_closure(${t} links)
     set(widgets OFF)
-    set(core OFF)
     set(gtest OFF)
     foreach(l IN LISTS links)
       if(l MATCHES "^Qt6?::Widgets$")
         set(widgets ON)
-      elseif(l MATCHES "^Qt6?::")
-        set(core ON)   # every Qt module brings QtCore
       elseif(l MATCHES "^GTest::")
         set(gtest ON)
       endif()
@@ -114,8 +112,6 @@ function(pultora_precompile_headers)
       endif()
     elseif(widgets)
       set(host pultora_pch_widgets)
-    elseif(core)
-      set(host pultora_pch_core)
     endif()
     if(host)
       target_precompile_headers(${t} REUSE_FROM ${host})
