@@ -3,7 +3,6 @@
 #include "console/core/Conversions.h"
 #include "console/core/CoreClock.h"
 #include "console/core/KuvSoft.h"
-#include "console/core/ScriptedPrompter.h"
 #include "console/core/UserName.h"
 #include "platform/codepage/Cp1252.h"
 #include "platform/ini/Profile.h"
@@ -24,6 +23,7 @@
 #include <QLocale>
 #include <QUrl>
 #include <cmath>
+#include <stdexcept>
 
 namespace pultora {
 
@@ -61,8 +61,9 @@ private:
 ConsoleCore::ConsoleCore(CoreOptions options, QObject* parent)
     : QObject(parent), m_opt(std::move(options))
 {
+    // The core is below the widgets: the program brings its dialogs, a test its script.
     if (!m_opt.prompter)
-        m_opt.prompter = std::make_shared<ScriptedPrompter>();
+        throw std::invalid_argument("ConsoleCore needs a prompter");
     if (!m_opt.clock)
         m_opt.clock = std::make_shared<SystemClock>();
     if (!m_opt.shell)

@@ -30,7 +30,7 @@ class TraceSink;
 struct CoreOptions {
     QString appPath;        // program folder; empty: the folder of the executable
     QString settingsDir;    // folder of the settings file; empty: $XDG_CONFIG_HOME/Pultora
-    std::shared_ptr<Prompter> prompter;            // empty: a prompter that answers nothing
+    std::shared_ptr<Prompter> prompter;            // required: the program passes its dialogs
     std::shared_ptr<CredentialStore> credentials;  // empty: the Secret Service
     std::shared_ptr<TraceSink> debugOutput;        // empty: syslog
     std::shared_ptr<TraceSink> traceViewer;        // empty: the "MyIncomingMessage" socket

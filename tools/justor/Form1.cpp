@@ -2,7 +2,7 @@
 
 #include "tools/justor/KeyCodeField.h"
 
-#include "console/core/Conversions.h"
+#include "platform/codepage/TextNumbers.h"
 #include "platform/filedialog/KuvCommonDialog.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/ScreenText.h"

@@ -5,10 +5,10 @@
 // File_Database.
 #include "PhoneBookFixture.h"
 #include "console/core/ConsoleCore.h"
-#include "console/core/ScriptedPrompter.h"
+#include "tests/support/ScriptedPrompter.h"
 #include "console/directory/ResultListView.h"
 #include "console/directory/SearchWindow.h"
-#include "platform/settings/MemoryCredentialStore.h"
+#include "tests/support/MemoryCredentialStore.h"
 
 #include <QByteArrayList>
 #include <QDir>

@@ -5,16 +5,16 @@
 // in one event list), the picture buttons from the program folder's control
 // library, and a main window made and loaded without a link.
 #include "console/core/ConsoleCore.h"
-#include "console/core/ManualClock.h"
-#include "console/core/ScriptedPrompter.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/ScriptedPrompter.h"
 #include "console/toolbar/OperatorPanels.h"
 #include "console/toolbar/frm_toolbar.h"
 #include "console/window/ComControls.h"
 #include "console/window/frm_main.h"
 #include "platform/com/ComControlSite.h"
 #include "platform/com/ComRegistry.h"
-#include "platform/settings/MemoryCredentialStore.h"
-#include "platform/shell/RecordingShell.h"
+#include "tests/support/MemoryCredentialStore.h"
+#include "tests/support/RecordingShell.h"
 #include "tests/console/protocol/LinkFakes.h"
 
 #include <QDir>
