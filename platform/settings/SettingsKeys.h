@@ -93,9 +93,9 @@ inline constexpr Key Supportadr{"Sonstiges", "Supportadr", "support@pultora.exam
 } // namespace Sonstiges
 
 namespace Ldap {
-inline constexpr Key IpAdresse{"Ldap", "IpAdresse", ""};
+inline constexpr Key IpAdresse{"Ldap", "IpAdresse"};
 inline constexpr Key IPort{"Ldap", "IPort", "389"};
-inline constexpr Key Suchbasis{"Ldap", "Suchbasis", ""};
+inline constexpr Key Suchbasis{"Ldap", "Suchbasis"};
 inline constexpr Key Name{"Ldap", "Name", "sn"};
 inline constexpr Key Firma{"Ldap", "Firma", "company"};
 inline constexpr Key Phone1{"Ldap", "Phone1", "telephonenumber"};
@@ -103,6 +103,9 @@ inline constexpr Key Phone2{"Ldap", "Phone2", "mobile"};
 inline constexpr Key Phone3{"Ldap", "Phone3", "homephone"};
 inline constexpr Key Email{"Ldap", "Email", "mail"};
 inline constexpr Key Givenname{"Ldap", "Givenname", "givenname"};
+inline constexpr Key NoConversion{"Ldap", "NoConversion"};
+inline constexpr Key Timeout{"Ldap", "Timeout", "5"};
+inline constexpr Key sizelimit{"Ldap", "sizelimit", "100"};
 } // namespace Ldap
 
 namespace Language {
