@@ -1,6 +1,6 @@
 // The CSV import: line ends, field counts, failures part-way, re-entry.
 #include "BookFixture.h"
-#include "console/core/ManualClock.h"
+#include "tests/support/ManualClock.h"
 #include "console/directory/CsvImport.h"
 #include "console/directory/OwnPhoneBook.h"
 #include "console/directory/PhoneBookDatabase.h"
