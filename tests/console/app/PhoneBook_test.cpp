@@ -9,7 +9,7 @@
 #include "console/core/ScriptedPrompter.h"
 #include "console/directory/frm_book.h"
 #include "console/window/ComControls.h"
-#include "console/window/ConsoleContext.h"
+#include "console/app/ConsoleContext.h"
 #include "platform/settings/MemoryCredentialStore.h"
 #include "platform/ui/ListControl.h"
 #include "platform/ui/MenuBar.h"
@@ -47,10 +47,10 @@ protected:
         // No telephone system here: the softphone link, which only reports that it cannot start.
         core->SaveSetting("Setup", "UsedPort", "7");
         core->Start_Core();
-        MainWindowParts parts;
-        parts.controls = controls->factory();
-        parts.workArea = [] { return QRect(0, 0, 1280, 1024); };
-        host = std::make_unique<ConsoleWindowHost>(*core, parts);
+        ConsoleOptions options;
+        options.controls = controls->factory();
+        options.workArea = [] { return QRect(0, 0, 1280, 1024); };
+        host = std::make_unique<ConsoleWindowHost>(*core, options);
         host->Show_Main();
         prompter->prompts.clear();
     }
@@ -59,7 +59,7 @@ protected:
     {
         ui::MenuItem* item = host->window()->MenuBar1().find(key);
         ASSERT_NE(item, nullptr) << key.constData();
-        host->context()->commands->MenuBar1_ItemClick(*item);
+        host->console()->commands().MenuBar1_ItemClick(*item);
     }
     ui::ListControl& results() { return host->window()->roListBox1(); }
 
