@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         while (reader.next(line)) {
             if (line.contains('\r'))
                 __builtin_trap();
-            EntryTexts fields;
+            DbEntryTexts fields;
             const bool ten = SplitCsvFields(line, fields);
             if (ten != (line.count(';') == 9))
                 __builtin_trap();

@@ -1,6 +1,8 @@
 // Line states on two BLF pages of 300 keys each: a full port list of 2,001
 // reports as the port-state messages paint them, and Refresh_BLF_Tasten over
-// the whole port table (every state recorded in NetState.idx and painted).
+// the whole port table (every state recorded in NetState.idx and painted);
+// each with every key changing its colour, and with every key keeping it
+// (the usual refresh: a key edited, the line states as they were).
 #include "tests/console/blf/BlfRig.h"
 
 #include <QApplication>
@@ -59,6 +61,30 @@ void RefreshBlfTastenWholeTable(benchmark::State& state)
     }
 }
 BENCHMARK(RefreshBlfTastenWholeTable)->Unit(benchmark::kMillisecond);
+
+void PortList2001Unchanged(benchmark::State& state)
+{
+    std::vector<QByteArray> numbers;
+    for (int i = 0; i <= 2000; ++i)
+        numbers.push_back(QByteArray::number(1000 + i));
+    for (const QByteArray& n : numbers)
+        rig->status->Show_BLF_Status(n, 3, 0, 0);
+    for (auto _ : state) {
+        for (const QByteArray& n : numbers)
+            rig->status->Show_BLF_Status(n, 3, 0, 0);
+    }
+}
+BENCHMARK(PortList2001Unchanged)->Unit(benchmark::kMillisecond);
+
+void RefreshBlfTastenUnchanged(benchmark::State& state)
+{
+    for (int i = 0; i <= 2000; ++i)
+        rig->state.PortTable.at(i).Status = 4;
+    rig->pages->Refresh_BLF_Tasten();
+    for (auto _ : state)
+        rig->pages->Refresh_BLF_Tasten();
+}
+BENCHMARK(RefreshBlfTastenUnchanged)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -26,7 +26,7 @@ constexpr int kEntries = 100000;
 struct CountingList : ResultListView {
     int rows = 0;
     void ClearResults() override { rows = 0; }
-    void AddResultRow(const QByteArray& row) override
+    void AddResultRow(const QString& row) override
     {
         benchmark::DoNotOptimize(row.data());
         ++rows;
@@ -85,7 +85,7 @@ void BM_VipTest(benchmark::State& state)
 {
     Bench& b = bench();
     // Entry 48500 is a VIP; its mobile number is the caller's.
-    const QByteArray number = fixture::GeneratedEntry(48500)[7];
+    const QByteArray number = fixture::GeneratedEntry(48500)[7].toLatin1();
     for (auto _ : state) {
         if (!b.book->Dao_findPhoneNumber(number))
             state.SkipWithError("not recognised as VIP");

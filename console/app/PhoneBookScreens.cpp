@@ -1,5 +1,6 @@
 #include "console/app/PhoneBookScreens.h"
 
+#include "console/directory/ModalWindowBusyPointer.h"
 #include "console/window/Geometry.h"
 #include "platform/com/ComObject.h"
 #include "platform/com/ComRegistry.h"
@@ -15,6 +16,7 @@ PhoneBookScreens::PhoneBookScreens(ConsoleCore& core, ComRegistry& registry, frm
       m_search(core, m_own, *this, &registry)
 {
     m_search.contacts = &m_contacts;
+    m_own.csvImport().SetBusyPointer = ModalWindowBusyPointer();
 }
 
 void PhoneBookScreens::placeContactControl()
@@ -40,9 +42,9 @@ void PhoneBookScreens::ClearResults()
     m_window.roListBox1().clearRows();
 }
 
-void PhoneBookScreens::AddResultRow(const QByteArray& row)
+void PhoneBookScreens::AddResultRow(const QString& row)
 {
-    m_window.roListBox1().addRow(row);
+    m_window.roListBox1().addTextRow(row);
 }
 
 void PhoneBookScreens::SetAppBusyPointer(bool busy)
@@ -70,10 +72,10 @@ void PhoneBookScreens::SetMainBusyPointer(bool busy)
     m_window.setBusyPointer(busy);
 }
 
-QByteArray PhoneBookScreens::SelectedResultRow() const
+QString PhoneBookScreens::SelectedResultRow() const
 {
     const ui::ListControl& list = m_window.roListBox1();
-    return list.rowText(list.selectedIndex());
+    return list.rowString(list.selectedIndex());
 }
 
 QWidget* PhoneBookScreens::EditorOwner() { return &m_window; }

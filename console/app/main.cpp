@@ -6,6 +6,7 @@
 #include "console/core/Modul_Main.h"
 #include "console/core/SingleInstance.h"
 #include "platform/ui/WidgetPrompter.h"
+#include "platform/ui/DialogFont.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pultora"));
+    pultora::ui::useDialogFont();
 
     pultora::CoreOptions options;
     options.prompter = std::make_shared<pultora::ui::WidgetPrompter>();

@@ -7,6 +7,7 @@
 #include "console/blf/BlfKeyTable.h"
 #include "console/blf/BlfPaint.h"
 #include "console/intake/BlfPainter.h"
+#include "console/core/StepEvents.h"
 
 #include <QByteArray>
 #include <QMargins>
@@ -96,6 +97,7 @@ private:
     std::array<BlfKeyTable, 2> m_tables;
     QMargins m_frameMargins;
     BlfKeyActions* m_keyActions = nullptr;
+    StepEvents m_reportEvents; // the event pass of each reported line state
 };
 
 } // namespace pultora

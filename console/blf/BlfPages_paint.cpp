@@ -6,7 +6,6 @@
 #include "console/window/frm_main.h"
 #include "platform/com/ComControlSite.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QVariant>
@@ -67,15 +66,17 @@ void BlfPages::PaintBlfState(const QByteArray& number, int state, bool speedButt
     if (speedButtonOnly)
         return;
     // Pending events run once per report, before the first shown page is
-    // walked, so that a single report keeps the pages responsive while a
-    // whole port list stays quick.
+    // walked, so that a single report keeps the pages responsive; in a whole
+    // port list of reports the posted events run at each report and the
+    // window system, sockets and timers are looked at once per few
+    // milliseconds, so that the list is not spent in the event loop.
     bool eventsRan = false;
     for (int n = 1; n <= 2; ++n) {
         if (!shownFlag(n))
             continue;
         if (!eventsRan) {
             eventsRan = true;
-            QCoreApplication::processEvents();
+            m_reportEvents.pass();
         }
         paintKeys(n, number, paint);
     }

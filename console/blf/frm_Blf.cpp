@@ -13,6 +13,8 @@
 #include "platform/com/ComContainer.h"
 #include "platform/com/ComDispatch.h"
 #include "platform/com/ComEventSink.h"
+#include "platform/ui/DialogFont.h"
+#include "platform/ui/FrameExtents.h"
 #include "platform/ui/ScreenText.h"
 
 #include <QCloseEvent>
@@ -41,9 +43,9 @@ frm_Blf::frm_Blf(BlfPages& pages, int page) : QWidget(nullptr, Qt::Window), m_pa
     setObjectName(page == 1 ? QStringLiteral("frm_Blf1") : QStringLiteral("frm_Blf2"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_form = std::make_unique<ComContainer>(&pages.registry(), this);
-    QFont design(QStringLiteral("MS Sans Serif"));
-    design.setPointSizeF(8.25);
-    m_form->setFont(design);
+    // The design's MS Sans Serif 8.25 pt is the 8-point dialog face (8.25 is
+    // its 11-pixel height rounded to points): the dialog font at 8 points.
+    m_form->setFont(ui::dialogFont());
     // The designed size: one column of 25 wide keys.
     const double tx = twipsPerPixelX(this), ty = twipsPerPixelY(this);
     resize(twipsToPixels(1665, tx), twipsToPixels(9445, ty));
@@ -209,11 +211,25 @@ void frm_Blf::setResizerAttached(bool attached)
     m_resizer.attach(this, keys);
 }
 
+QMargins frm_Blf::knownFrame()
+{
+    if (m_pages.frameMargins().isNull() && !m_askedFrame) {
+        m_askedFrame = true;
+        // Asked for a stand-in of the same kind: the page's own window, made
+        // now, would come up in the size it had when it was made.
+        QWidget probe(nullptr, windowFlags());
+        if (const auto asked = ui::requestFrameExtents(&probe))
+            m_pages.noteFrameMargins(*asked);
+    }
+    return m_pages.frameMargins();
+}
+
 void frm_Blf::setOuterSize(int widthTwips, int heightTwips)
 {
-    // The stored size is the window's outer size; the frame is what the
-    // window manager last put around a page (nothing before any page was shown).
-    const QMargins frame = m_pages.frameMargins();
+    // The stored size is the window's outer size: the client gets it less
+    // the frame, which the window manager is asked for before the first page
+    // shows; afterwards it is what it last put around a page.
+    const QMargins frame = knownFrame();
     const double tx = twipsPerPixelX(this), ty = twipsPerPixelY(this);
     QSize client = size();
     if (widthTwips > 0) {
@@ -237,10 +253,13 @@ void frm_Blf::Build_BLF_Keys(const QByteArray& section)
     ComControlSite* key0 = BT_BLF(0);
     if (!key0)
         return;
+    const BlfGrid grid = layoutBlfGrid(s.Totalcount, m_pages.ListRows());
+    // The narrow keys of a page with several columns hold a name in the
+    // narrow face of the dialog font; the design's face needs less room.
+    put(key0, "Font", grid.keyWidth < blfgrid::kWideKey ? ui::narrowDialogFont() : ui::dialogFont());
     put(key0, "FontBold", s.Bold != 0);
     if (!alive(self))
         return;
-    const BlfGrid grid = layoutBlfGrid(s.Totalcount, m_pages.ListRows());
     // A page without a usable count gets 50 keys and keeps that count, so that
     // the captions and the next close see the keys that were built.
     if (grid.countDefaulted)
@@ -277,7 +296,7 @@ void frm_Blf::Build_BLF_Keys(const QByteArray& section)
     if (!alive(self))
         return;
     const double ty = twipsPerPixelY(this);
-    const QMargins frame = m_pages.frameMargins();
+    const QMargins frame = knownFrame();
     setOuterSize(grid.windowWidth,
                  grid.windowHeight ? *grid.windowHeight : int(std::nearbyint((height() + frame.top() + frame.bottom()) * ty)));
 }

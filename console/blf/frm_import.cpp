@@ -10,6 +10,7 @@
 #include "platform/com/ComEventSink.h"
 #include "platform/ini/IniNames.h"
 #include "platform/ui/ScreenText.h"
+#include "platform/ui/WindowKind.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -29,7 +30,7 @@ QByteArray numberText(double v) { return QByteArray::number(qint64(std::nearbyin
 
 frm_import::frm_import(ConsoleCore& core, ComRegistry& registry, const PortRecords& ports, bool& importCopyMode,
                        QWidget* owner)
-    : QWidget(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(owner, ui::windowFlagsOf(ui::WindowKind::FixedDialog)),
       m_core(core), m_ports(ports), m_importCopyMode(importCopyMode)
 {
     setObjectName(QStringLiteral("frm_import"));
@@ -37,7 +38,7 @@ frm_import::frm_import(ConsoleCore& core, ComRegistry& registry, const PortRecor
     const double tx = twipsPerPixelX(this), ty = twipsPerPixelY(this);
     const auto px = [tx](double twips) { return twipsToPixels(twips, tx); };
     const auto py = [ty](double twips) { return twipsToPixels(twips, ty); };
-    setFixedSize(px(3090), py(8835));
+    ui::makeFixedWindow(this, ui::WindowKind::FixedDialog, QSize(px(3090), py(8835)));
 
     m_form = std::make_unique<ComContainer>(&registry, this);
     ComError err;

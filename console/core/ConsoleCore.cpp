@@ -7,6 +7,7 @@
 #include "console/core/UserName.h"
 #include "platform/codepage/Cp1252.h"
 #include "platform/ini/Profile.h"
+#include "platform/settings/CoreDumps.h"
 #include "platform/settings/CredentialStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/shell/WindowRaise.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QUrl>
 #include <cmath>
 
 namespace pultora {
@@ -170,6 +172,20 @@ void ConsoleCore::SaveSetting(const QByteArray& section, const QByteArray& key, 
                         QFile::encodeName(m_settings->filePath())});
 }
 
+void ConsoleCore::SaveSettings(const QList<SettingsStore::Value>& values)
+{
+    QList<SettingsStore::Value> refused;
+    const bool written = m_settings->saveAll(values, &refused);
+    if (!written && !values.isEmpty()) {
+        Write_ErrorLog({"Settings not saved: " + QByteArray::number(values.size()) + " values", "SaveSettings",
+                        QFile::encodeName(m_settings->filePath())});
+        return;
+    }
+    for (const SettingsStore::Value& v : refused)
+        Write_ErrorLog({"Setting not saved: " + v.section + "/" + v.key, "SaveSettings",
+                        QFile::encodeName(m_settings->filePath())});
+}
+
 void ConsoleCore::DeleteSetting(const QByteArray& section)
 {
     if (!m_settings->removeSection(section))
@@ -196,6 +212,10 @@ SettingsStore& ConsoleCore::settings() const
 
 QByteArray ConsoleCore::Get_UsedPSW()
 {
+    // A core file would hold the password in clear.
+    KeepOutOfCoreDumps();
+    if (m_pswPending)
+        return *m_pswPending;
     CredentialStore& store = *m_opt.credentials;
     if (const auto plain = m_settings->value("Setup", "Used-PSW")) {
         // A plain password from an older store: move it into the protected
@@ -228,6 +248,7 @@ QByteArray ConsoleCore::Get_UsedPSW()
 
 bool ConsoleCore::Save_UsedPSW(const QByteArray& password)
 {
+    KeepOutOfCoreDumps();
     const auto r = m_opt.credentials->write(kPasswordKey, password);
     if (!r.ok()) {
         Write_ErrorLog({"Setup/Used-PSW could not be stored: " + r.error.toUtf8(), "Save_UsedPSW", QByteArray()});
@@ -236,6 +257,39 @@ bool ConsoleCore::Save_UsedPSW(const QByteArray& password)
     if (m_settings->value("Setup", "Used-PSW"))
         m_settings->removeKey("Setup", "Used-PSW");
     return true;
+}
+
+void ConsoleCore::Save_UsedPSW_Later(const QByteArray& password)
+{
+    KeepOutOfCoreDumps();
+    m_pswPending = password;
+    const quint64 write = ++m_pswWrites;
+    m_opt.credentials->writeLater(kPasswordKey, password, this, [this, write, password](const CredentialStore::Result& r) {
+        if (write != m_pswWrites)
+            return;   // a later password is on its way; its answer decides
+        m_pswPending.reset();
+        if (r.ok()) {
+            if (m_settings->value("Setup", "Used-PSW"))
+                m_settings->removeKey("Setup", "Used-PSW");
+            return;
+        }
+        // Like a plain value that start-up could not move: kept where the
+        // readers find it, and said so.
+        if (!m_settings->save("Setup", "Used-PSW", password)) {
+            Write_ErrorLog({"Setup/Used-PSW could not be stored: " + r.error.toUtf8(), "Save_UsedPSW_Later",
+                            QFile::encodeName(m_settings->filePath())});
+            prompter().MsgBox("The password could not be stored: the keyring did not take it and the settings "
+                              "file could not be written. The password in use is unchanged.",
+                              Msg::OkOnly | Msg::Exclamation, m_appTitle);
+            return;
+        }
+        m_pswWarned = true;   // the error record below says it already
+        Write_ErrorLog({"Setup/Used-PSW could not be protected, kept in the settings file: " + r.error.toUtf8(),
+                        "Save_UsedPSW_Later", QFile::encodeName(m_settings->filePath())});
+        prompter().MsgBox("The password could not be stored in the keyring. It is kept unprotected in the "
+                          "settings file.",
+                          Msg::OkOnly | Msg::Exclamation, m_appTitle);
+    });
 }
 
 // --- INI files and language texts
@@ -422,8 +476,13 @@ QString ConsoleCore::Open_FileDialog(const QByteArray& title, const QByteArray& 
 
 void ConsoleCore::Show_Help()
 {
+    Show_Help(0);
+}
+
+void ConsoleCore::Show_Help(int context)
+{
     // The help is HTML: the language's help file, or an HTML file of the
-    // same base name beside it.
+    // same base name beside it; a topic is an anchor in it.
     QString file = m_paths.HelpFilePath;
     if (!QFileInfo(file).isFile()) {
         const QString html = QFileInfo(file).path() + QLatin1Char('/') + QFileInfo(file).completeBaseName()
@@ -431,8 +490,17 @@ void ConsoleCore::Show_Help()
         if (QFileInfo(html).isFile())
             file = html;
     }
-    if (QFileInfo(file).isFile() && shell().Open(QFileInfo(file).absoluteFilePath()))
-        return;
+    if (QFileInfo(file).isFile()) {
+        const QString path = QFileInfo(file).absoluteFilePath();
+        QString target = path;
+        if (context > 0) {
+            QUrl url = QUrl::fromLocalFile(path);
+            url.setFragment(QStringLiteral("context-%1").arg(context));
+            target = url.toString(QUrl::FullyEncoded);
+        }
+        if (shell().Open(target))
+            return;
+    }
     prompter().MsgBox("Cannot open the help file " + bytesFromPath(m_paths.HelpFilePath) + ".",
                       Msg::OkOnly | Msg::Exclamation, m_appTitle);
 }

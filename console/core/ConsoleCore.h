@@ -4,6 +4,7 @@
 #include "console/core/ErrorRecord.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/ini/IniFileCache.h"
+#include "platform/settings/SettingsStore.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -80,6 +81,9 @@ public:
     QByteArray GetSetting(const QByteArray& section, const QByteArray& key,
                           const QByteArray& def = QByteArray()) const;
     void SaveSetting(const QByteArray& section, const QByteArray& key, const QByteArray& value);
+    // Several values as one change of the settings file (one lock, one read,
+    // one replace); every value that was not stored gets an error record.
+    void SaveSettings(const QList<SettingsStore::Value>& values);
     void DeleteSetting(const QByteArray& section);
     void DeleteSetting(const QByteArray& section, const QByteArray& key);
     // All entries of a section in written order; nothing when it has none.
@@ -87,10 +91,17 @@ public:
     SettingsStore& settings() const;
 
     // The gateway password Setup/Used-PSW from the protected credential store.
-    // A plain value still in the settings store is moved there first.
+    // A plain value still in the settings store is moved there first. From
+    // here on the process writes no core file.
     QByteArray Get_UsedPSW();
     // Stores the password in the credential store; false when it could not.
     bool Save_UsedPSW(const QByteArray& password);
+    // Starts storing the password and returns at once. Until the credential
+    // store has answered, Get_UsedPSW gives this password. When the store
+    // cannot take it, the plain value is kept in the settings store, as a
+    // plain value it could not move is kept, with an error record and one
+    // message to the operator.
+    void Save_UsedPSW_Later(const QByteArray& password);
 
     // --- INI files and language texts. Files read here are kept parsed while
     // they are unchanged on disk (the language file is read for every text).
@@ -117,6 +128,8 @@ public:
     QString Open_FileDialog(const QByteArray& title, const QByteArray& filter,
                             const QString& initialFolder = QString());
     void Show_Help();
+    // The help file at the topic of a help context (its anchor "context-<n>").
+    void Show_Help(int context);
     bool Activate_Window(const QByteArray& title);
     Prompter& prompter();
     Shell& shell();
@@ -173,6 +186,8 @@ private:
     bool m_traceActive = false;
     bool m_useDebugview = false;
     bool m_pswWarned = false;
+    std::optional<QByteArray> m_pswPending;   // written, not yet answered
+    quint64 m_pswWrites = 0;
 };
 
 }

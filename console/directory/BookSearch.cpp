@@ -48,11 +48,14 @@ bool FindVipNumber(PhoneBookDatabase& db, const QByteArray& number)
 {
     // Without wildcards the comparison is equality regardless of case, which
     // the NOCASE indexes answer directly for ASCII text.
+    // Of several entries with the number the one stored first (the lowest
+    // key) counts: the index order would make the answer depend on which
+    // field holds the number.
     const bool exact = !HasWildcard(number) && isAscii(number);
     DbStatement st(db, exact ? "SELECT VIP FROM Firma WHERE Feld5 = ?1 COLLATE NOCASE OR Feld7 = ?1 COLLATE NOCASE"
-                               " OR Feld8 = ?1 COLLATE NOCASE LIMIT 1"
+                               " OR Feld8 = ?1 COLLATE NOCASE ORDER BY Feld11 LIMIT 1"
                              : "SELECT VIP FROM Firma WHERE like_pattern(?1, Feld5) OR like_pattern(?1, Feld7)"
-                               " OR like_pattern(?1, Feld8) LIMIT 1");
+                               " OR like_pattern(?1, Feld8) ORDER BY Feld11 LIMIT 1");
     st.bindText(1, number);
     if (!st.step())
         return false;

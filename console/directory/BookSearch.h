@@ -19,8 +19,8 @@ enum ListingColumn { ColName, ColCompany, ColOffice, ColMobile, ColHome, ColEmai
 // records that the pattern comparison has to look at.
 std::unique_ptr<DbStatement> PrepareListing(PhoneBookDatabase& db, const BookQuery& query);
 
-// The VIP test: true when the first entry whose office, home or mobile
-// number matches the number has VIP 1. Throws DbError.
+// The VIP test: true when the first entry (lowest key) whose office, home or
+// mobile number matches the number has VIP 1. Throws DbError.
 bool FindVipNumber(PhoneBookDatabase& db, const QByteArray& number);
 
 } // namespace pultora

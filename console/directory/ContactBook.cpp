@@ -20,37 +20,37 @@ constexpr qint32 kShowContact = 0x6003000C;
 
 // A property of a record as one column: a tab or line break inside a contact's
 // field would shift every later column of the row, so it becomes a blank.
-QByteArray columnText(QObject* record, const char* name)
+QString columnText(QObject* record, const char* name)
 {
-    QByteArray bytes = codepage::toWindows1252(dispatch::value(record, QLatin1String(name)).toString());
-    for (char& c : bytes)
-        if (c == '\t' || c == '\r' || c == '\n')
-            c = ' ';
-    return bytes;
+    QString text = dispatch::value(record, QLatin1String(name)).toString();
+    for (QChar& c : text)
+        if (c == u'\t' || c == u'\r' || c == u'\n')
+            c = u' ';
+    return text;
 }
 
 } // namespace
 
 ContactBook::ContactBook(ConsoleCore& core, ResultListView& list) : m_core(core), m_list(list) {}
 
-void ContactBook::suche_Name(const QByteArray& text) { search(text, kSearchName, "  "); }
+void ContactBook::suche_Name(const QByteArray& text) { search(text, kSearchName, QStringLiteral("  ")); }
 
-void ContactBook::suche_firma(const QByteArray& text) { search(text, kSearchCompany, " "); }
+void ContactBook::suche_firma(const QByteArray& text) { search(text, kSearchCompany, QStringLiteral(" ")); }
 
-QByteArray ContactBook::ContactRow(QObject* record, const QByteArray& separator, int folder)
+QString ContactBook::ContactRow(QObject* record, const QString& separator, int folder)
 {
-    const QByteArray last = columnText(record, "LastName");
-    const QByteArray first = columnText(record, "FirstName");
-    QByteArray row;
-    for (const QByteArray& column : {last + separator + first, columnText(record, "CompanyName"),
-                                     columnText(record, "Phone_office"), columnText(record, "Phone_mobile"),
-                                     columnText(record, "Phone_private"), columnText(record, "Email"), last,
-                                     QByteArray("O"), first, QByteArray::number(folder)})
-        row += column + '\t';
+    const QString last = columnText(record, "LastName");
+    const QString first = columnText(record, "FirstName");
+    QString row;
+    for (const QString& column : {last + separator + first, columnText(record, "CompanyName"),
+                                  columnText(record, "Phone_office"), columnText(record, "Phone_mobile"),
+                                  columnText(record, "Phone_private"), columnText(record, "Email"), last,
+                                  QStringLiteral("O"), first, QString::number(folder)})
+        row += column + u'\t';
     return row;
 }
 
-void ContactBook::search(const QByteArray& text, qint32 method, const QByteArray& separator)
+void ContactBook::search(const QByteArray& text, qint32 method, const QString& separator)
 {
     const int olFolder = ValInt(m_core.GetSetting("Sonstiges", "OLFolder", "1"));
     int count = 0;
@@ -80,12 +80,11 @@ void ContactBook::search(const QByteArray& text, qint32 method, const QByteArray
     }
 }
 
-void ContactBook::Show_contact(const QByteArray& lastName, int folder, const QByteArray& firstName)
+void ContactBook::Show_contact(const QString& lastName, int folder, const QString& firstName)
 {
     if (!OutlookContact1)
         return;
-    dispatch::invoke(OutlookContact1, kShowContact,
-                     QVariantList{codepage::fromWindows1252(lastName), folder, codepage::fromWindows1252(firstName)});
+    dispatch::invoke(OutlookContact1, kShowContact, QVariantList{lastName, folder, firstName});
 }
 
 } // namespace pultora

@@ -25,14 +25,15 @@ public:
 
     void suche_Name(const QByteArray& text) override;
     void suche_firma(const QByteArray& text) override;
-    void Show_contact(const QByteArray& lastName, int folder, const QByteArray& firstName) override;
+    void Show_contact(const QString& lastName, int folder, const QString& firstName) override;
 
     // The row of one record: last name, separator, first name; company; the three
     // phones; e-mail; last name; "O"; first name; folder index; each followed by a tab.
-    static QByteArray ContactRow(QObject* record, const QByteArray& separator, int folder);
+    // The contact's texts stay Unicode: the row's last and first name open the contact.
+    static QString ContactRow(QObject* record, const QString& separator, int folder);
 
 private:
-    void search(const QByteArray& text, qint32 method, const QByteArray& separator);
+    void search(const QByteArray& text, qint32 method, const QString& separator);
 
     ConsoleCore& m_core;
     ResultListView& m_list;

@@ -3,6 +3,7 @@
 // them: the desktop contacts and the LDAP directory. Each search appends its
 // rows to the result list itself.
 #include <QByteArray>
+#include <QString>
 
 namespace pultora {
 
@@ -14,7 +15,7 @@ public:
     virtual void suche_firma(const QByteArray& text) = 0;
     // Opens one contact in the contacts program; folder 0 is the contacts
     // folder itself, n its n-th subfolder.
-    virtual void Show_contact(const QByteArray& lastName, int folder, const QByteArray& firstName) = 0;
+    virtual void Show_contact(const QString& lastName, int folder, const QString& firstName) = 0;
 };
 
 class LdapPhoneBook {

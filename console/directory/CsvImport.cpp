@@ -2,6 +2,8 @@
 
 #include "console/core/ConsoleCore.h"
 #include "console/directory/CsvLineReader.h"
+#include "console/directory/DbText.h"
+#include "console/directory/ImportFileText.h"
 #include "console/directory/PhoneBookDatabase.h"
 #include "console/directory/PhoneBookTable.h"
 #include "platform/codepage/Cp1252.h"
@@ -99,11 +101,12 @@ void CsvImport::run(const QString& path)
         // runs among the events reads what the last commit stored.
         db.exec("PRAGMA cache_spill = OFF");
         EntryInserter inserter(db, false);
+        const ImportFileText text = DetectImportFileText(file);
         CsvLineReader reader(file);
         Batch batch(db);
         try {
             QByteArray line;
-            EntryTexts fields;
+            DbEntryTexts fields;
             int lines = 0;
             while (reader.next(line)) {
                 if (!isBlank(line)) {
@@ -111,8 +114,11 @@ void CsvImport::run(const QString& path)
                         outcome = WrongCount;
                         break;
                     }
-                    if (!fields[0].isEmpty())
-                        inserter.insert(fields);
+                    if (!fields[0].isEmpty()) {
+                        for (QByteArray& f : fields)
+                            f = text.utf8 ? Utf8DbText(f) : ToDbText(f);
+                        inserter.insertDbTexts(fields);
+                    }
                 }
                 ++lines;
                 if (lines % kBatchLines == 0) {

@@ -1,11 +1,12 @@
 #pragma once
 // Filling the own phone book from a text file: one entry per line of ten
 // fields at ";" (name, company, street, postal code, city, note, office,
-// mobile, home, e-mail), Windows-1252, no quoting. Lines are stored in
-// batches, each its own transaction on one connection held for the import
-// (a commit per line would take minutes for a large file); a batch is
-// committed before any message and at the end, so every line read before a
-// stop is stored. Window events run every few hundred lines.
+// mobile, home, e-mail), no quoting; a UTF-8 file is read as UTF-8, any other
+// as Windows-1252. Lines are stored in batches, each its own transaction on
+// one connection held for the import (a commit per line would take minutes
+// for a large file); a batch is committed before any message and at the end,
+// so every line read before a stop is stored. Window events run every few
+// hundred lines.
 #include <QString>
 #include <functional>
 
@@ -20,7 +21,8 @@ public:
 
     explicit CsvImport(ConsoleCore& core);
 
-    // The busy pointer over the window that started the import; none when unset.
+    // The busy pointer over the window that started the import; none when
+    // unset. The program's is ModalWindowBusyPointer().
     std::function<void(bool busy)> SetBusyPointer;
     // Lets pending window events run; the application's event loop when unset.
     std::function<void()> DoEvents;

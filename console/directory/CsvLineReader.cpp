@@ -61,7 +61,7 @@ bool CsvLineReader::next(QByteArray& line)
     }
 }
 
-bool SplitCsvFields(const QByteArray& line, EntryTexts& fields)
+bool SplitCsvFields(const QByteArray& line, DbEntryTexts& fields)
 {
     int n = 0;
     qsizetype from = 0;

@@ -30,6 +30,6 @@ private:
 
 // The ten fields of a line; false when it holds another number of them. The
 // fields share the line's bytes: they are good while the line is.
-bool SplitCsvFields(const QByteArray& line, EntryTexts& fields);
+bool SplitCsvFields(const QByteArray& line, DbEntryTexts& fields);
 
 } // namespace pultora

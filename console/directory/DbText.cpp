@@ -47,8 +47,13 @@ void appendUtf8(QByteArray& out, char32_t c)
     } else if (c < 0x800) {
         out += char(0xC0 | (c >> 6));
         out += char(0x80 | (c & 0x3F));
-    } else {
+    } else if (c < 0x10000) {
         out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
         out += char(0x80 | ((c >> 6) & 0x3F));
         out += char(0x80 | (c & 0x3F));
     }
@@ -89,6 +94,46 @@ QByteArray FromDbText(const char* text, int size)
         const char32_t c = decodeOne(s, size, i, &length);
         const int b = c <= 0xFFFF ? codepage::fromUnicode(char16_t(c)) : -1;
         out += b < 0 ? '?' : char(b);
+        i += length;
+    }
+    return out;
+}
+
+QString DbString(const char* text, int size)
+{
+    if (!text || size <= 0)
+        return QString();
+    if (isAscii(text, size))
+        return QString::fromLatin1(text, size);
+    const auto* s = reinterpret_cast<const unsigned char*>(text);
+    QString out;
+    out.reserve(size);
+    for (int i = 0; i < size;) {
+        int length = 1;
+        const char32_t c = decodeOne(s, size, i, &length);
+        if (c > 0xFFFF) {
+            const char32_t v = c - 0x10000;
+            out += QChar(char16_t(0xD800 + (v >> 10)));
+            out += QChar(char16_t(0xDC00 + (v & 0x3FF)));
+        } else {
+            out += QChar(char16_t(c));
+        }
+        i += length;
+    }
+    return out;
+}
+
+QByteArray Utf8DbText(const QByteArray& utf8)
+{
+    if (QByteArrayView(utf8).isValidUtf8())
+        return utf8;
+    const auto* s = reinterpret_cast<const unsigned char*>(utf8.constData());
+    const int size = int(utf8.size());
+    QByteArray out;
+    out.reserve(size * 2);
+    for (int i = 0; i < size;) {
+        int length = 1;
+        appendUtf8(out, decodeOne(s, size, i, &length));
         i += length;
     }
     return out;

@@ -20,7 +20,7 @@ std::optional<StoredEntry> ReadEntry(const QString& path, qint64 key)
         return std::nullopt;
     StoredEntry e;
     for (int i = 0; i < 10; ++i)
-        e.texts[i] = st.text(i);
+        e.texts[i] = st.string(i);
     e.vip = st.isInteger(10) ? int(st.int64(10)) : 0;
     e.key = st.int64(11);
     return e;

@@ -39,10 +39,10 @@ void OwnPhoneBook::dao_Suche_intern_Book(const BookQuery& query)
         PhoneBookDatabase db(m_core.paths().File_Database);
         std::unique_ptr<DbStatement> st = PrepareListing(db, query);
         while (st->step()) {
-            QByteArray row;
+            QString row;
             for (int c = ColName; c <= ColEmail; ++c)
-                row += st->text(c) + '\t';
-            row += QByteArray::number(st->int64(ColKey)) + "\tI\t";
+                row += st->string(c) + u'\t';
+            row += QString::number(st->int64(ColKey)) + QStringLiteral("\tI\t");
             m_view.AddResultRow(row);
             if (++rows > kRowLimit)
                 break;

@@ -100,7 +100,13 @@ DbStatement::DbStatement(PhoneBookDatabase& db, const char* sql) : m_db(db)
 
 DbStatement::~DbStatement() { sqlite3_finalize(m_stmt); }
 
-void DbStatement::bindText(int index, const QByteArray& text)
+void DbStatement::bindText(int index, const QByteArray& text) { bind(index, ToDbText(text)); }
+
+void DbStatement::bindString(int index, const QString& text) { bind(index, text.toUtf8()); }
+
+void DbStatement::bindDbText(int index, const QByteArray& utf8) { bind(index, QByteArray(utf8)); }
+
+void DbStatement::bind(int index, QByteArray&& dbText)
 {
     // SQLite reads the text only while the statement runs: kept here until
     // reset(), it needs no copy of its own.
@@ -108,7 +114,7 @@ void DbStatement::bindText(int index, const QByteArray& text)
         throw DbError("bind or column index out of range");
     if (m_bound.size() < size_t(index))
         m_bound.resize(index);
-    m_bound[index - 1] = ToDbText(text);
+    m_bound[index - 1] = std::move(dbText);
     const QByteArray& db = m_bound[index - 1];
     if (sqlite3_bind_text(m_stmt, index, db.isNull() ? "" : db.constData(), int(db.size()), SQLITE_STATIC)
         != SQLITE_OK)
@@ -147,6 +153,12 @@ QByteArray DbStatement::text(int column) const
 {
     const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
     return FromDbText(t, sqlite3_column_bytes(m_stmt, column));
+}
+
+QString DbStatement::string(int column) const
+{
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    return DbString(t, sqlite3_column_bytes(m_stmt, column));
 }
 
 qint64 DbStatement::int64(int column) const { return sqlite3_column_int64(m_stmt, column); }

@@ -33,7 +33,9 @@ private:
     sqlite3* m_db = nullptr;
 };
 
-// One prepared statement; texts are bound and read as Windows-1252 bytes.
+// One prepared statement. Texts are bound and read as Unicode (the entries'
+// texts), as database text (UTF-8 as stored) or as Windows-1252 bytes (the
+// operator's search text and the caller's number).
 class DbStatement {
 public:
     DbStatement(PhoneBookDatabase& db, const char* sql);
@@ -43,6 +45,8 @@ public:
 
     // Parameters are numbered from 1. The text must stay unchanged until reset().
     void bindText(int index, const QByteArray& text);
+    void bindString(int index, const QString& text);
+    void bindDbText(int index, const QByteArray& utf8);
     void bindInt64(int index, qint64 value);
 
     // True when a row is there; false at the end. Throws DbError.
@@ -52,10 +56,13 @@ public:
 
     bool isNull(int column) const;
     bool isInteger(int column) const;
-    QByteArray text(int column) const;   // null reads as the empty text
+    QByteArray text(int column) const;   // null reads as the empty text; "?" where 1252 has no character
+    QString string(int column) const;    // null reads as the empty text
     qint64 int64(int column) const;
 
 private:
+    void bind(int index, QByteArray&& dbText);
+
     PhoneBookDatabase& m_db;
     sqlite3_stmt* m_stmt = nullptr;
     std::vector<QByteArray> m_bound;   // database text of the bound parameters

@@ -19,7 +19,8 @@ namespace {
 // The question's edges lie this far inside the main window's.
 constexpr double kInputOffset = 800;
 
-QByteArray column(const QByteArray& row, int n) { return Get_Piece(row, "\t", n); }
+// Column n (from 1) of a result row; empty past its last column.
+QString column(const QString& row, int n) { return row.section(u'\t', n - 1, n - 1); }
 
 } // namespace
 
@@ -87,15 +88,15 @@ void PhoneBookSearch::Suche_Telefonbuch(int mode)
 
 void PhoneBookSearch::Show_Book_Details()
 {
-    const QByteArray row = m_window.SelectedResultRow();
-    const QByteArray marker = column(row, 8);
-    if (marker == "O") {
+    const QString row = m_window.SelectedResultRow();
+    const QString marker = column(row, 8);
+    if (marker == u"O") {
         if (contacts)
-            contacts->Show_contact(column(row, 7), ValInt(column(row, 10)), column(row, 9));
+            contacts->Show_contact(column(row, 7), ValInt(column(row, 10).toLatin1()), column(row, 9));
         else
             notBuilt("Show_contact");
-    } else if (marker == "I") {
-        Show_Firma_Details(qint64(std::nearbyint(Val(column(row, 7)))));
+    } else if (marker == u"I") {
+        Show_Firma_Details(qint64(std::nearbyint(Val(column(row, 7).toLatin1()))));
         if (!m_own.Book_LastSql().isEmpty())
             m_own.dao_Suche_intern_Book(m_own.Book_LastSql());
     }
@@ -110,7 +111,7 @@ void PhoneBookSearch::Show_Firma_Details(qint64 key)
             for (int i = 0; i < 10; ++i)
                 editor->setField(i, e->texts[i]);
             editor->setVip(e->vip == 1);
-            editor->setField(10, QByteArray::number(e->key));
+            editor->setField(10, QString::number(e->key));
         }
     } catch (const DbError&) {
     }

@@ -19,7 +19,7 @@ QByteArray fieldList()
 }
 
 // The key as the editor's hidden field holds it; a text that is no number selects nothing.
-std::optional<qint64> keyNumber(const QByteArray& key)
+std::optional<qint64> keyNumber(const QString& key)
 {
     bool ok = false;
     const qint64 n = key.trimmed().toLongLong(&ok);
@@ -39,13 +39,21 @@ EntryInserter::~EntryInserter() = default;
 
 qint64 EntryInserter::insert(const EntryTexts& texts, int vip)
 {
+    DbEntryTexts db;
+    for (int i = 0; i < 10; ++i)
+        db[i] = texts[i].toUtf8();
+    return insertDbTexts(db, vip);
+}
+
+qint64 EntryInserter::insertDbTexts(const DbEntryTexts& texts, int vip)
+{
     // The texts may live only as long as this call.
     struct Reset {
         DbStatement& st;
         ~Reset() { st.reset(); }
     } reset{*m_insert};
     for (int i = 0; i < 10; ++i)
-        m_insert->bindText(i + 1, texts[i]);
+        m_insert->bindDbText(i + 1, texts[i]);
     if (m_withVip)
         m_insert->bindInt64(11, vip);
     m_insert->step();
@@ -59,7 +67,7 @@ qint64 InsertEntry(const QString& path, const EntryTexts& texts, int vip)
     return inserter.insert(texts, vip);
 }
 
-void ChangeEntry(const QString& path, const QByteArray& key, const EntryTexts& texts, int vip)
+void ChangeEntry(const QString& path, const QString& key, const EntryTexts& texts, int vip)
 {
     PhoneBookDatabase db(path);
     const std::optional<qint64> k = keyNumber(key);
@@ -71,7 +79,7 @@ void ChangeEntry(const QString& path, const QByteArray& key, const EntryTexts& t
     sql += "VIP = ? WHERE Feld11 = ?";
     DbStatement update(db, sql.constData());
     for (int i = 0; i < 10; ++i)
-        update.bindText(i + 1, texts[i]);
+        update.bindString(i + 1, texts[i]);
     update.bindInt64(11, vip);
     update.bindInt64(12, *k);
     update.step();
@@ -79,7 +87,7 @@ void ChangeEntry(const QString& path, const QByteArray& key, const EntryTexts& t
         throw DbError(kNoCurrentRecord);
 }
 
-void DeleteEntry(const QString& path, const QByteArray& key)
+void DeleteEntry(const QString& path, const QString& key)
 {
     PhoneBookDatabase db(path);
     const std::optional<qint64> k = keyNumber(key);

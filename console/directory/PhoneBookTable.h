@@ -22,6 +22,8 @@ public:
     ~EntryInserter();
     // The new entry's key. Throws DbError.
     qint64 insert(const EntryTexts& texts, int vip = 0);
+    // The same with texts as the database stores them; they need live only as long as the call.
+    qint64 insertDbTexts(const DbEntryTexts& texts, int vip = 0);
 
 private:
     PhoneBookDatabase& m_db;
@@ -32,7 +34,7 @@ private:
 // Each one a complete open, write and close of the file at path; each throws
 // DbError. A key that selects no entry is "No current record." and changes nothing.
 qint64 InsertEntry(const QString& path, const EntryTexts& texts, int vip);
-void ChangeEntry(const QString& path, const QByteArray& key, const EntryTexts& texts, int vip);
-void DeleteEntry(const QString& path, const QByteArray& key);
+void ChangeEntry(const QString& path, const QString& key, const EntryTexts& texts, int vip);
+void DeleteEntry(const QString& path, const QString& key);
 
 } // namespace pultora

@@ -1,7 +1,7 @@
 #pragma once
 // What the own phone book's listings need of the main window: its result
 // list and the pointer over every window of the console.
-#include <QByteArray>
+#include <QString>
 
 namespace pultora {
 
@@ -9,8 +9,9 @@ class ResultListView {
 public:
     virtual ~ResultListView() = default;
     virtual void ClearResults() = 0;
-    // One row: its columns each followed by a tab.
-    virtual void AddResultRow(const QByteArray& row) = 0;
+    // One row: its columns each followed by a tab. Unicode, as the phone
+    // books hold their texts.
+    virtual void AddResultRow(const QString& row) = 0;
     virtual void SetAppBusyPointer(bool busy) = 0;
 };
 

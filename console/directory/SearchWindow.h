@@ -21,7 +21,7 @@ public:
     virtual void ShowResultList() = 0;
     virtual void SetMainBusyPointer(bool busy) = 0;
     // The text of the selected result row; empty without a selection.
-    virtual QByteArray SelectedResultRow() const = 0;
+    virtual QString SelectedResultRow() const = 0;
     virtual QWidget* EditorOwner() = 0;
     // The width of the screen's work area in twips.
     virtual double WorkAreaWidth() const = 0;

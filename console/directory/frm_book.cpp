@@ -9,8 +9,10 @@
 #include "platform/com/ComContainer.h"
 #include "platform/com/ComDispatch.h"
 #include "platform/com/ComEventSink.h"
+#include "platform/ui/DialogFont.h"
 #include "platform/ui/ScreenText.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowKind.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
+#include <cstdlib>
 
 namespace pultora {
 namespace {
@@ -80,8 +83,7 @@ QByteArray numberText(double v) { return QByteArray::number(qint64(std::nearbyin
 } // namespace
 
 frm_book::frm_book(ConsoleCore& core, ComRegistry* registry, double workAreaWidth, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                         | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(owner, ui::windowFlagsOf(ui::WindowKind::FixedDialog)),
       m_core(core), m_workAreaWidth(workAreaWidth)
 {
     setObjectName(QStringLiteral("frm_book"));
@@ -107,7 +109,7 @@ void frm_book::buildControls()
     const double tx = twips::perPixelX(this), ty = twips::perPixelY(this);
     const auto x = [tx](double t) { return twips::toPixels(t, tx); };
     const auto y = [ty](double t) { return twips::toPixels(t, ty); };
-    setFixedSize(x(7710), y(5445));
+    ui::makeFixedWindow(this, ui::WindowKind::FixedDialog, QSize(x(7710), y(5445)));
     setWindowIcon(pictures::bookWindowIcon());
 
     for (int i = 0; i < 5; ++i) {
@@ -195,9 +197,18 @@ void frm_book::Form_Load()
     move(twips::toPixels(left, tx), twips::toPixels(top, ty));
 
     setWindowTitle(ui::screenText(m_core.lese_Sprache(3075)));
+    const auto x = [tx](double t) { return twips::toPixels(t, tx); };
     for (int i = 0; i < 10; ++i) {
         m_labels[i]->setText(ui::screenText(m_core.lese_Sprache(kFields[i].label)));
         m_labels[i]->adjustSize();
+        // Up to the next field of its row (rows differ by a few twips).
+        double next = 0;
+        for (int j = 0; j < 10; ++j)
+            if (std::abs(kFields[j].top - kFields[i].top) <= 60 && kFields[j].left > kFields[i].left &&
+                (next == 0 || kFields[j].left < next))
+                next = kFields[j].left;
+        if (next > 0)
+            ui::fitLabel(m_labels[i], x(next) - x(kFields[i].left) - 3);
     }
     for (int i = 0; i < 5; ++i)
         if (m_buttons[i])
@@ -259,12 +270,14 @@ bool frm_book::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-QByteArray frm_book::field(int i) const { return ui::bytesFromScreen(m_txt[i]->text()); }
+// The fields keep the entry's texts as Unicode: a name that Windows-1252
+// cannot write is stored back as it was read.
+QString frm_book::field(int i) const { return m_txt[i]->text(); }
 
-void frm_book::setField(int i, const QByteArray& text)
+void frm_book::setField(int i, const QString& text)
 {
     if (QLineEdit* t = Txt_Book(i))
-        t->setText(ui::screenText(text));
+        t->setText(text);
 }
 
 void frm_book::setVip(bool ticked) { m_vip->setChecked(ticked); }
@@ -307,7 +320,7 @@ void frm_book::Dao_New_Entry()
 
 void frm_book::Dao_Change_entry()
 {
-    const QByteArray key = field(10);
+    const QString key = field(10);
     if (key.trimmed().isEmpty()) {
         m_core.prompter().Beep();
         return;
@@ -321,7 +334,7 @@ void frm_book::Dao_Change_entry()
 
 void frm_book::Dao_Delete()
 {
-    const QByteArray key = field(10);
+    const QString key = field(10);
     if (key.trimmed().isEmpty()) {
         m_core.prompter().Beep();
         return;
@@ -374,11 +387,11 @@ void frm_book::KuvButtonBook_Click(int index)
         }
         break;
     case 3: {
-        const QByteArray block = field(1) + "\r\n" + field(0) + "\r\n" + field(2) + "\r\n" + field(3) + ' '
-            + field(4) + "\r\n";
+        const QString crlf = QStringLiteral("\r\n");
+        const QString block = field(1) + crlf + field(0) + crlf + field(2) + crlf + field(3) + u' ' + field(4) + crlf;
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->clear();
-        clipboard->setText(ui::screenText(block));
+        clipboard->setText(block);
         break;
     }
     case 4:

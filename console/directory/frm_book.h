@@ -44,7 +44,7 @@ public:
     bool isUnloaded() const { return m_unloaded; }
 
     // Fills the fields from a stored entry, as the loading of an entry does.
-    void setField(int i, const QByteArray& text);
+    void setField(int i, const QString& text);
     void setVip(bool ticked);
 
 protected:
@@ -59,7 +59,7 @@ private:
     void setNewEnabled(bool enabled);
     void clearFields();
     EntryTexts shownTexts() const;
-    QByteArray field(int i) const;
+    QString field(int i) const;
     int vipValue() const;
     void storeOnClose();
     void reportFailure(const char* text, const QByteArray& description);

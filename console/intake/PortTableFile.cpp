@@ -1,12 +1,13 @@
 #include "console/intake/PortTableFile.h"
 
-#include "console/core/Conversions.h"
 #include "console/protocol/ConsoleState.h"
 #include "console/intake/FileText.h"
 #include "console/protocol/LinkServices.h"
 #include "platform/ini/IniFile.h"
 #include "platform/ini/IniNames.h"
+#include "platform/ini/IniSectionScan.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <QFile>
@@ -24,7 +25,7 @@ namespace {
 
 // The port index a key names, as a profile read of the decimal text of that
 // index would find it: digits only, no leading zero; -1 for any other key.
-int portIndexOfKey(const QByteArray& key)
+int portIndexOfKey(QByteArrayView key)
 {
     if (key.isEmpty() || key.size() > 4 || (key.size() > 1 && key[0] == '0'))
         return -1;
@@ -37,31 +38,56 @@ int portIndexOfKey(const QByteArray& key)
     return PortRecords::inRange(index) ? index : -1;
 }
 
+// Piece n (from 1) of a value split at the separator, as Get_Piece finds it.
+QByteArrayView pieceOf(QByteArrayView value, int n)
+{
+    qsizetype start = 0;
+    for (int piece = 1;; ++piece) {
+        const qsizetype end = value.indexOf(PortTableFile::Separator, start);
+        if (piece == n)
+            return value.sliced(start, (end < 0 ? value.size() : end) - start);
+        if (end < 0)
+            return {};
+        start = end + 1;
+    }
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = file.readAll();
+    return file.error() == QFileDevice::NoError ? bytes : QByteArray();
+}
+
 } // namespace
 
 void PortTableFile::Load_Portlist()
 {
-    // The file is read once, and its Portlist section walked once: the first
-    // entry of a key counts, as for a profile read of that key.
-    std::vector<QByteArray> values(size_t(PortRecords::Last + 1));
+    // The file is read once, and its Portlist section walked once, in place:
+    // the first entry of a key counts, as for a profile read of that key.
+    const QByteArray bytes = fileBytes(m_path);
+    std::vector<QByteArrayView> values(size_t(PortRecords::Last + 1));
     std::vector<bool> seen(values.size());
-    if (const std::optional<ini::IniDocument> doc = ini::loadIniFile(m_path)) {
-        for (const ini::IniDocument::Entry& e : doc->entries(kPortlist)) {
-            const int i = portIndexOfKey(e.key);
-            if (i >= 0 && !seen[size_t(i)]) {
-                seen[size_t(i)] = true;
-                values[size_t(i)] = ini::cookValue(e.rawValue).left(kReadLimit);
-            }
+    ini::SectionScan scan(bytes, kPortlist);
+    QByteArrayView key, raw;
+    while (scan.next(&key, &raw)) {
+        const int i = portIndexOfKey(key);
+        if (i >= 0 && !seen[size_t(i)]) {
+            seen[size_t(i)] = true;
+            const QByteArrayView value = ini::cookedView(raw);
+            values[size_t(i)] = value.first(std::min<qsizetype>(value.size(), kReadLimit));
         }
     }
     for (int i = PortRecords::First; i <= PortRecords::Last; ++i) {
-        const QByteArray& value = values[size_t(i)];
+        const QByteArrayView value = values[size_t(i)];
         Port_Rec& p = m_state.PortTable.at(i);
-        p.Nummer = Get_Piece(value, kSeparator, 1);
-        p.Name = Get_Piece(value, kSeparator, 2);
-        if (!Get_Piece(value, kSeparator, 3).isEmpty())
+        p.Nummer = pieceOf(value, 1).toByteArray();
+        p.Name = pieceOf(value, 2).toByteArray();
+        if (!pieceOf(value, 3).isEmpty())
             p.Flag = -1;
-        m_services.DoEvents();
+        m_services.DoEventsStep();
     }
     if (PortRecords::inRange(m_state.OwnPortIndex))
         m_state.OwnNumber = m_state.PortTable.at(m_state.OwnPortIndex).Nummer;

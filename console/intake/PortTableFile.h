@@ -17,9 +17,10 @@ public:
     const QString& path() const { return m_path; }
 
     // Numbers and names of every index from the file (a missing key empties
-    // the entry, a third piece sets Flag), pending events run after each
-    // index; then OwnNumber from the entry of OwnPortIndex. A missing or
-    // unreadable file gives an empty table.
+    // the entry, a third piece sets Flag), an event pass after each index
+    // (DoEventsStep: the posted events every time, a full round once per few
+    // milliseconds); then OwnNumber from the entry of OwnPortIndex. A missing
+    // or unreadable file gives an empty table.
     void Load_Portlist();
 
     // Writes every numbered entry and the door stations into a new file and

@@ -57,6 +57,12 @@ void CoreLinkServices::Warte(double seconds)
 void CoreLinkServices::DoEvents()
 {
     QCoreApplication::processEvents();
+    m_steps.fullRoundRan();
+}
+
+void CoreLinkServices::DoEventsStep()
+{
+    m_steps.pass();
 }
 
 QByteArray CoreLinkServices::Show_Input(const InputRequest& request)

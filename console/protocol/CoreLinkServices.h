@@ -1,6 +1,7 @@
 #pragma once
 // LinkServices of the running console: the console core and its KuvSoft binder
 // (normally core.kuvSoft()).
+#include "console/core/StepEvents.h"
 #include "console/protocol/LinkServices.h"
 
 namespace pultora {
@@ -24,6 +25,7 @@ public:
     void Write_ErrorLog(const ErrorRecord& record) override;
     void Warte(double seconds) override;
     void DoEvents() override;
+    void DoEventsStep() override;
     QByteArray Show_Input(const InputRequest& request) override;
     void Beep() override;
     int KeyService() const override;
@@ -35,6 +37,7 @@ public:
 private:
     ConsoleCore& m_core;
     KuvSoft& m_kuvSoft;
+    StepEvents m_steps;
 };
 
 } // namespace pultora

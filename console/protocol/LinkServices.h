@@ -38,6 +38,10 @@ public:
     virtual void Warte(double seconds) = 0;
     // Lets pending events run once.
     virtual void DoEvents() = 0;
+    // The pass after each step of a long walk (a port at a time): posted
+    // events at every step, a full round of the event loop once per short
+    // interval (StepEvents). Without its own form it is DoEvents.
+    virtual void DoEventsStep() { DoEvents(); }
 
     virtual QByteArray Show_Input(const InputRequest& request) = 0;
     virtual void Beep() = 0;

@@ -4,6 +4,7 @@
 #include "console/window/Geometry.h"
 #include "console/window/WindowPictures.h"
 #include "platform/ui/ScreenText.h"
+#include "platform/ui/WindowKind.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -28,8 +29,7 @@ constexpr TwipsBox kCommand1{4155, 2910, 1215, 420};
 } // namespace
 
 frm_about::frm_about(ConsoleCore& core, QWidget* mainWindow, ProgramVersion version)
-    : QDialog(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                              Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(mainWindow, ui::windowFlagsOf(ui::WindowKind::FixedToolWindow)),
       m_core(core), m_main(mainWindow), m_programVersion(std::move(version))
 {
     setObjectName(QStringLiteral("frm_about"));
@@ -40,7 +40,8 @@ frm_about::frm_about(ConsoleCore& core, QWidget* mainWindow, ProgramVersion vers
         w->setGeometry(twipsToPixels(b.left, tx), twipsToPixels(b.top, ty), twipsToPixels(b.width, tx),
                        twipsToPixels(b.height, ty));
     };
-    setFixedSize(twipsToPixels(kClientWidth, tx), twipsToPixels(kClientHeight, ty));
+    ui::makeFixedWindow(this, ui::WindowKind::FixedToolWindow,
+                        QSize(twipsToPixels(kClientWidth, tx), twipsToPixels(kClientHeight, ty)));
 
     m_picture = new QLabel(this);
     m_picture->setObjectName(QStringLiteral("Picture2"));

@@ -5,6 +5,7 @@
 #include "console/window/WindowPictures.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ScreenText.h"
+#include "platform/ui/WindowKind.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,15 +29,15 @@ constexpr int kHelpContexts[6] = {1005, 1007, 1008, 1006, 1009, 1019};
 } // namespace
 
 frm_setup::frm_setup(ConsoleCore& core, SetupParts parts, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(owner, ui::windowFlagsOf(ui::WindowKind::FixedDialog)),
       m_core(core), m_parts(std::move(parts)), m_owner(owner)
 {
     setObjectName(QStringLiteral("frm_setup"));
     setModal(true);
     setSizeGripEnabled(false);
     const double tx = twipsPerPixelX(this), ty = twipsPerPixelY(this);
-    setFixedSize(twipsToPixels(kClientWidth, tx), twipsToPixels(kClientHeight, ty));
+    ui::makeFixedWindow(this, ui::WindowKind::FixedDialog,
+                        QSize(twipsToPixels(kClientWidth, tx), twipsToPixels(kClientHeight, ty)));
 
     m_tab1 = make<QTabBar>(this, QStringLiteral("Tab1"), {60, 30, 6915, 855});
     // Six tabs share the dialog's width: a slightly smaller font and no
@@ -217,13 +218,16 @@ void frm_setup::Command_setup_Click(int index)
     reject();
 }
 
-void frm_setup::keyReleaseEvent(QKeyEvent* event)
+void frm_setup::keyPressEvent(QKeyEvent* event)
 {
+    // F1 reaches the dialog from whichever element has the focus (none takes
+    // it), on the press: a text field keeps its key releases to itself.
     if (event->key() == Qt::Key_F1) {
-        m_core.Show_Help();
+        if (!event->isAutoRepeat())
+            m_core.Show_Help(m_helpContext);
         return;
     }
-    QDialog::keyReleaseEvent(event);
+    QDialog::keyPressEvent(event);
 }
 
 void frm_setup::setColour(int index, qint64 colour)

@@ -65,7 +65,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildConnectionPage(QWidget* page);
@@ -87,6 +87,7 @@ private:
     bool m_saved = false;
     int m_helpContext = 0;
     std::array<qint64, 3> m_colours{};
+    QByteArray m_loadedPsw;   // as the field showed it after the load
 
     QTabBar* m_tab1 = nullptr;
     std::array<QGroupBox*, 6> m_frame_setup{};

@@ -86,6 +86,7 @@ void frm_setup::lese_setup()
         volume && *volume >= m_sliderVolume->minimum())
         m_sliderVolume->setValue(*volume);
     m_txt_Psw_Drelk->setText(ui::screenText(c.Get_UsedPSW()));
+    m_loadedPsw = bytes(m_txt_Psw_Drelk);
     selectIn(m_combo_mixer[0], c.GetSetting(kSetup, "MixerDevice"));
     selectIn(m_combo_mixer[1], c.GetSetting(kSetup, "SoundDeviceOut"));
     selectIn(m_combo_mixer[2], c.GetSetting(kSetup, "SoundDeviceIn"));
@@ -154,60 +155,68 @@ void frm_setup::lese_setup()
 void frm_setup::speicher_setup()
 {
     ConsoleCore& c = m_core;
-    c.SaveSetting(kSetup, "UsedPort", position(m_combo1));
-    c.SaveSetting(kSetup, "ZOVR", bytes(m_txt_IP_Drelk));
-    c.SaveSetting(kSetup, "Used-Number", bytes(m_txt_NR_Drelk));
-    c.SaveSetting(kSetup, "UsedVolume", QByteArray::number(m_sliderVolume->value()));
-    c.SaveSetting(kSetup, "MixerDevice", position(m_combo_mixer[0]));
-    c.SaveSetting(kSetup, "SoundDeviceOut", position(m_combo_mixer[1]));
-    c.SaveSetting(kSetup, "SoundDeviceIn", position(m_combo_mixer[2]));
-    // Only to the protected store; a failure keeps the old secret there and
-    // is recorded without the value.
-    c.Save_UsedPSW(bytes(m_txt_Psw_Drelk));
+    // One change of the settings file for the whole save: no other
+    // program's save lands between two keys, no reader sees half of them.
+    QList<SettingsStore::Value> values;
+    const auto save = [&values](const QByteArray& section, const QByteArray& key, const QByteArray& value) {
+        values.append({section, key, value});
+    };
+    save(kSetup, "UsedPort", position(m_combo1));
+    save(kSetup, "ZOVR", bytes(m_txt_IP_Drelk));
+    save(kSetup, "Used-Number", bytes(m_txt_NR_Drelk));
+    save(kSetup, "UsedVolume", QByteArray::number(m_sliderVolume->value()));
+    save(kSetup, "MixerDevice", position(m_combo_mixer[0]));
+    save(kSetup, "SoundDeviceOut", position(m_combo_mixer[1]));
+    save(kSetup, "SoundDeviceIn", position(m_combo_mixer[2]));
+    // Only a password the operator changed is stored, and the credential
+    // store's answer is not waited for: the core handles it when it comes.
+    if (const QByteArray password = bytes(m_txt_Psw_Drelk); password != m_loadedPsw)
+        c.Save_UsedPSW_Later(password);
 
     for (int i = 0; i < 2; ++i) {
         const QByteArray section = i == 0 ? "Blf1" : "Blf2";
         const QComboBox* count = m_combo_Anzahl[i];
-        c.SaveSetting(section, "Totalcount",
-                      count->currentIndex() < 0 ? QByteArray() : stored::trimBlanks(ui::bytesFromScreen(count->currentText())));
-        c.SaveSetting(section, "BLF_Show", tickOf(m_check_BLF_Show[i]));
-        c.SaveSetting(section, "Caption", stored::trimBlanks(bytes(m_blf_caption[i])));
-        c.SaveSetting(section, "Usedname", tickOf(m_check_ShowName[i]));
-        c.SaveSetting(section, "Bold", tickOf(m_checkBlfBold[i]));
+        save(section, "Totalcount",
+             count->currentIndex() < 0 ? QByteArray() : stored::trimBlanks(ui::bytesFromScreen(count->currentText())));
+        save(section, "BLF_Show", tickOf(m_check_BLF_Show[i]));
+        save(section, "Caption", stored::trimBlanks(bytes(m_blf_caption[i])));
+        save(section, "Usedname", tickOf(m_check_ShowName[i]));
+        save(section, "Bold", tickOf(m_checkBlfBold[i]));
     }
 
     for (int i = 0; i < 3; ++i)
-        c.SaveSetting(kSetup, kColourKeys[i].key, QByteArray::number(m_colours[i]));
+        save(kSetup, kColourKeys[i].key, QByteArray::number(m_colours[i]));
     for (int i = 0; i < 9; ++i) {
         if (m_imageCombo[i]->currentIndex() >= 0)
-            c.SaveSetting(kSetup, kIconKeys[i].key, QByteArray::number(m_imageCombo[i]->currentIndex() + 1));
+            save(kSetup, kIconKeys[i].key, QByteArray::number(m_imageCombo[i]->currentIndex() + 1));
     }
     for (int n = 1; n <= 5; ++n)
-        c.SaveSetting(kSetup, "MsgTxt" + QByteArray::number(n), stored::trimBlanks(bytes(m_msgTxt[n - 1])));
+        save(kSetup, "MsgTxt" + QByteArray::number(n), stored::trimBlanks(bytes(m_msgTxt[n - 1])));
 
     for (const auto& k : kFunctionKeys)
-        c.SaveSetting(kKeycode, k.key.key, bytes(m_txtKeyCode[k.field]));
+        save(kKeycode, k.key.key, bytes(m_txtKeyCode[k.field]));
 
     // Rows of another phone book must not stay in the result list.
     const QByteArray book = position(m_combo_book);
     if (c.settings().value(kSonstiges, "UsedPhoneBook").value_or(QByteArray()) != book && m_parts.clearResultList)
         m_parts.clearResultList();
-    c.SaveSetting(kSonstiges, "UsedPhoneBook", book);
-    c.SaveSetting(kSonstiges, "Brail", position(m_combo_brail));
-    c.SaveSetting(kSonstiges, "BrailActiv", tickOf(m_check1Brail));
-    c.SaveSetting(kSonstiges, "Show", tickOf(m_check_Show));
-    c.SaveSetting(kSonstiges, "HoldText", tickOf(m_check_Parktext));
-    c.SaveSetting(kSonstiges, "Statistik", tickOf(m_checkStatistik));
-    c.SaveSetting(kSonstiges, "PultoraServer", bytes(m_text_pultoServer[0]));
-    c.SaveSetting(kSonstiges, "PultoraPort", bytes(m_text_pultoServer[1]));
-    c.SaveSetting(kSonstiges, "ShowToolbar", tickOf(m_check_Toolbar));
-    c.SaveSetting(kSonstiges, "ServerActiv", tickOf(m_checkServer));
-    c.SaveSetting(kSonstiges, "Supportadr", bytes(m_txt_email));
+    save(kSonstiges, "UsedPhoneBook", book);
+    save(kSonstiges, "Brail", position(m_combo_brail));
+    save(kSonstiges, "BrailActiv", tickOf(m_check1Brail));
+    save(kSonstiges, "Show", tickOf(m_check_Show));
+    save(kSonstiges, "HoldText", tickOf(m_check_Parktext));
+    save(kSonstiges, "Statistik", tickOf(m_checkStatistik));
+    save(kSonstiges, "PultoraServer", bytes(m_text_pultoServer[0]));
+    save(kSonstiges, "PultoraPort", bytes(m_text_pultoServer[1]));
+    save(kSonstiges, "ShowToolbar", tickOf(m_check_Toolbar));
+    save(kSonstiges, "ServerActiv", tickOf(m_checkServer));
+    save(kSonstiges, "Supportadr", bytes(m_txt_email));
 
     for (int i = 0; i < 10; ++i)
-        c.SaveSetting(kLdap, kLdapKeys[i].key, bytes(m_textLdap[i]));
+        save(kLdap, kLdapKeys[i].key, bytes(m_textLdap[i]));
 
-    c.SaveSetting("Language", "Used", position(m_combo_language));
+    save("Language", "Used", position(m_combo_language));
+    c.SaveSettings(values);
 }
 
 } // namespace pultora

@@ -7,6 +7,7 @@
 #include "platform/com/ComContainer.h"
 #include "platform/com/ComDispatch.h"
 #include "platform/com/ComEventSink.h"
+#include "platform/ui/DialogFont.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -40,9 +41,9 @@ frm_toolbar::frm_toolbar(const ToolbarServices& services, QWidget* owner)
 {
     setObjectName(QStringLiteral("frm_toolbar"));
     m_form = std::make_unique<ComContainer>(&m_s.registry, this);
-    QFont design(QStringLiteral("MS Sans Serif"));
-    design.setPointSizeF(8.25);
-    m_form->setFont(design);
+    // The design's MS Sans Serif 8.25 pt is the 8-point dialog face (8.25 is
+    // its 11-pixel height rounded to points): the dialog font at 8 points.
+    m_form->setFont(ui::dialogFont());
     const double tx = twipsPerPixelX(this), ty = twipsPerPixelY(this);
     resize(twipsToPixels(kDesignWidth, tx), twipsToPixels(kDesignHeight, ty));
     installEventFilter(this);

@@ -21,6 +21,7 @@
 #include <exception>
 
 namespace pultora {
+
 frm_main::frm_main(ConsoleCore& core, MainWindowParts parts, QWidget* parent)
     : QMainWindow(parent),
       m_core(core),
@@ -235,6 +236,9 @@ void frm_main::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         Form_Resize();
+    // A key held while another window takes over is released there.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        m_keysDown.clear();
 }
 
 void frm_main::resizeEvent(QResizeEvent* event)

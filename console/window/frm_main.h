@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <set>
 
 class QFrame;
 class QKeyEvent;
@@ -176,6 +177,9 @@ private:
     std::unique_ptr<WindowResizer> m_resizer;
     std::unique_ptr<CallBar> m_callBar;
     std::unique_ptr<QObject> m_keyPreview;
+    // Virtual key codes whose press this window saw without Ctrl alone held:
+    // only their release may act.
+    std::set<int> m_keysDown;
 
     QByteArray m_speedCaption;
     bool m_speedVisible = false;

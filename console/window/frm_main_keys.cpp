@@ -86,7 +86,15 @@ bool frm_main::previewKey(QObject* watched, QKeyEvent* event)
         return false;
     CallControl& control = *m_parts.callControl;
     const bool space = event->key() == Qt::Key_Space;
+    const int code = keys::virtualKey(event);
+    const int shift = keys::shiftState(event->modifiers());
     if (event->type() == QEvent::KeyPress) {
+        if (!event->isAutoRepeat()) {
+            if (code != 0 && shift != CallControl::CtrlOnly)
+                m_keysDown.insert(code);
+            else
+                m_keysDown.erase(code);
+        }
         if (space && !event->isAutoRepeat())
             control.BeginKeyStroke();
         int16_t ascii = int16_t(keys::keyAscii(event));
@@ -98,12 +106,18 @@ bool frm_main::previewKey(QObject* watched, QKeyEvent* event)
     // One key-up at the end of a held key, as the keyboard reports it once.
     if (event->isAutoRepeat())
         return false;
-    int16_t code = int16_t(keys::virtualKey(event));
-    int16_t shift = int16_t(keys::shiftState(event->modifiers()));
+    // A key acts on its release only when its press came here as a key of
+    // its own: a press that a menu shortcut took (Ctrl+F12 opening the
+    // settings), that came with Ctrl alone, or that went to a window which
+    // has closed since, leaves its release without a command, whichever
+    // finger leaves first.
+    const bool pressSeen = m_keysDown.erase(code) > 0;
     bool used = false;
-    if (code != 0) {
-        Form_KeyUp(code, shift);
-        used = code == 0;
+    if (code != 0 && pressSeen) {
+        int16_t keyCode = int16_t(code);
+        int16_t keyShift = int16_t(shift);
+        Form_KeyUp(keyCode, keyShift);
+        used = keyCode == 0;
     }
     if (space)
         control.EndKeyStroke();

@@ -26,6 +26,21 @@ QString trimBlanks(const QString& s)
     return s.mid(b, e - b);
 }
 
+// Stores a written value; true when it differs from the one held. A write of
+// the value held already changes nothing on screen, so it is not repainted.
+template <class T>
+bool changeTo(T& member, const T& value)
+{
+    const bool changed = !(member == value);
+    member = value;
+    return changed;
+}
+
+bool samePicture(const QPixmap& a, const QPixmap& b)
+{
+    return a.isNull() ? b.isNull() : !b.isNull() && a.cacheKey() == b.cacheKey();
+}
+
 bool isValidAccessKey(const QString& key)
 {
     if (trimBlanks(key).isEmpty())
@@ -123,32 +138,34 @@ void KnopraButton::setAccessKey(const QString& key)
         m_error.raise(invalidAccessKey(errorSource()));
         return;
     }
-    m_AccessKey = k;
+    const bool changed = changeTo(m_AccessKey, k);
     notify(QStringLiteral("AccessKey"));
     applyAccessKeys();
-    repaintButton();
+    if (changed)
+        repaintButton();
 }
 
 void KnopraButton::setAccessKeyAlignment(int v)
 {
-    m_AccessKeyAlignment = v;
+    const bool changed = changeTo(m_AccessKeyAlignment, v);
     notify(QStringLiteral("AccessKeyAlignment"));
-    repaintButton();
+    if (changed)
+        repaintButton();
 }
 
 void KnopraButton::setAccessKeyPrefix(const QString& v)
 {
-    m_AccessKeyPrefix = v;
+    const bool changed = changeTo(m_AccessKeyPrefix, v);
     notify(QStringLiteral("AccessKeyPrefix"));
-    if (labelShown())
+    if (changed && labelShown())
         repaintButton();
 }
 
 void KnopraButton::setAccessKeySuffix(const QString& v)
 {
-    m_AccessKeySuffix = v;
+    const bool changed = changeTo(m_AccessKeySuffix, v);
     notify(QStringLiteral("AccessKeySuffix"));
-    if (labelShown())
+    if (changed && labelShown())
         repaintButton();
 }
 
@@ -164,60 +181,65 @@ void KnopraButton::setAccessKeySize(uchar v)
         m_error.raise(accessKeySizeTooSmall(errorSource()));
         return;
     }
-    m_AccessKeySize = v;
+    const bool changed = changeTo(m_AccessKeySize, v);
     notify(QStringLiteral("AccessKeySize"));
-    if (labelShown())
+    if (changed && labelShown())
         repaintButton();
 }
 
 void KnopraButton::setAlignment(int v)
 {
-    m_Alignment = v;
+    const bool changed = changeTo(m_Alignment, v);
     notify(QStringLiteral("Alignment"));
-    repaintButton();
+    if (changed)
+        repaintButton();
 }
 
 void KnopraButton::setBackColor(quint32 v)
 {
-    m_BackColor = v;
+    const bool changed = changeTo(m_BackColor, v);
     notify(QStringLiteral("BackColor"));
-    repaintButton();
+    if (changed)
+        repaintButton();
 }
 
 void KnopraButton::setBackColorDisabled(quint32 v)
 {
-    m_BackColorDisabled = v;
+    const bool changed = changeTo(m_BackColorDisabled, v);
     notify(QStringLiteral("BackColorDisabled"));
-    if (!surfaceEnabled())
+    if (changed && !surfaceEnabled())
         repaintButton();
 }
 
 void KnopraButton::setBorderStyle(int v)
 {
-    m_BorderStyle = v;
+    const bool changed = changeTo(m_BorderStyle, v);
     notify(QStringLiteral("BorderStyle"));
-    repaintButton();
+    if (changed)
+        repaintButton();
 }
 
 void KnopraButton::setCaption(const QString& v)
 {
-    m_Caption = v;
+    const bool changed = changeTo(m_Caption, v);
     notify(QStringLiteral("Caption"));
-    repaintButton();
+    if (changed)
+        repaintButton();
 }
 
 void KnopraButton::setDarkBorderColor(quint32 v)
 {
-    m_DarkBorderColor = v;
+    const bool changed = changeTo(m_DarkBorderColor, v);
     notify(QStringLiteral("DarkBorderColor"));
-    repaintButton();
+    if (changed)
+        repaintButton();
 }
 
 void KnopraButton::setDarkBorderColorDisabled(quint32 v)
 {
-    m_DarkBorderColorDisabled = v;
+    const bool changed = changeTo(m_DarkBorderColorDisabled, v);
     notify(QStringLiteral("DarkBorderColorDisabled"));
-    if (!surfaceEnabled())
+    if (changed && !surfaceEnabled())
         repaintButton();
 }
 
@@ -225,16 +247,20 @@ bool KnopraButton::enabledProperty() const { return surfaceEnabled(); }
 
 void KnopraButton::setEnabledProperty(bool v)
 {
+    const bool changed = surfaceEnabled() != v;
     setEnabled(v);
     notify(QStringLiteral("Enabled"));
-    repaintButton();
+    if (changed)
+        repaintButton();
 }
 
 void KnopraButton::setFontProperty(const QFont& f)
 {
+    const bool changed = font() != f;
     setFont(f);
     notify(QStringLiteral("Font"));
-    repaintButton();
+    if (changed)
+        repaintButton();
 }
 
 #define KNOPRA_FONT_ATTRIBUTE(setter, name, apply)                                                               \
@@ -242,9 +268,11 @@ void KnopraButton::setFontProperty(const QFont& f)
     {                                                                                                            \
         QFont f = font();                                                                                        \
         apply;                                                                                                   \
+        const bool changed = f != font();                                                                        \
         setFont(f);                                                                                              \
         notify(QStringLiteral(name));                                                                            \
-        repaintButton();                                                                                         \
+        if (changed)                                                                                             \
+            repaintButton();                                                                                     \
     }
 
 KNOPRA_FONT_ATTRIBUTE(setFontBold(bool v), "FontBold", f.setBold(v))
@@ -257,54 +285,61 @@ KNOPRA_FONT_ATTRIBUTE(setFontUnderline(bool v), "FontUnderline", f.setUnderline(
 
 void KnopraButton::setForeColor(quint32 v)
 {
-    m_ForeColor = v;
+    const bool changed = changeTo(m_ForeColor, v);
     notify(QStringLiteral("ForeColor"));
-    repaintButton();
+    if (changed)
+        repaintButton();
 }
 
 void KnopraButton::setForeColorDisabled(quint32 v)
 {
-    m_ForeColorDisabled = v;
+    const bool changed = changeTo(m_ForeColorDisabled, v);
     notify(QStringLiteral("ForeColorDisabled"));
-    if (!surfaceEnabled())
+    if (changed && !surfaceEnabled())
         repaintButton();
 }
 
 void KnopraButton::setImageDisabled(const QPixmap& p)
 {
+    const bool changed = !samePicture(m_ImageDisabled, p);
     m_ImageDisabled = p;
     m_HasImageDisabled = !p.isNull();
     notify(QStringLiteral("ImageDisabled"));
-    repaintButton();
+    if (changed)
+        repaintButton();
 }
 
 void KnopraButton::setImage(const QPixmap& p)
 {
+    const bool changed = !samePicture(m_Image, p);
     m_Image = p;
     m_HasImage = !p.isNull();
     notify(QStringLiteral("Image"));
-    repaintButton();
+    if (changed)
+        repaintButton();
 }
 
 void KnopraButton::setImageAlignment(int v)
 {
-    m_ImageAlignment = v;
+    const bool changed = changeTo(m_ImageAlignment, v);
     notify(QStringLiteral("ImageAlignment"));
-    repaintButton();
+    if (changed)
+        repaintButton();
 }
 
 void KnopraButton::setLightBorderColor(quint32 v)
 {
-    m_LightBorderColor = v;
+    const bool changed = changeTo(m_LightBorderColor, v);
     notify(QStringLiteral("LightBorderColor"));
-    repaintButton();
+    if (changed)
+        repaintButton();
 }
 
 void KnopraButton::setLightBorderColorDisabled(quint32 v)
 {
-    m_LightBorderColorDisabled = v;
+    const bool changed = changeTo(m_LightBorderColorDisabled, v);
     notify(QStringLiteral("LightBorderColorDisabled"));
-    if (!surfaceEnabled())
+    if (changed && !surfaceEnabled())
         repaintButton();
 }
 
@@ -331,24 +366,25 @@ void KnopraButton::setOleDropMode(short v)
 
 void KnopraButton::setPressOffset(bool v)
 {
-    m_PressOffset = v;
+    const bool changed = changeTo(m_PressOffset, v);
     notify(QStringLiteral("PressOffset"));
-    if (m_Pressed)
+    if (changed && m_Pressed)
         repaintButton();
 }
 
 void KnopraButton::setTextShadow(bool v)
 {
-    m_TextShadow = v;
+    const bool changed = changeTo(m_TextShadow, v);
     notify(QStringLiteral("TextShadow"));
-    repaintButton();
+    if (changed)
+        repaintButton();
 }
 
 void KnopraButton::setShowFocus(bool v)
 {
-    m_ShowFocus = v;
+    const bool changed = changeTo(m_ShowFocus, v);
     notify(QStringLiteral("ShowFocus"));
-    if (m_HasFocus && !m_Pressed)
+    if (changed && m_HasFocus && !m_Pressed)
         repaintButton();
 }
 

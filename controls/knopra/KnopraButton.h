@@ -194,6 +194,7 @@ private:
     // DrawButton, then let pending events run once when it painted. False when
     // the paint failed (the error is in the slot and the caller stops).
     bool repaintButton();
+    void repaintForFocus(QFocusEvent* e);
     bool labelShown() const;
     bool surfaceEnabled() const;
     void applyAccessKeys();

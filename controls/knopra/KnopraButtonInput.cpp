@@ -66,18 +66,30 @@ bool KnopraButton::event(QEvent* e)
 
 // ---------------------------------------------------------------- focus
 
-void KnopraButton::focusInEvent(QFocusEvent*)
+// A click moves the focus before its press reaches the button it lands on.
+// Events run at that point could hand over the click's release ahead of its
+// press (a tap or a quick click brings both at once), and the click would be
+// lost; so the focus change of a click only paints, and the press that
+// follows lets events run.
+void KnopraButton::repaintForFocus(QFocusEvent* e)
 {
-    m_HasFocus = true;
-    repaintButton();
+    if (e->reason() == Qt::MouseFocusReason)
+        DrawButton();
+    else
+        repaintButton();
     m_error.take();
 }
 
-void KnopraButton::focusOutEvent(QFocusEvent*)
+void KnopraButton::focusInEvent(QFocusEvent* e)
+{
+    m_HasFocus = true;
+    repaintForFocus(e);
+}
+
+void KnopraButton::focusOutEvent(QFocusEvent* e)
 {
     m_HasFocus = false;
-    repaintButton();
-    m_error.take();
+    repaintForFocus(e);
 }
 
 // ---------------------------------------------------------------- mouse

@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
+
+class QObject;
 
 namespace pultora {
 
@@ -19,6 +22,13 @@ public:
     virtual Result read(const QString& key) = 0;
     virtual Result write(const QString& key, const QByteArray& secret) = 0;
     virtual Result remove(const QString& key) = 0;
+
+    // Starts a write and returns at once, running no event loop; done gets
+    // the result through context's event loop once it has arrived (never
+    // within this call) and is dropped when context is gone first. This
+    // form writes at once and delivers the result later.
+    virtual void writeLater(const QString& key, const QByteArray& secret, QObject* context,
+                            std::function<void(const Result&)> done);
 };
 
 }

@@ -6,13 +6,16 @@ namespace pultora {
 
 // The Secret Service through QtKeychain, never with its plain-text fallback.
 // Each call waits at most `timeoutMs` (a locked keyring may open a prompt
-// that nobody answers) and runs a nested event loop meanwhile.
+// that nobody answers) and runs a nested event loop meanwhile; writeLater
+// runs none and gives up after the same time.
 class KeychainCredentialStore : public CredentialStore {
 public:
     explicit KeychainCredentialStore(QString service, int timeoutMs = 10000);
     Result read(const QString& key) override;
     Result write(const QString& key, const QByteArray& secret) override;
     Result remove(const QString& key) override;
+    void writeLater(const QString& key, const QByteArray& secret, QObject* context,
+                    std::function<void(const Result&)> done) override;
 private:
     QString m_service;
     int m_timeoutMs;

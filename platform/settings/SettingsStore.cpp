@@ -153,6 +153,23 @@ bool SettingsStore::save(const QByteArray& section, const QByteArray& key, const
     return change([&](ini::IniDocument& doc) { return doc.setValue(fileSection(doc, s), key, storedForm(value)); });
 }
 
+bool SettingsStore::saveAll(const QList<Value>& values, QList<Value>* refused)
+{
+    QList<Value> left;
+    const bool ok = change([&](ini::IniDocument& doc) {
+        left.clear();
+        for (const Value& v : values) {
+            const QByteArray s = NormalSection(v.section);
+            if (s.isEmpty() || !doc.setValue(fileSection(doc, s), v.key, storedForm(v.value)))
+                left.append(v);
+        }
+        return true;
+    });
+    if (refused)
+        *refused = ok ? left : values;
+    return ok;
+}
+
 bool SettingsStore::removeKey(const QByteArray& section, const QByteArray& key)
 {
     const QByteArray s = NormalSection(section);

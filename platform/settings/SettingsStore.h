@@ -22,6 +22,11 @@ namespace ini { class IniDocument; }
 // several programs can share it.
 class SettingsStore {
 public:
+    struct Value {
+        QByteArray section, key, value;
+        bool operator==(const Value& o) const { return section == o.section && key == o.key && value == o.value; }
+    };
+
     // The store of appName in settingsDir (empty: $XDG_CONFIG_HOME/Pultora).
     explicit SettingsStore(const QByteArray& appName, const QString& settingsDir = QString());
     ~SettingsStore();
@@ -39,6 +44,12 @@ public:
     // read or written, or the name or value cannot be stored (a line break,
     // "]" in a section name, "=" in a key).
     bool save(const QByteArray& section, const QByteArray& key, const QByteArray& value);
+    // All values as one change of the file: one lock, one read, one replace,
+    // so that no other program's change lands between two of them and no
+    // reader sees half of them. A value that cannot be stored (as above) is
+    // left out and listed in refused; false, writing nothing, when the file
+    // cannot be read or written.
+    bool saveAll(const QList<Value>& values, QList<Value>* refused = nullptr);
     bool removeKey(const QByteArray& section, const QByteArray& key);
     bool removeSection(const QByteArray& section);
 

@@ -147,6 +147,17 @@ void ListControl::addRow(const QByteArray& tabText)
     m_view->addTopLevelItem(item);
 }
 
+void ListControl::addTextRow(const QString& tabText)
+{
+    auto* item = new QTreeWidgetItem;
+    const QStringList fields = tabText.split(u'\t');
+    for (int i = 0; i < fields.size(); ++i)
+        item->setText(i, fields[i]);
+    item->setData(0, Qt::UserRole, bytesFromScreen(tabText));
+    item->setData(0, Qt::UserRole + 1, tabText);
+    m_view->addTopLevelItem(item);
+}
+
 void ListControl::clearRows() { m_view->clear(); }
 
 int ListControl::rowCount() const { return m_view->topLevelItemCount(); }
@@ -155,6 +166,15 @@ QByteArray ListControl::rowText(int row) const
 {
     QTreeWidgetItem* item = row >= 1 ? m_view->topLevelItem(row - 1) : nullptr;
     return item ? item->data(0, Qt::UserRole).toByteArray() : QByteArray();
+}
+
+QString ListControl::rowString(int row) const
+{
+    QTreeWidgetItem* item = row >= 1 ? m_view->topLevelItem(row - 1) : nullptr;
+    if (!item)
+        return QString();
+    const QVariant text = item->data(0, Qt::UserRole + 1);
+    return text.isValid() ? text.toString() : screenText(item->data(0, Qt::UserRole).toByteArray());
 }
 
 int ListControl::selectedIndex() const

@@ -35,9 +35,13 @@ public:
 
     // Rows.
     void addRow(const QByteArray& tabText);
+    // A row of Unicode text (a phone book's): shown and kept as it is;
+    // rowText gives it in Windows-1252, "?" where 1252 has no character.
+    void addTextRow(const QString& tabText);
     void clearRows();
     int rowCount() const;
     QByteArray rowText(int row) const;   // empty for a row that does not exist
+    QString rowString(int row) const;    // the row's text without loss; empty for a row that does not exist
     int selectedIndex() const;           // 0 when no row is selected
     void setSelectedIndex(int row);
     void setSortColumn(int column);      // 0 leaves the rows in their order

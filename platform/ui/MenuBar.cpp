@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 
 namespace pultora::ui {
 namespace {
@@ -170,7 +171,11 @@ MenuItem* MenuBar::find(const QByteArray& key) const
 
 void MenuBar::popup(MenuItem& root, const QPoint& globalPos)
 {
-    if (root.m_menu)
+    // A menu whose items are all hidden would open as an empty sliver: it does not open.
+    if (!root.m_menu)
+        return;
+    const QList<QAction*> actions = root.m_menu->actions();
+    if (std::any_of(actions.begin(), actions.end(), [](const QAction* a) { return a->isVisible(); }))
         root.m_menu->popup(globalPos);
 }
 

@@ -1,6 +1,9 @@
 #include "platform/ui/WidgetPrompter.h"
 
+#include "platform/filedialog/FileDialogText.h"
+#include "platform/filedialog/QtFileDialogBackend.h"
 #include "platform/ui/ScreenText.h"
+#include "platform/ui/WindowKind.h"
 #include "platform/ui/frm_Input.h"
 
 #include <QApplication>
@@ -46,7 +49,8 @@ QMessageBox::Icon iconOf(int style)
 int WidgetPrompter::MsgBox(const QByteArray& text, int style, const QByteArray& caption)
 {
     QMessageBox box(iconOf(style), screenText(caption), screenText(text), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    QApplication::activeWindow(), windowFlagsOf(WindowKind::FixedDialog));
+    keepUnminimised(&box);
     box.setObjectName(QStringLiteral("MsgBox"));
     const QList<ButtonSpec> specs = buttonsOf(style);
     for (const auto& s : specs)
@@ -71,25 +75,23 @@ QByteArray WidgetPrompter::Show_Input(const InputRequest& request)
     return ui::Show_Input(request, QApplication::activeWindow());
 }
 
-QString WidgetPrompter::QtFilter(const QByteArray& filter)
-{
-    const QList<QByteArray> parts = filter.split('|');
-    QStringList out;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        if (parts[i].isEmpty() && parts[i + 1].isEmpty())
-            break;
-        QString patterns = screenText(parts[i + 1]);
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        out << screenText(parts[i]) + QStringLiteral(" (") + patterns + QLatin1Char(')');
-    }
-    return out.join(QStringLiteral(";;"));
-}
-
 QString WidgetPrompter::Open_FileDialog(const QByteArray& title, const QByteArray& filter,
                                         const QString& initialFolder)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), screenText(title), initialFolder,
-                                        QtFilter(filter));
+    // The settings tool's dialog: Qt's own, whose patterns match without
+    // regard to case ("*.CSV" shows "book.csv") and which shows each filter's
+    // description once. A platform dialog may do neither.
+    filedialog::FileDialogRequest request;
+    request.rules = filedialog::RulesFor(filedialog::DialogMode::Open, filedialog::Flags::FileMustExist);
+    request.filters = filedialog::FilterPairs(screenText(filter));
+    request.initDir = initialFolder;
+    request.title = screenText(title);
+    QFileDialog dialog(QApplication::activeWindow());
+    dialog.setObjectName(QStringLiteral("OpenFileDialog"));
+    filedialog::QtFileDialogBackend::Configure(dialog, request);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 void WidgetPrompter::Beep()

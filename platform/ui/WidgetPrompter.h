@@ -12,9 +12,6 @@ public:
     QString Open_FileDialog(const QByteArray& title, const QByteArray& filter,
                             const QString& initialFolder) override;
     void Beep() override;
-
-    // "Text files (*.txt)|*.txt|All|*.*" as Qt's file dialog filter list.
-    static QString QtFilter(const QByteArray& filter);
 };
 
 }

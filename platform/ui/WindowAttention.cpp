@@ -76,12 +76,15 @@ void setWindowAttention(QWidget* window, bool on)
         return;
     window = window->window();
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !window->internalWinId()) {
+    // A platform can speak the X11 interface without an xcb connection of its
+    // own (the offscreen one does, for its GL contexts): only the one-off
+    // alert is there to have.
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c || !window->internalWinId()) {
         if (on)
             QApplication::alert(window);
         return;
     }
-    xcb_connection_t* c = x11->connection();
     const auto w = xcb_window_t(window->internalWinId());
     setUrgencyHint(c, w, on);
     if (window->isVisible())

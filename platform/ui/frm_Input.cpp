@@ -1,6 +1,7 @@
 #include "platform/ui/frm_Input.h"
 
 #include "platform/ui/ScreenText.h"
+#include "platform/ui/WindowKind.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -23,7 +24,7 @@ int twipsToPixels(int twips, const QWidget* w)
 }
 }
 
-frm_Input::frm_Input(QWidget* parent) : QDialog(parent)
+frm_Input::frm_Input(QWidget* parent) : QDialog(parent, windowFlagsOf(WindowKind::FixedDialog))
 {
     setObjectName(QStringLiteral("frm_Input"));
     LblPrompt = new QLabel(this);
@@ -55,6 +56,9 @@ frm_Input::frm_Input(QWidget* parent) : QDialog(parent)
     layout->addWidget(inTxt);
     layout->addLayout(buttons);
     setMinimumWidth(320);
+    // A fixed dialog whose size is its contents'.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    keepUnminimised(this);
 }
 
 void frm_Input::apply(const InputRequest& r)

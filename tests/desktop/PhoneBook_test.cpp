@@ -91,5 +91,37 @@ TEST_F(PhoneBookDesk, EditorOpensWhereItWasClosedOverFiveOpenings)
     ASSERT_TRUE(closeConsole(main));
 }
 
+// Names Windows-1252 cannot write, shown in the result list and the editor,
+// come back from a change the operator types and saves exactly as they were.
+TEST_F(PhoneBookDesk, EntryWithNamesOutsideWindows1252SurvivesAChangeTypedAndSaved)
+{
+    writeSettings();
+    ASSERT_TRUE(fillBook(40));
+    const QString book = dir.filePath("bin/vf.adb");
+    // Entry k is named "Łukasz Żółw k" and its office number is 089 followed by k - 1.
+    const QString named = QStringLiteral(u"Feld0 = 'Łukasz Żółw ' || Feld11, Feld1 = 'Gdańsk'");
+    ASSERT_TRUE(x.run(QStringLiteral("sqlite3"), {book, "UPDATE Firma SET " + named + ";"}));
+    const quint64 main = startConsole();
+    ASSERT_NE(main, 0u);
+    const quint64 editor = openEditor(main);
+    ASSERT_NE(editor, 0u);
+    // The name field has the focus; the office number is the seventh field.
+    ASSERT_TRUE(x.activate(editor));
+    x.type({"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "End", "2"});
+    // Save, the second button of the row at the top.
+    x.xdotool({"mousemove", "--window", QString::number(editor), "154", "12"});
+    x.xdotool({"click", "1"});
+    QByteArray changed;
+    const QStringList saved = {book, QStringLiteral("SELECT Feld11 FROM Firma WHERE Feld5 = '089' || (Feld11 - 1) || '2';")};
+    EXPECT_TRUE(waitFor([&] { return x.run(QStringLiteral("sqlite3"), saved, &changed) && !changed.isEmpty(); }, 5000));
+    ASSERT_TRUE(closeEditor(editor, true));
+    // Every name and company as it was stored, the saved entry's too.
+    QByteArray count;
+    const QString unchanged = QString(named).replace(QStringLiteral(", "), QStringLiteral(" AND "));
+    ASSERT_TRUE(x.run(QStringLiteral("sqlite3"), {book, "SELECT COUNT(*) FROM Firma WHERE " + unchanged + ";"}, &count));
+    EXPECT_EQ(count.trimmed(), "40");
+    ASSERT_TRUE(closeConsole(main));
+}
+
 } // namespace
 } // namespace desktop

@@ -136,6 +136,15 @@ bool XDesktop::type(const QStringList& keys) const
     return xdotool(QStringList{QStringLiteral("key")} + keys);
 }
 
+bool XDesktop::instantClick(const QPoint& at, int button) const
+{
+    // One xdotool run: the pointer is there first, then press and release
+    // follow each other at once.
+    const QString b = QString::number(button);
+    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                    QString::number(at.y()), QStringLiteral("mousedown"), b, QStringLiteral("mouseup"), b});
+}
+
 QRect XDesktop::frame(quint64 window) const
 {
     QByteArray info, extents;

@@ -4,6 +4,7 @@
 // the window manager did. Everything it starts ends with it, also when a test fails.
 #include <QByteArray>
 #include <QImage>
+#include <QPoint>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -39,6 +40,9 @@ public:
     bool activate(quint64 window) const;
     // Types keys through the X server (XTest), as a keyboard does, into the focused window.
     bool type(const QStringList& keys) const;
+    // A click at a place on the screen whose press and release reach the X
+    // server together, with no pause between them (a touch screen's tap).
+    bool instantClick(const QPoint& at, int button = 1) const;
 
     // The window's outer frame on the screen, title bar included (invalid when unknown).
     QRect frame(quint64 window) const;

@@ -7,6 +7,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/ScreenText.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowKind.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,14 +45,10 @@ QString NumberText(double v)
 
 Form1::Form1(SettingsStore& store, const QString& programDir,
              std::shared_ptr<filedialog::FileDialogBackend> backend, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, ui::windowFlagsOf(ui::WindowKind::FixedDialog)),
       m_store(store), m_programDir(programDir), m_backend(std::move(backend))
 {
     setObjectName(QStringLiteral("Form1"));
-    // The design's metrics are those of a small dialog font.
-    QFont small = font();
-    small.setPointSize(8);
-    setFont(small);
     build();
     Form_Load();
 }
@@ -128,7 +125,7 @@ void Form1::build()
     connect(escape, &QShortcut::activated, this, &Form1::Command3_Click);
 
     move(px(2190), px(1575));
-    setFixedSize(px(5355), px(5595));
+    ui::makeFixedWindow(this, ui::WindowKind::FixedDialog, QSize(px(5355), px(5595)));
 }
 
 void Form1::Form_Load()

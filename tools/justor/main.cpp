@@ -2,6 +2,7 @@
 #include "tools/justor/Form1.h"
 
 #include "platform/settings/SettingsStore.h"
+#include "platform/ui/DialogFont.h"
 
 #include <QApplication>
 #include <QDir>
@@ -9,6 +10,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    pultora::ui::useDialogFont();
     pultora::SettingsStore store("Pultora 2.0");
     pultora::justor::Form1 form(store, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QLatin1Char('/'));
     form.show();

@@ -7,6 +7,10 @@
 #include "console/core/ConsoleCore.h"
 #include "console/core/ManualClock.h"
 #include "console/core/ScriptedPrompter.h"
+#include "console/directory/CsvImport.h"
+#include "console/directory/OwnPhoneBook.h"
+#include "console/directory/PhoneBookDatabase.h"
+#include "console/directory/PhoneBookTable.h"
 #include "console/directory/frm_book.h"
 #include "console/window/ComControls.h"
 #include "console/app/ConsoleContext.h"
@@ -14,12 +18,15 @@
 #include "platform/ui/ListControl.h"
 #include "platform/ui/MenuBar.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using namespace pultora;
@@ -111,6 +118,75 @@ TEST_F(ConsolePhoneBook, EntryItemOpensTheSelectedEntryAndListsTheSearchAgain)
     EXPECT_EQ(shown, "Berger 1");
     ASSERT_EQ(results().rowCount(), 10);
     EXPECT_EQ(results().selectedIndex(), 0);
+}
+
+// An entry whose texts Windows-1252 cannot write: listed, opened from its row
+// and saved, it reaches the book again exactly as it was.
+TEST_F(ConsolePhoneBook, EntryOutsideWindows1252RoundTripsThroughRowEditorAndSave)
+{
+    const EntryTexts entry{"Łukasz Żółw", "Gdańsk Śródmieście", "ulica Świętego Ducha 3", "80-834", "Gdańsk",
+                           "€ Ωmega – ✓", "0581", "", "", "łukasz@example.pl"};
+    {
+        PhoneBookDatabase db(app + "vf.adb");
+        EntryInserter(db, true).insert(entry, 0);
+    }
+    prompter->answerInput("Gda");
+    command("SearchCompany");
+    ASSERT_EQ(results().rowCount(), 1);
+    EXPECT_EQ(results().rowString(1), "Łukasz Żółw\tGdańsk Śródmieście\t0581\t\t\tłukasz@example.pl\t31\tI\t");
+    EXPECT_EQ(results().view()->topLevelItem(0)->text(0), "Łukasz Żółw");
+    results().setSelectedIndex(1);
+    QStringList shown;
+    host->phoneBook()->search().showModal = [&](frm_book& e) {
+        for (int i = 0; i < 10; ++i)
+            shown << e.Txt_Book(i)->text();
+        // A change the operator types in another field; the names go back as they came.
+        e.Txt_Book(6)->setFocus();
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"));
+        QCoreApplication::sendEvent(e.Txt_Book(6), &typed);
+        e.KuvButtonBook_Click(1);
+        e.close();
+    };
+    command("popB_Entry");
+    EXPECT_EQ(shown, QStringList(entry.begin(), entry.end()));
+    EntryTexts expected = entry;
+    expected[6] = "05812";
+    PhoneBookDatabase db(app + "vf.adb");
+    DbStatement st(db, "SELECT Feld0, Feld1, feld2, feld3, feld4, feld10, Feld5, Feld8, Feld7, feld12"
+                       " FROM Firma WHERE Feld11 = 31");
+    ASSERT_TRUE(st.step());
+    QStringList stored;
+    for (int i = 0; i < 10; ++i)
+        stored << st.string(i);
+    EXPECT_EQ(stored, QStringList(expected.begin(), expected.end()));
+    ASSERT_EQ(results().rowCount(), 1);
+    EXPECT_TRUE(results().rowString(1).startsWith("Łukasz Żółw\tGdańsk Śródmieście\t05812\t"));
+}
+
+// The import shows the hourglass over the settings dialog that asked for the
+// file, and the dialog's normal pointer again before its closing message.
+TEST_F(ConsolePhoneBook, CsvImportShowsTheHourglassOverTheModalSettingsDialog)
+{
+    QDialog settings(host->window());
+    settings.setWindowModality(Qt::ApplicationModal);
+    settings.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &settings);
+    CsvImport& import = host->phoneBook()->own().csvImport();
+    ASSERT_TRUE(import.SetBusyPointer);
+    QList<bool> pointer;   // the dialog's pointer is the hourglass, at each change
+    const auto real = import.SetBusyPointer;
+    import.SetBusyPointer = [&](bool busy) {
+        real(busy);
+        pointer << (settings.testAttribute(Qt::WA_SetCursor) && settings.cursor().shape() == Qt::WaitCursor);
+    };
+    const QString file = dir.path() + "/import.csv";
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Abel;;;;;;;;;\r\n");
+    f.close();
+    import.Import_CsvToBook(file);
+    EXPECT_EQ(pointer, (QList<bool>{true, false}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 } // namespace

@@ -48,8 +48,8 @@ TEST_F(WindowBook, ListsTheBookAtStartAndRecognisesVipCallers)
               "Abel 0\tCompany 0\t0890000000\t01710000000\t0300000000\tp0@example.com\t1\tI\t");
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     // Entry 0 is a VIP, entry 1 is not.
-    EXPECT_TRUE(w.directory().Dao_findPhoneNumber(fixture::GeneratedEntry(0)[8]));
-    EXPECT_FALSE(w.directory().Dao_findPhoneNumber(fixture::GeneratedEntry(1)[8]));
+    EXPECT_TRUE(w.directory().Dao_findPhoneNumber(fixture::GeneratedEntry(0)[8].toLatin1()));
+    EXPECT_FALSE(w.directory().Dao_findPhoneNumber(fixture::GeneratedEntry(1)[8].toLatin1()));
     EXPECT_TRUE(messages().isEmpty());
 }
 

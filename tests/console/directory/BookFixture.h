@@ -1,16 +1,19 @@
 #pragma once
 // A fresh console core whose program folder is a temporary directory, a
-// scripted prompter, and a result list that records its rows and the busy
-// pointer. The phone book is made on demand at File_Database.
+// scripted prompter, a result list that records its rows and the busy
+// pointer, and a main window around it. The phone book is made on demand at
+// File_Database.
 #include "PhoneBookFixture.h"
 #include "console/core/ConsoleCore.h"
 #include "console/core/ScriptedPrompter.h"
 #include "console/directory/ResultListView.h"
+#include "console/directory/SearchWindow.h"
 #include "platform/settings/MemoryCredentialStore.h"
 
 #include <QByteArrayList>
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -18,7 +21,7 @@
 namespace pultora::testing {
 
 struct RecordingList : ResultListView {
-    QByteArrayList rows;
+    QStringList rows;
     int clears = 0;
     int busyDepth = 0;      // hourglass on minus off
     int busyCalls = 0;
@@ -27,12 +30,36 @@ struct RecordingList : ResultListView {
         rows.clear();
         ++clears;
     }
-    void AddResultRow(const QByteArray& row) override { rows << row; }
+    void AddResultRow(const QString& row) override { rows << row; }
     void SetAppBusyPointer(bool busy) override
     {
         busyDepth += busy ? 1 : -1;
         ++busyCalls;
     }
+};
+
+// The main window as the search and the entry details see it: its result
+// list is a RecordingList, the selected row is set by the test.
+struct FakeWindow : SearchWindow {
+    RecordingList& list;
+    QByteArrayList events;   // in order: "clear", "shown", "busy", "normal"
+    QString selected;
+    explicit FakeWindow(RecordingList& l) : list(l) {}
+    void ClearResults() override
+    {
+        events << "clear";
+        list.ClearResults();
+    }
+    void AddResultRow(const QString& row) override { list.AddResultRow(row); }
+    void SetAppBusyPointer(bool busy) override { list.SetAppBusyPointer(busy); }
+    QByteArray MainCaption() const override { return "Pultora 2.0"; }
+    double MainLeft() const override { return 1500; }
+    double MainTop() const override { return 300; }
+    void ShowResultList() override { events << "shown"; }
+    void SetMainBusyPointer(bool busy) override { events << (busy ? "busy" : "normal"); }
+    QString SelectedResultRow() const override { return selected; }
+    QWidget* EditorOwner() override { return nullptr; }
+    double WorkAreaWidth() const override { return 19200; }
 };
 
 class BookFixture : public ::testing::Test {

@@ -48,6 +48,22 @@ protected:
         return rows;
     }
 
+    // Every stored entry's ten texts as "Feld0|...|feld12", in key order, without loss.
+    QStringList storedText()
+    {
+        PhoneBookDatabase db(bookPath());
+        DbStatement st(db, "SELECT Feld0, Feld1, feld2, feld3, feld4, feld10, Feld5, Feld8, Feld7, feld12 "
+                           "FROM Firma ORDER BY Feld11");
+        QStringList rows;
+        while (st.step()) {
+            QStringList r;
+            for (int c = 0; c < 10; ++c)
+                r << st.string(c);
+            rows << r.join(u'|');
+        }
+        return rows;
+    }
+
     void expectOnly(const QByteArray& text, int style)
     {
         ASSERT_EQ(messages().size(), 1);
@@ -124,7 +140,7 @@ TEST_F(Import, RefusedValuePartWayKeepsEveryLineBeforeIt)
                                  + fixture::GeneratedCsv(3, 5000)));
     const QByteArrayList rows = stored();
     ASSERT_EQ(rows.size(), CsvImport::kBatchLines + 5);
-    EXPECT_TRUE(rows.last().startsWith(fixture::GeneratedEntry(CsvImport::kBatchLines + 4)[0] + "|"));
+    EXPECT_TRUE(rows.last().startsWith(fixture::GeneratedEntry(CsvImport::kBatchLines + 4)[0].toLatin1() + "|"));
     expectOnly("Error: value refused", Msg::OkOnly);
 }
 
@@ -168,7 +184,7 @@ TEST_F(Import, SearchAndVipTestAmongTheEventsReadWhatWasCommitted)
     QList<int> seen;
     import->DoEvents = [&] {
         seen << int(stored().size());
-        book.Dao_findPhoneNumber(fixture::GeneratedEntry(0)[6]);
+        book.Dao_findPhoneNumber(fixture::GeneratedEntry(0)[6].toLatin1());
         book.dao_Suche_intern_Book(BookQuery::byName("A"));
     };
     import->Import_CsvToBook(csv(fixture::GeneratedCsv(CsvImport::kBatchLines + CsvImport::kEventLines)));
@@ -179,6 +195,44 @@ TEST_F(Import, SearchAndVipTestAmongTheEventsReadWhatWasCommitted)
     EXPECT_EQ(list.rows.size(), 500);   // "Abel ..." of the first transaction
     expectOnly(finished, Msg::OkOnly);   // no reader met a lock
     EXPECT_EQ(stored().size(), CsvImport::kBatchLines + CsvImport::kEventLines);
+}
+
+// A file that says it is UTF-8 (the byte-order mark), or whose bytes are all
+// valid UTF-8 with some beyond ASCII, is read as UTF-8; any other file is
+// Windows-1252.
+TEST_F(Import, Utf8FilesAreReadAsUtf8AndOtherFilesAsWindows1252)
+{
+    const QStringList utf8 = {"Müller|Bäcker|Hauptstraße 1||Köln|||||", "Łukasz Żółw|Łódź||||€ 5||||"};
+    const struct {
+        const char* file;
+        QStringList stored;
+    } cases[] = {
+        {"utf8-bom.csv", utf8},
+        {"utf8.csv", utf8},
+        {"cp1252.csv", {"Müller|Bäcker|Hauptstraße 1||Köln|||||", "Šnajder|||||€ 5||||"}},
+        // Valid UTF-8 but for one byte of its last line: the whole file is 1252.
+        {"mixed.csv", {"MÃ¼ller|||||||||", "Bäcker|||||||||"}},
+    };
+    makeBook();
+    for (const auto& c : cases) {
+        sql("DELETE FROM Firma");
+        prompter->prompts.clear();
+        import->Import_CsvToBook(QStringLiteral(CSV_FIXTURE_DIR "/") + c.file);
+        EXPECT_EQ(storedText(), c.stored) << c.file;
+        expectOnly(finished, Msg::OkOnly);
+    }
+}
+
+TEST_F(Import, Utf8CharacterAcrossTheReadersChunksIsStillUtf8)
+{
+    makeBook();
+    // The two bytes of the "ü" fall on either side of the first 64 KiB.
+    const QByteArray padding((1 << 16) - 1, 'A');
+    import->Import_CsvToBook(csv(padding + "\xc3\xbc;;;;;;;;;\r\nB\xc3\xa4""cker;;;;;;;;;\r\n"));
+    const QStringList rows = storedText();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_TRUE(rows[0].endsWith("Aü|||||||||"));
+    EXPECT_EQ(rows[1], "Bäcker|||||||||");
 }
 
 } // namespace

@@ -27,7 +27,7 @@ protected:
         makeBook();
         add({"Meier", "ACME", "", "", "", "", "0891111", "01711111", "0301111", "m@acme.de"}, 1);
         add({"Maier", "Acme Corp", "", "", "", "", "0892222", "01712222", "0302222", "x@acme.de"}, 0);
-        add({"M\xfcller", "B\xe4""cker", "", "", "", "", "0893333", "", "", ""}, 0);
+        add({"Müller", "Bäcker", "", "", "", "", "0893333", "", "", ""}, 0);
         add({"O'Hara", "x'; DROP TABLE Firma; --", "", "", "", "", "", "", "", ""}, 0);
         add({"meyer", "", "", "", "", "", "", "", "", ""}, 0);
         add({"Mei*er", "100% Bio", "", "", "", "", "", "", "", ""}, 0);
@@ -36,10 +36,10 @@ protected:
     }
     void add(const EntryTexts& t, int vip) { InsertEntry(bookPath(), t, vip); }
 
-    QByteArrayList names() const
+    QStringList names() const
     {
-        QByteArrayList out;
-        for (const QByteArray& r : list.rows)
+        QStringList out;
+        for (const QString& r : list.rows)
             out << r.left(r.indexOf('\t'));
         std::sort(out.begin(), out.end());
         return out;
@@ -48,7 +48,7 @@ protected:
 
 struct SearchCase {
     BookQuery query;
-    QByteArrayList names;   // sorted
+    QStringList names;   // sorted
 };
 
 TEST_F(OwnBook, SearchesMatchThePrefixWithAndWithoutWildcards)
@@ -57,20 +57,20 @@ TEST_F(OwnBook, SearchesMatchThePrefixWithAndWithoutWildcards)
     const SearchCase cases[] = {
         {BookQuery::byName("Meier"), {"Meier"}},
         {BookQuery::byName("mei"), {"Mei*er", "Meier"}},
-        {BookQuery::byName("M"), {"Maier", "Mei*er", "Meier", "M\xfcller", "meyer"}},
+        {BookQuery::byName("M"), {"Maier", "Mei*er", "Meier", "Müller", "meyer"}},
         {BookQuery::byName("M?ier"), {"Maier", "Meier"}},
         {BookQuery::byName("M[ae]i"), {"Maier", "Mei*er", "Meier"}},
         {BookQuery::byName("M[ae]ie"), {"Maier", "Meier"}},
         {BookQuery::byName("M[!a]i"), {"Mei*er", "Meier"}},
-        {BookQuery::byName("*er"), {"Maier", "Mei*er", "Meier", "M\xfcller", "meyer"}},
+        {BookQuery::byName("*er"), {"Maier", "Mei*er", "Meier", "Müller", "meyer"}},
         {BookQuery::byName("Mei[*]"), {"Mei*er"}},
-        {BookQuery::byName("m\xdc"), {"M\xfcller"}},
+        {BookQuery::byName("m\xdc"), {"Müller"}},
         {BookQuery::byName("Schmidt"), {}},
         {BookQuery::byCompany("acme"), {"Maier", "Meier"}},
-        {BookQuery::byCompany("B\xc4"), {"M\xfcller"}},
+        {BookQuery::byCompany("B\xc4"), {"Müller"}},
         {BookQuery::byCompany("N"), {""}},
         {BookQuery::byCompany("#"), {"Mei*er"}},
-        {BookQuery::all(), {"Maier", "Mei*er", "Meier", "M\xfcller", "O'Hara", "meyer"}},
+        {BookQuery::all(), {"Maier", "Mei*er", "Meier", "Müller", "O'Hara", "meyer"}},
     };
     for (const SearchCase& c : cases) {
         book->dao_Suche_intern_Book(c.query);
@@ -109,12 +109,12 @@ TEST_F(OwnBook, RowHoldsEightColumnsEachFollowedByATab)
     makeSmallBook();
     book->dao_Suche_intern_Book(BookQuery::byName("Meier"));
     // Office, mobile, home: the mobile number before the home number.
-    EXPECT_EQ(list.rows, QByteArrayList({"Meier\tACME\t0891111\t01711111\t0301111\tm@acme.de\t1\tI\t"}));
+    EXPECT_EQ(list.rows, QStringList({"Meier\tACME\t0891111\t01711111\t0301111\tm@acme.de\t1\tI\t"}));
     // Null and empty fields keep their column; the key stays in column 7.
     book->dao_Suche_intern_Book(BookQuery::byCompany("Nameless"));
-    EXPECT_EQ(list.rows, QByteArrayList({"\tNameless\t0897777\t\t\t\t7\tI\t"}));
+    EXPECT_EQ(list.rows, QStringList({"\tNameless\t0897777\t\t\t\t7\tI\t"}));
     book->dao_Suche_intern_Book(BookQuery::byName("M\xfc"));
-    EXPECT_EQ(list.rows, QByteArrayList({"M\xfcller\tB\xe4""cker\t0893333\t\t\t\t3\tI\t"}));
+    EXPECT_EQ(list.rows, QStringList({"Müller\tBäcker\t0893333\t\t\t\t3\tI\t"}));
 }
 
 TEST_F(OwnBook, ListingStopsAfter501Rows)
@@ -149,7 +149,7 @@ TEST_F(OwnBook, RawBytesStoredByAnotherToolAreFoundAndRead)
     makeBook();
     sql("INSERT INTO Firma (Feld0) VALUES (CAST(X'4DFC6C6C6572' AS TEXT))");
     book->dao_Suche_intern_Book(BookQuery::byName("m\xfc"));
-    EXPECT_EQ(list.rows, QByteArrayList({"M\xfcller\t\t\t\t\t\t1\tI\t"}));
+    EXPECT_EQ(list.rows, QStringList({"Müller\t\t\t\t\t\t1\tI\t"}));
 }
 
 TEST_F(OwnBook, MissingFileIsReportedListsNothingAndStaysMissing)
@@ -208,3 +208,31 @@ TEST_F(OwnBook, CallerWithoutNumberIsNoVipEvenWhenAVipEntryHasEmptyNumbers)
 }
 
 } // namespace
+
+// Two entries hold the caller's number: the one stored first (the lower key)
+// decides, whichever of its number fields holds it and whatever is stored after.
+TEST_F(OwnBook, VipOfTwoEntriesWithOneNumberIsTheLowerKeys)
+{
+    const struct {
+        int firstField, firstVip;     // the entry stored first: number field (6 office, 7 mobile, 8 home), VIP
+        int secondField, secondVip;
+    } cases[] = {
+        {8, 1, 6, 0}, {8, 0, 6, 1},   // the later entry holds it in the office field
+        {6, 1, 8, 0}, {6, 0, 8, 1},
+        {7, 1, 6, 0}, {7, 0, 6, 1},
+        {6, 1, 6, 0}, {6, 0, 6, 1},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(bookPath());
+        makeBook();
+        EntryTexts first{"First"}, second{"Second"};
+        first[c.firstField] = "0895555";
+        second[c.secondField] = "0895555";
+        add(first, c.firstVip);
+        add(second, c.secondVip);
+        EXPECT_EQ(book->Dao_findPhoneNumber("0895555"), c.firstVip == 1)
+            << c.firstField << "/" << c.firstVip << " then " << c.secondField << "/" << c.secondVip;
+        // With a wildcard the pattern comparison runs instead of the index: the same answer.
+        EXPECT_EQ(book->Dao_findPhoneNumber("089555?"), c.firstVip == 1);
+    }
+}

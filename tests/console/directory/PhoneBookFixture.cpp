@@ -27,9 +27,13 @@ bool check(sqlite3* db, int rc, const char* what)
 EntryTexts GeneratedEntry(int i)
 {
     const QByteArray n = QByteArray::number(i);
-    return {QByteArray(kSurnames[i % 20]) + ' ' + n, "Company " + QByteArray::number(i % 1000), "Street " + n,
-            QByteArray::number(10000 + i % 90000), "Town", "Note " + n, digits("089", i), digits("0171", i),
-            digits("030", i), "p" + n + "@example.com"};
+    const QByteArray bytes[10] = {QByteArray(kSurnames[i % 20]) + ' ' + n, "Company " + QByteArray::number(i % 1000),
+                                  "Street " + n, QByteArray::number(10000 + i % 90000), "Town", "Note " + n,
+                                  digits("089", i), digits("0171", i), digits("030", i), "p" + n + "@example.com"};
+    EntryTexts e;
+    for (int f = 0; f < 10; ++f)
+        e[f] = QString::fromLatin1(bytes[f]);
+    return e;
 }
 
 bool GeneratedVip(int i) { return i % 97 == 0; }
@@ -41,7 +45,7 @@ QByteArray GeneratedCsv(int lines, int first)
     for (int i = first; i < first + lines; ++i) {
         const EntryTexts e = GeneratedEntry(i);
         for (int f = 0; f < 10; ++f)
-            out += e[f] + (f < 9 ? ";" : "\r\n");
+            out += e[f].toLatin1() + (f < 9 ? ";" : "\r\n");
     }
     return out;
 }
@@ -80,8 +84,10 @@ bool MakePhoneBook(const QString& path, int entries)
                      "prepare");
         for (int i = 0; ok && i < entries; ++i) {
             const EntryTexts e = GeneratedEntry(i);
-            for (int f = 0; f < 10; ++f)
-                sqlite3_bind_text(st, f + 1, e[f].constData(), int(e[f].size()), SQLITE_TRANSIENT);
+            for (int f = 0; f < 10; ++f) {
+                const QByteArray utf8 = e[f].toUtf8();
+                sqlite3_bind_text(st, f + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+            }
             sqlite3_bind_int(st, 11, GeneratedVip(i) ? 1 : 0);
             ok = check(db, sqlite3_step(st), "insert");
             sqlite3_reset(st);

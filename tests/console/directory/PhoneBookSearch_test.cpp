@@ -15,37 +15,18 @@ using namespace pultora::testing;
 
 namespace {
 
-struct FakeWindow : SearchWindow {
-    RecordingList& list;
-    QByteArrayList events;   // in order: "clear", "shown", "busy", "normal"
-    QByteArray selected;
-    explicit FakeWindow(RecordingList& l) : list(l) {}
-    void ClearResults() override
-    {
-        events << "clear";
-        list.ClearResults();
-    }
-    void AddResultRow(const QByteArray& row) override { list.AddResultRow(row); }
-    void SetAppBusyPointer(bool busy) override { list.SetAppBusyPointer(busy); }
-    QByteArray MainCaption() const override { return "Pultora 2.0"; }
-    double MainLeft() const override { return 1500; }
-    double MainTop() const override { return 300; }
-    void ShowResultList() override { events << "shown"; }
-    void SetMainBusyPointer(bool busy) override { events << (busy ? "busy" : "normal"); }
-    QByteArray SelectedResultRow() const override { return selected; }
-    QWidget* EditorOwner() override { return nullptr; }
-    double WorkAreaWidth() const override { return 19200; }
-};
-
 struct FakeBooks : ContactPhoneBook, LdapPhoneBook {
-    QByteArrayList calls;
-    void suche_Name(const QByteArray& t) override { calls << "suche_Name " + t; }
-    void suche_firma(const QByteArray& t) override { calls << "suche_firma " + t; }
-    void Show_contact(const QByteArray& last, int folder, const QByteArray& first) override
+    QStringList calls;
+    void suche_Name(const QByteArray& t) override { calls << "suche_Name " + QString::fromLatin1(t); }
+    void suche_firma(const QByteArray& t) override { calls << "suche_firma " + QString::fromLatin1(t); }
+    void Show_contact(const QString& last, int folder, const QString& first) override
     {
-        calls << "Show_contact " + last + "|" + QByteArray::number(folder) + "|" + first;
+        calls << "Show_contact " + last + "|" + QString::number(folder) + "|" + first;
     }
-    void suche_Ldap(const QByteArray& t, int mode) override { calls << "suche_Ldap " + t + " " + QByteArray::number(mode); }
+    void suche_Ldap(const QByteArray& t, int mode) override
+    {
+        calls << "suche_Ldap " + QString::fromLatin1(t) + " " + QString::number(mode);
+    }
 };
 
 class Search : public BookFixture {
@@ -54,7 +35,7 @@ protected:
     FakeBooks books;
     std::unique_ptr<OwnPhoneBook> own;
     std::unique_ptr<PhoneBookSearch> search;
-    QList<QByteArrayList> editorFields;   // the fields and VIP box each opening showed
+    QList<QStringList> editorFields;   // the fields and VIP box each opening showed
 
     void SetUp() override
     {
@@ -64,9 +45,9 @@ protected:
         search->contacts = &books;
         search->ldap = &books;
         search->showModal = [this](frm_book& e) {
-            QByteArrayList shown;
+            QStringList shown;
             for (int i = 0; i <= 10; ++i)
-                shown << e.Txt_Book(i)->text().toLatin1();
+                shown << e.Txt_Book(i)->text();
             shown << (e.VIP_check()->isChecked() ? "VIP" : "-");
             editorFields << shown;
             if (onEditor)
@@ -81,7 +62,7 @@ TEST_F(Search, DispatchesByThePhoneBookInUse)
     struct Case {
         const char* used;   // nullptr: key absent
         int mode;
-        QByteArrayList calls;
+        QStringList calls;
         int rows;
         QByteArray lastEvent;
     } cases[] = {
@@ -166,7 +147,7 @@ TEST_F(Search, OwnRowOpensItsEntryAndTheLastSearchRunsAgainAfterwards)
     search->Show_Book_Details();
     ASSERT_EQ(editorFields.size(), 1);
     const EntryTexts e = fixture::GeneratedEntry(1);
-    const QByteArrayList expected = QByteArrayList(e.begin(), e.end()) + QByteArrayList{"2", "-"};
+    const QStringList expected = QStringList(e.begin(), e.end()) + QStringList{"2", "-"};
     EXPECT_EQ(editorFields[0], expected);
     // The list shows the book as it is now, the new entry included.
     ASSERT_EQ(list.rows.size(), 2);
@@ -178,8 +159,8 @@ TEST_F(Search, EntryDetailsOfEachOrigin)
 {
     makeBook(3);
     struct Case {
-        QByteArray row;
-        QByteArrayList calls;
+        QString row;
+        QStringList calls;
         int editors;
     } cases[] = {
         {"Meier  Jo\tAcme\t1\t2\t3\tm@x\tMeier\tO\tJo\t2\t", {"Show_contact Meier|2|Jo"}, 0},
@@ -192,8 +173,8 @@ TEST_F(Search, EntryDetailsOfEachOrigin)
         editorFields.clear();
         window.selected = c.row;
         search->Show_Book_Details();
-        EXPECT_EQ(books.calls, c.calls) << c.row.constData();
-        EXPECT_EQ(editorFields.size(), c.editors) << c.row.constData();
+        EXPECT_EQ(books.calls, c.calls) << qPrintable(c.row);
+        EXPECT_EQ(editorFields.size(), c.editors) << qPrintable(c.row);
     }
     EXPECT_EQ(editorFields[0][0], "Abel 0");
     EXPECT_EQ(editorFields[0][11], "VIP");
@@ -212,7 +193,7 @@ TEST_F(Search, EditorWithoutAKeyShowsTheFirstNamedEntryAndAnUnknownKeyNothing)
     EXPECT_EQ(editorFields[0][0], "aaron");
     EXPECT_EQ(editorFields[0][9], "");
     EXPECT_EQ(editorFields[0][10], "3");
-    const QByteArrayList empty = QByteArrayList(11, QByteArray()) + QByteArrayList{"-"};
+    const QStringList empty = QStringList(11, QString()) + QStringList{"-"};
     EXPECT_EQ(editorFields[1], empty);
 }
 

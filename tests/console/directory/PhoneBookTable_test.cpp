@@ -52,7 +52,7 @@ TEST_F(PhoneBookTable, ChangeWritesEveryFieldOfTheKeyedEntryOnly)
     makeBook();
     InsertEntry(bookPath(), texts("A"), 0);
     InsertEntry(bookPath(), texts("B"), 0);
-    ChangeEntry(bookPath(), "2", {" M\xfcller ", "", "", "", "", "", "", "", "", ""}, 1);
+    ChangeEntry(bookPath(), "2", {" Müller ", "", "", "", "", "", "", "", "", ""}, 1);
     EXPECT_EQ(dump(), QByteArrayList({"A|Firma|Weg 1|12345|Ort|Notiz|0891|0171|030|a@b.de|1|0",
                                       " M\xfcller ||||||||||2|1"}));
 }

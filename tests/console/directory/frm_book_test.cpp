@@ -19,7 +19,7 @@ using namespace pultora::testing;
 namespace {
 
 struct Stored {
-    QByteArrayList texts;   // the ten text fields
+    QStringList texts;   // the ten text fields
     qint64 vip = 0;
 };
 
@@ -37,7 +37,7 @@ protected:
             for (int i = 0; i < 10; ++i)
                 editor->setField(i, e[i]);
             editor->setVip(fixture::GeneratedVip(int(key - 1)));
-            editor->setField(10, QByteArray::number(key));
+            editor->setField(10, QString::number(key));
         }
         editor->show();
     }
@@ -55,7 +55,7 @@ protected:
             return std::nullopt;
         Stored s;
         for (int i = 0; i < 10; ++i)
-            s.texts << st.text(i);
+            s.texts << st.string(i);
         s.vip = st.int64(10);
         return s;
     }
@@ -100,7 +100,7 @@ TEST_F(BookEditor, NewEntryIsStoredOnceAndItsKeyStaysUnknownToTheEditor)
     ASSERT_EQ(count(), 3);
     const std::optional<Stored> s = stored(3);
     ASSERT_TRUE(s);
-    EXPECT_EQ(s->texts, (QByteArrayList{"Zander", "", "", "", "", "", "089.123", "", "", ""}));
+    EXPECT_EQ(s->texts, (QStringList{"Zander", "", "", "", "", "", "089.123", "", "", ""}));
     EXPECT_EQ(s->vip, 1);
     EXPECT_TRUE(text(10).isEmpty());
 
@@ -127,7 +127,7 @@ TEST_F(BookEditor, NewAndSaveWithoutTypingStoresAnEmptyEntry)
     click(0);
     click(1);
     ASSERT_EQ(count(), 2);
-    EXPECT_EQ(stored(2)->texts, QByteArrayList(10, QByteArray()));
+    EXPECT_EQ(stored(2)->texts, QStringList(10, QString()));
     EXPECT_EQ(stored(2)->vip, 1) << "entry 0 is a VIP and New kept the box";
 }
 
@@ -143,7 +143,7 @@ TEST_F(BookEditor, ChangeWritesEveryFieldOfTheEntryByItsKey)
     EXPECT_FALSE(editor->Dirty());
     EntryTexts expected = fixture::GeneratedEntry(1);
     expected[1] = "Acme";
-    EXPECT_EQ(stored(2)->texts, QByteArrayList(expected.begin(), expected.end()));
+    EXPECT_EQ(stored(2)->texts, QStringList(expected.begin(), expected.end()));
     EXPECT_EQ(stored(2)->vip, 1);
     EXPECT_EQ(stored(1)->texts[1], "Company 0");
     EXPECT_EQ(stored(3)->texts[1], "Company 2");

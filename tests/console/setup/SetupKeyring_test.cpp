@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -67,7 +68,13 @@ TEST(SetupKeyring, ThePasswordLivesInTheSecretServiceOnly)
 
     child<QLineEdit>(d.get(), "txt_Psw_Drelk")->setText("s3cr\xC3\xA9t ");
     d->Command_setup_Click(0);
+    // The OK did not wait for the Secret Service; its answer comes through the event loop.
+    EXPECT_TRUE(d->saved());
+    EXPECT_EQ(rig.core->Get_UsedPSW(), QByteArray("s3cr\xE9t "));
+    for (int i = 0; i < 100 && lookUp() != QByteArray("s3cr\xE9t "); ++i)
+        QTest::qWait(50);
     EXPECT_EQ(lookUp(), QByteArray("s3cr\xE9t "));
+    EXPECT_TRUE(rig.prompter->prompts.isEmpty());
     EXPECT_FALSE(rig.read(rig.settingsFile()).contains("s3cr"));
     EXPECT_TRUE(o.credentials->remove("Setup/Used-PSW").ok());
 }

@@ -2,8 +2,13 @@
 // there once the store gives it back, never written to the log.
 #include "SetupRig.h"
 
+#include "platform/settings/CoreDumps.h"
+
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 
 using namespace pultora;
 using namespace pultora::testing;
@@ -23,6 +28,30 @@ QByteArray logText(const SetupRig& rig)
         all += line;
     return all;
 }
+
+// A keyring that answers a write only when the test says so.
+class AnswerLaterStore : public MemoryCredentialStore {
+public:
+    struct Waiting {
+        QString key;
+        QByteArray secret;
+        QPointer<QObject> context;
+        std::function<void(const Result&)> done;
+    };
+    void writeLater(const QString& key, const QByteArray& secret, QObject* context,
+                    std::function<void(const Result&)> done) override
+    {
+        waiting.append({key, secret, context, std::move(done)});
+    }
+    void answer(int i)
+    {
+        const Waiting& w = waiting[i];
+        const Result r = write(w.key, w.secret);
+        if (w.context)
+            w.done(r);
+    }
+    QList<Waiting> waiting;
+};
 
 } // namespace
 
@@ -57,26 +86,88 @@ TEST(SetupPassword, APlainValueStaysWhereItIsWhenTheStoreFailsOrDoesNotGiveItBac
     }
 }
 
-TEST(SetupPassword, AFailedSaveKeepsTheOldSecretAndRecordsNoValue)
+// The dialog's OK closes it at once; the keyring answers afterwards.
+TEST(SetupPassword, ANewPasswordGoesToTheKeyringWithoutTheDialogWaiting)
+{
+    SetupRig rig;
+    auto store = std::make_shared<AnswerLaterStore>();
+    store->secrets["Setup/Used-PSW"] = "old secret";
+    rig.credentials = store;
+    rig.core = rig.make();
+    rig.start();
+    auto d = rig.open();
+    child<QLineEdit>(d.get(), "txt_Psw_Drelk")->setText("new secret");
+    d->Command_setup_Click(0);
+
+    EXPECT_TRUE(d->saved());
+    ASSERT_EQ(store->waiting.size(), 1);
+    // Whoever reads the password before the answer gets the new one.
+    EXPECT_EQ(rig.core->Get_UsedPSW(), "new secret");
+    store->answer(0);
+    EXPECT_EQ(store->secrets.value("Setup/Used-PSW"), "new secret");
+    EXPECT_EQ(rig.core->Get_UsedPSW(), "new secret");
+    EXPECT_FALSE(rig.read(rig.settingsFile()).contains("secret"));
+    EXPECT_TRUE(rig.prompter->prompts.isEmpty());
+}
+
+// Without a keyring a new password is kept as start-up keeps a plain one it
+// could not move: in the settings file, said in the log and once to the operator.
+TEST(SetupPassword, ANewPasswordTheKeyringRefusesIsKeptPlainAndSaidOnce)
 {
     SetupRig rig;
     rig.credentials->secrets["Setup/Used-PSW"] = "old secret";
-    rig.core->SaveSetting("Trace", "TraceOn", "1");
     rig.start();
-    QList<ErrorRecord> records;
-    QObject::connect(rig.core.get(), &ConsoleCore::errorRecorded,
-                     [&records](const ErrorRecord& r) { records << r; });
     auto d = rig.open();
     child<QLineEdit>(d.get(), "txt_Psw_Drelk")->setText("new secret");
     rig.credentials->available = false;
     d->Command_setup_Click(0);
+    QCoreApplication::processEvents();
 
-    EXPECT_EQ(rig.credentials->secrets.value("Setup/Used-PSW"), "old secret");
-    EXPECT_FALSE(rig.core->settings().value("Setup", "Used-PSW").has_value());
-    ASSERT_EQ(records.size(), 1);
-    EXPECT_TRUE(records[0].text.contains("Used-PSW"));
-    for (const ErrorRecord& r : records)
-        EXPECT_FALSE((r.text + r.source + r.detail).contains("new secret"));
+    EXPECT_EQ(rig.core->settings().value("Setup", "Used-PSW").value_or("<absent>"), "new secret");
+    EXPECT_EQ(rig.core->Get_UsedPSW(), "new secret");
+    const QByteArray log = rig.read(rig.file("Log.trc"));
+    EXPECT_TRUE(log.contains("Setup/Used-PSW could not be protected")) << log.constData();
     EXPECT_FALSE(logText(rig).contains("new secret"));
-    EXPECT_FALSE(rig.read(rig.settingsFile()).contains("new secret"));
+    ASSERT_EQ(rig.prompter->prompts.size(), 1);
+    EXPECT_EQ(rig.prompter->prompts[0].kind, ScriptedPrompter::Prompt::Message);
+    EXPECT_FALSE(rig.prompter->prompts[0].text.contains("new secret"));
+
+    // The next opening shows it, and its OK leaves it alone.
+    auto again = rig.open();
+    EXPECT_EQ(child<QLineEdit>(again.get(), "txt_Psw_Drelk")->text(), "new secret");
+    again->Command_setup_Click(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rig.prompter->prompts.size(), 1);
+}
+
+// An OK that leaves the field as it opened writes no password anywhere, also
+// when the keyring could not be read and the field opened empty.
+TEST(SetupPassword, AnUntouchedPasswordIsNotWritten)
+{
+    for (bool keyring : {true, false}) {
+        SetupRig rig;
+        rig.credentials->secrets["Setup/Used-PSW"] = "old secret";
+        rig.credentials->available = keyring;
+        rig.start();
+        auto d = rig.open();
+        d->Command_setup_Click(0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(rig.credentials->writes, 0) << keyring;
+        EXPECT_EQ(rig.credentials->secrets.value("Setup/Used-PSW"), "old secret");
+        EXPECT_FALSE(rig.core->settings().value("Setup", "Used-PSW").has_value()) << keyring;
+        for (const auto& p : rig.prompter->prompts)
+            EXPECT_NE(p.kind, ScriptedPrompter::Prompt::Message) << p.text.constData();
+    }
+}
+
+TEST(SetupPassword, HoldingThePasswordKeepsTheProcessOutOfCoreFiles)
+{
+    // As a process starts (an earlier test of this process may have held a password).
+    ASSERT_EQ(prctl(PR_SET_DUMPABLE, 1, 0, 0, 0), 0);
+    ASSERT_TRUE(Dumpable());
+    SetupRig rig;
+    rig.credentials->secrets["Setup/Used-PSW"] = "secret";
+    rig.start();
+    auto d = rig.open();
+    EXPECT_FALSE(Dumpable());
 }

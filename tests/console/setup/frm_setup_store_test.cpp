@@ -43,9 +43,8 @@ TEST(SetupStore, AnEmptyStoreSavedOnceWritesEveryKeyWithItsDefault)
     EXPECT_EQ(rig.resultListCleared, 1);
     EXPECT_EQ(rig.boldApplied, 1);
     EXPECT_TRUE(dialog->saved());
-    // The password goes to the protected store only, empty as the field was.
-    ASSERT_TRUE(rig.credentials->secrets.contains("Setup/Used-PSW"));
-    EXPECT_EQ(rig.credentials->secrets.value("Setup/Used-PSW"), QByteArray());
+    // The password field was not touched: no password is written anywhere.
+    EXPECT_EQ(rig.credentials->writes, 0);
 }
 
 TEST(SetupStore, EveryPageChangedAndSavedGivesTheExpectedFile)

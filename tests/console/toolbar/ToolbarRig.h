@@ -140,7 +140,8 @@ protected:
 
     QList<QByteArray> take() { return link.take(); }
 
-    void TearDown() override
+    // Closes the window and lets it and the panels go; window() makes them anew.
+    void closeWindow()
     {
         if (main)
             main->close();
@@ -148,6 +149,8 @@ protected:
         main = nullptr;
         panels = nullptr;
     }
+
+    void TearDown() override { closeWindow(); }
 };
 
 } // namespace toolbar_test

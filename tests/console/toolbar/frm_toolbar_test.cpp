@@ -239,6 +239,8 @@ TEST_F(Toolbar, RedialMenuCopiesTheMainListAndShowsOnlyFilledItems)
 
 TEST_F(Toolbar, MenuButtonsPopUpTheMainWindowsToolbarMenus)
 {
+    // A message menu without any text has nothing to show and stays closed.
+    core->SaveSetting("Setup", "MsgTxt1", "Back at 2");
     frm_main& w = window();
     frm_toolbar& t = toolbar();
     const char* roots[] = {"MenuPopupTUmltg", "MenuPopupTNacht", nullptr, "MenuPopupTMSG", "MenuPopupTService"};

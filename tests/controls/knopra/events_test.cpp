@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using namespace knopra_test;
 
@@ -40,6 +41,30 @@ TEST_F(KnopraEvents, LeftClickRaisesDownUpThenClick)
     QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(8, 9));
     EXPECT_FALSE(pressedLook());
     EXPECT_EQ(ev.log, QStringList({"MouseDown(1,1,7,9)", "MouseUp(1,0,8,9)", "Click()"}));
+}
+
+// A tap or a quick click: the release already waits when the press arrives,
+// and the press moves the focus from another button onto this one first.
+TEST_F(KnopraEvents, ClickWhoseReleaseWaitsBehindItsPressClicksAndEndsUnpressed)
+{
+    ComControlSite* other = plainButton(60, 20, QStringLiteral("BT2"));
+    ASSERT_NE(other, nullptr);
+    other->widget()->move(10, 40);
+    other->widget()->show();
+    other->widget()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(other->widget()->hasFocus());
+    QWindow* native = window.windowHandle();
+    ASSERT_NE(native, nullptr);
+    const QPoint at = w->mapTo(&window, QPoint(7, 9));
+    QCoreApplication::postEvent(native, new QMouseEvent(QEvent::MouseButtonRelease, at, native->mapToGlobal(at),
+                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    QTest::mousePress(native, Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->hasFocus());
+    EXPECT_EQ(ev.names(), QStringList({"MouseDown", "MouseUp", "Click"}));
+    EXPECT_FALSE(pressedLook());
+    // The test's own mouse state back to no button held (outside any button).
+    QTest::mouseRelease(native, Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
 }
 
 TEST_F(KnopraEvents, ReleaseOutsideAndRightButtonGiveNoClick)

@@ -201,3 +201,41 @@ TEST_F(Knopra, ExtrasColoursStartAsTheSystemColours)
     set(x.get(), "DarkBorderColor", kRed);
     EXPECT_EQ(get(x.get(), "DarkBorderColor").toUInt(), kRed);
 }
+
+TEST_F(Knopra, AWriteOfTheValueHeldDoesNotRepaintAChangedValueDoes)
+{
+    // The face is drawn in the button-face system colour of the moment of the
+    // paint; the table changes after the first paint, so the face tells
+    // whether a write repainted.
+    QPixmap pic(4, 4);
+    pic.fill(Qt::red);
+    struct Write {
+        const char* name;
+        QVariant other;
+    };
+    const Write writes[] = {
+        {"Caption", QStringLiteral("x")}, {"BackColor", kRed}, {"ForeColor", kWhite}, {"Alignment", 0},
+        {"BorderStyle", 5}, {"ImageAlignment", 5}, {"LightBorderColor", kWhite}, {"DarkBorderColor", kBlack},
+        {"TextShadow", true}, {"FontBold", true}, {"Font", QFont(QStringLiteral("DejaVu Serif"))},
+        {"Enabled", false}, {"Image", QVariant::fromValue(pic)},
+    };
+    const QColor oldFace(0xC0, 0xC0, 0xC0);
+    for (const Write& w : writes) {
+        ComControlSite* s = plainButton();
+        s->widget()->show(); // shown: a grab only copies what was painted
+        window.show();
+        set(s, "BackColor", 0x8000000Fu);
+        ASSERT_EQ(at(s, 50, 3), oldFace) << w.name;
+        s->setSystemColors([] {
+            SystemColors t = testColors();
+            t.setColor(SystemColors::ButtonFace, QColor(1, 2, 3));
+            return t;
+        }());
+        s->clearChanged();
+        set(s, w.name, get(s, w.name));
+        EXPECT_EQ(at(s, 50, 3), oldFace) << w.name << ": the same value repainted";
+        EXPECT_EQ(s->changedProperties(), QStringList{QString::fromLatin1(w.name)}) << w.name; // still notified
+        set(s, w.name, w.other);
+        EXPECT_NE(at(s, 50, 3), oldFace) << w.name << ": a new value did not repaint";
+    }
+}

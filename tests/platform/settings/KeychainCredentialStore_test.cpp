@@ -1,7 +1,11 @@
 #include "platform/settings/KeychainCredentialStore.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QObject>
 #include <QUuid>
 #include <cstdlib>
+#include <optional>
 #include <gtest/gtest.h>
 
 using namespace pultora;
@@ -28,4 +32,30 @@ TEST(KeychainCredentialStore, RoundTripThroughTheSecretService)
     EXPECT_EQ(store.read(key).secret, QByteArray());
     EXPECT_TRUE(store.remove(key).ok());
     EXPECT_EQ(store.read(key).status, CredentialStore::Status::NotFound);
+}
+
+// The write that does not wait: it returns before the answer, which then
+// arrives through the event loop.
+TEST(KeychainCredentialStore, WriteLaterAnswersThroughTheEventLoop)
+{
+    KeychainCredentialStore store(QStringLiteral("Pultora test ") + QUuid::createUuid().toString(), 5000);
+    const QString key = QStringLiteral("Setup/Used-PSW");
+    if (store.read(key).status == CredentialStore::Status::Unavailable) {
+        const char* ci = std::getenv("CI");
+        if (ci && QByteArray(ci) == "true")
+            FAIL() << "No secret service in CI";
+        GTEST_SKIP() << "No secret service";
+    }
+    QObject context;
+    std::optional<CredentialStore::Result> answer;
+    store.writeLater(key, "later", &context, [&answer](const CredentialStore::Result& r) { answer = r; });
+    EXPECT_FALSE(answer.has_value());
+    QElapsedTimer t;
+    t.start();
+    while (!answer && t.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_TRUE(answer->ok()) << answer->error.toStdString();
+    EXPECT_EQ(store.read(key).secret, QByteArray("later"));
+    EXPECT_TRUE(store.remove(key).ok());
 }

@@ -1,5 +1,6 @@
 #include "platform/settings/SettingsStore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -152,6 +153,30 @@ TEST(SettingsStore, AnotherProgramsChangesAreSeen)
     EXPECT_EQ(st.s.get("Setup", "Database"), "/b/vf.adb");
     st.s.save("Setup", "Other", "x");   // a write keeps the other program's values
     EXPECT_EQ(justor.get("Main", "Style"), "1");
+}
+
+TEST(SettingsStore, SaveAllStoresWhatItCanInOneGoAndNamesTheRest)
+{
+    Store st;
+    SettingsStore justor("Pultora 2.0", st.dir.path());
+    st.s.save("Setup", "UsedPort", "0");
+    justor.save("Main", "Style", "1");   // after this store last read the file
+    const QList<SettingsStore::Value> values = {
+        {"Setup", "UsedPort", "6"}, {"Setup", "Line", "a\r\nb"}, {"Blf1", "Caption", " Front desk "},
+        {"Set]up", "a", "1"},       {"setup", "ZOVR", "10.0.0.1"},
+    };
+    QList<SettingsStore::Value> refused;
+    ASSERT_TRUE(st.s.saveAll(values, &refused));
+    EXPECT_EQ(refused, (QList<SettingsStore::Value>{values[1], values[3]}));
+    EXPECT_EQ(st.file(), "[Setup]\r\nUsedPort=6\r\nZOVR=10.0.0.1\r\n[Main]\r\nStyle=1\r\n"
+                         "[Blf1]\r\nCaption=\" Front desk \"\r\n");
+    EXPECT_EQ(justor.get("Blf1", "Caption"), " Front desk ");
+
+    // A file that cannot be read is not replaced.
+    Store broken;
+    QDir().mkpath(broken.s.filePath());
+    EXPECT_FALSE(broken.s.saveAll(values, &refused));
+    EXPECT_EQ(refused, values);
 }
 
 TEST(SettingsStore, FolderIsCreatedOnFirstWrite)

@@ -79,6 +79,23 @@ TEST_F(MenuBarFixture, SubmenusPopupRootsClicksAndVisibility)
     root.menu()->hide();
 }
 
+TEST_F(MenuBarFixture, PopupWhoseItemsAreAllHiddenDoesNotOpen)
+{
+    // The message menu before any message text is set: its items are hidden.
+    MenuItem& root = bar.addPopupRoot("MenuPopupTMSG");
+    MenuItem& first = bar.addItem("", "TMsg0", &root);
+    bar.addItem("", "TMsg1", &root).setVisible(false);
+    first.setVisible(false);
+    bar.popup(root, QPoint(10, 10));
+    EXPECT_FALSE(root.menu()->isVisible());
+
+    first.setCaption("Back at 3");
+    first.setVisible(true);
+    bar.popup(root, QPoint(10, 10));
+    EXPECT_TRUE(root.menu()->isVisible());
+    root.menu()->hide();
+}
+
 TEST_F(MenuBarFixture, CaptionsAreBytesShownAsWindows1252)
 {
     MenuItem& file = bar.addItem("File", "MenuFile", nullptr);

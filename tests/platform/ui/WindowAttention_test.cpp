@@ -1,10 +1,13 @@
 // The attention state as the X server holds it: a window of its own on a
-// private Xvfb, its WM_HINTS read back with xprop after every change.
+// private Xvfb, its WM_HINTS read back with xprop after every change; and on
+// the platform the tests run on, which speaks X11 without an X connection.
 #include "platform/ui/WindowAttention.h"
 #include "tests/support/WaitFor.h"
 
+#include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QWidget>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -88,6 +91,23 @@ TEST_F(WindowAttentionOnX, UrgencyHintIsSetAndClearedInTurn)
         // Only the urgency flag changes: the input hint stays.
         EXPECT_TRUE(now.contains(QStringLiteral("accepts input"))) << now.toStdString();
     }
+}
+
+// The offscreen platform answers for the X11 interface but holds no X
+// connection: a blink there must not reach for one.
+TEST(WindowAttentionWithoutXConnection, BlinkOnAShownWindowGoesOnWithoutTheWindowSystem)
+{
+    QWidget window;
+    window.resize(200, 100);
+    window.show();
+    ASSERT_NE(window.internalWinId(), 0u);
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->connection())
+        GTEST_SKIP() << "run offscreen: this platform has an X connection";
+    for (const bool on : {true, false, true, false})
+        pultora::ui::setWindowAttention(&window, on);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.isVisible());
 }
 
 } // namespace

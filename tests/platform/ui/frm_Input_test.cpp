@@ -136,12 +136,6 @@ TEST(frm_Input, OneEdgeGivenKeepsTheDefaultOfTheOther)
     EXPECT_EQ(shownAt(onlyLeft), QPoint(60, home.y()));
 }
 
-TEST(WidgetPrompter, FilterPairsBecomeQtFilters)
-{
-    EXPECT_EQ(ui::WidgetPrompter::QtFilter("TXT (*.CSV)|*.CSV"), "TXT (*.CSV) (*.CSV)");
-    EXPECT_EQ(ui::WidgetPrompter::QtFilter("Text|*.txt;*.csv|All|*.*"), "Text (*.txt *.csv);;All (*.*)");
-}
-
 TEST(WidgetPrompter, MessageBoxAnswersTheClickedButton)
 {
     ui::WidgetPrompter p;

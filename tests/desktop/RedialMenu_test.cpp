@@ -1,0 +1,120 @@
+// The redial list of the call bar's right-button menu on the real console:
+// a number dialled by a BLF key while a call is answered is listed there once
+// its party rings, and choosing it - by keyboard or by mouse - dials it again.
+#include "tests/desktop/DesktopConsole.h"
+
+#include <QFile>
+#include <QThread>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace desktop {
+namespace {
+
+using List = QList<QByteArray>;
+
+class RedialMenu : public DesktopConsole {
+protected:
+    void SetUp() override
+    {
+        DesktopConsole::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        startRelay();
+        if (HasFatalFailure())
+            return;
+        // One BLF page whose first key is extension 101.
+        const passwd* pw = getpwuid(geteuid());
+        ASSERT_TRUE(pw && pw->pw_name);
+        QFile f(dir.filePath(QStringLiteral("bin/%1.cfg").arg(QString::fromLocal8Bit(pw->pw_name))));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[BLF1]\r\n0=101\x7FMeier\r\n");
+        f.close();
+        writeSettings("[Blf1]\r\nBLF_Show=1\r\nCaption=Front desk\r\n[Blf2]\r\nBLF_Show=0\r\n", true);
+    }
+
+    // A popup menu takes the keyboard only once it is on screen: keys typed
+    // before then would go to the window below it.
+    static constexpr int kMenuShown = 400;
+
+    bool rightClick(const QPoint& at)
+    {
+        const bool ok = x.xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "3"});
+        QThread::msleep(kMenuShown);
+        return ok;
+    }
+
+    bool click(const QPoint& at, int button)
+    {
+        return x.xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())}) &&
+               x.xdotool({"mousedown", QString::number(button), "sleep", "0.2", "mouseup", QString::number(button)});
+    }
+
+    // The call bar's empty space below its groups, in the main window.
+    QPoint callBarSpace(quint64 main) const
+    {
+        const QRect c = x.client(main);
+        return c.topLeft() + QPoint(c.width() / 2, 290);
+    }
+
+    // Answers an offered call with Space and consults extension 101 by its BLF key.
+    void consultByBlfKey(quint64 main, quint64 page, int ref)
+    {
+        sim->offerCall(ref, 11, "0891234");
+        ASSERT_TRUE(settled());
+        ASSERT_TRUE(x.activate(main));
+        ASSERT_TRUE(x.type({"space"}));
+        ASSERT_TRUE(sentCount(1));
+        ASSERT_TRUE(settled());
+        ASSERT_TRUE(x.activate(page));
+        const QRect keys = x.client(page);
+        ASSERT_TRUE(click(keys.topLeft() + QPoint(25, 12), 1));
+        // The consultation and the digits; the system reports 101 ringing.
+        ASSERT_TRUE(waitFor([&] { return sim->exchange.dialled.contains("101"); }));
+        ASSERT_TRUE(settled());
+    }
+};
+
+TEST_F(RedialMenu, NumberOfABlfKeyConsultationIsDialledAgainFromTheCallBarMenu)
+{
+    const quint64 main = startConsole();
+    ASSERT_NE(main, 0u);
+    const quint64 page = x.findWindow(QStringLiteral("^Front desk$"));
+    ASSERT_NE(page, 0u);
+    ASSERT_TRUE(waitFor([&] { return sim->exchange.updateRequests > 0 && relay->receivingConnections() == 1; }));
+    ASSERT_TRUE(settled());
+    sim->attendantIn.clear();
+    consultByBlfKey(main, page, 148);
+    if (HasFatalFailure())
+        return;
+    sim->attendantIn.clear();
+    const int dialled = int(sim->exchange.dialled.size());
+
+    // By keyboard, after an instant right click: the menu's sixth item is
+    // Redial; Right opens it, Return takes its first number.
+    const QPoint at = callBarSpace(main);
+    ASSERT_TRUE(rightClick(at));
+    ASSERT_TRUE(x.type({"Down", "Down", "Down", "Down", "Down", "Down", "Right"}));
+    QThread::msleep(kMenuShown);
+    ASSERT_TRUE(x.type({"Return"}));
+    ASSERT_TRUE(waitFor([&] { return sim->exchange.dialled.size() > dialled; }, 5000));
+    EXPECT_EQ(sim->exchange.dialled.mid(dialled), List{"101"});
+    // Digits travel as 0x40 + their value, 0 as ten.
+    ASSERT_FALSE(sent().isEmpty());
+    EXPECT_EQ(sent().constLast(), "45 41 4A 41");
+    sim->attendantIn.clear();
+
+    // By mouse: resting on Redial opens it; the number beside it is clicked.
+    ASSERT_TRUE(rightClick(at));
+    // Redial is the sixth row of about 22 pixels.
+    ASSERT_TRUE(x.xdotool({"mousemove", "--sync", QString::number(at.x() + 40), QString::number(at.y() + 5 * 22 + 12)}));
+    QThread::msleep(2 * kMenuShown);
+    ASSERT_TRUE(x.xdotool({"mousemove", "--sync", QString::number(at.x() + 150), QString::number(at.y() + 5 * 22 + 12), "click", "1"}));
+    ASSERT_TRUE(waitFor([&] { return sim->exchange.dialled.size() > dialled + 1; }, 5000));
+    EXPECT_EQ(sim->exchange.dialled.mid(dialled), (List{"101", "101"}));
+    ASSERT_FALSE(sent().isEmpty());
+    EXPECT_EQ(sent().constLast(), "45 41 4A 41");
+}
+
+} // namespace
+} // namespace desktop
