@@ -1,6 +1,8 @@
-// A search of the contact control over 10,000 contacts, read from the folder
-// at every call as the control does: once as one address-book file, once as
-// one file per contact. Goal: under 100 ms per search.
+// A search of the contact control over 10,000 contacts: once as one
+// address-book file, once as one file per contact. The first search of a
+// control reads and parses every file; later ones read again only the files
+// that changed on disk (Cold: a fresh control each time; Warm: one control,
+// unchanged folder). Goal: at most 50 ms per warm search.
 #include "controls/kontaktor/OutlookContact.h"
 
 #include <QApplication>
@@ -55,26 +57,41 @@ QApplication& app()
     return a;
 }
 
-void search(benchmark::State& state, bool oneFile)
+int searchOnce(OutlookContact& control)
+{
+    QString text = QStringLiteral("Name12");
+    QVariant index = 0;
+    std::unique_ptr<QObject> result(control.search_name(&text, &index));
+    return int(result->children().size());
+}
+
+void search(benchmark::State& state, bool oneFile, bool warm)
 {
     app();
     Folder folder(oneFile);
-    OutlookContact control;
-    control.folderRoot = [&] { return folder.dir.path(); };
-    int found = 0;
+    auto control = std::make_unique<OutlookContact>();
+    control->folderRoot = [&] { return folder.dir.path(); };
+    int found = searchOnce(*control);
     for (auto _ : state) {
-        QString text = QStringLiteral("Name12");
-        QVariant index = 0;
-        std::unique_ptr<QObject> result(control.search_name(&text, &index));
-        found = result->children().size();
+        if (!warm) {
+            state.PauseTiming();
+            control = std::make_unique<OutlookContact>();
+            control->folderRoot = [&] { return folder.dir.path(); };
+            state.ResumeTiming();
+        }
+        found = searchOnce(*control);
     }
     state.counters["found"] = found;
 }
 
-void BM_SearchOneFile(benchmark::State& state) { search(state, true); }
-void BM_SearchFilePerContact(benchmark::State& state) { search(state, false); }
+void BM_SearchOneFileCold(benchmark::State& state) { search(state, true, false); }
+void BM_SearchOneFileWarm(benchmark::State& state) { search(state, true, true); }
+void BM_SearchFilePerContactCold(benchmark::State& state) { search(state, false, false); }
+void BM_SearchFilePerContactWarm(benchmark::State& state) { search(state, false, true); }
 
 } // namespace
 
-BENCHMARK(BM_SearchOneFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SearchFilePerContact)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchOneFileCold)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchOneFileWarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchFilePerContactCold)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchFilePerContactWarm)->Unit(benchmark::kMillisecond);

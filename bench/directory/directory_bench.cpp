@@ -7,7 +7,8 @@
 #include "console/directory/CsvImport.h"
 #include "console/directory/OwnPhoneBook.h"
 #include "console/directory/ResultListView.h"
-#include "platform/settings/MemoryCredentialStore.h"
+#include "tests/support/MemoryCredentialStore.h"
+#include "tests/support/ScriptedPrompter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,6 +50,7 @@ struct Bench {
         o.appPath = dir.path() + "/bin";
         o.settingsDir = dir.path() + "/config";
         o.credentials = std::make_shared<MemoryCredentialStore>();
+        o.prompter = std::make_shared<ScriptedPrompter>();
         QDir().mkpath(o.appPath);
         core = std::make_unique<ConsoleCore>(o);
         core->Start_Core();
@@ -128,6 +130,7 @@ void BM_CsvImport100k(benchmark::State& state)
     o.appPath = b.dir.path() + "/import";
     o.settingsDir = b.dir.path() + "/import-config";
     o.credentials = std::make_shared<MemoryCredentialStore>();
+    o.prompter = std::make_shared<ScriptedPrompter>();
     QDir().mkpath(o.appPath);
     ConsoleCore core(o);
     core.SaveSetting("Setup", "Database", QFile::encodeName(target));

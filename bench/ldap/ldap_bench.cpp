@@ -6,7 +6,8 @@
 #include "console/core/ConsoleCore.h"
 #include "console/directory/LdapResultList.h"
 #include "console/directory/LdapSearch.h"
-#include "platform/settings/MemoryCredentialStore.h"
+#include "tests/support/MemoryCredentialStore.h"
+#include "tests/support/ScriptedPrompter.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -53,6 +54,7 @@ struct Directory {
         o.appPath = dir.path() + "/bin";
         o.settingsDir = dir.path() + "/config";
         o.credentials = std::make_shared<MemoryCredentialStore>();
+        o.prompter = std::make_shared<ScriptedPrompter>();
         QDir().mkpath(o.appPath);
         core = std::make_unique<ConsoleCore>(o);
         core->Start_Core();

@@ -8,9 +8,9 @@
 #include "console/core/ConsoleCore.h"
 #include "console/core/MainWindowSeam.h"
 #include "console/core/Modul_Main.h"
-#include "console/core/ScriptedPrompter.h"
+#include "tests/support/ScriptedPrompter.h"
 #include "console/core/SingleInstance.h"
-#include "platform/settings/MemoryCredentialStore.h"
+#include "tests/support/MemoryCredentialStore.h"
 
 int main(int argc, char** argv)
 {

@@ -2,7 +2,7 @@
 #include "tools/statistic/StatisticList.h"
 #include "tools/statistic/frm_Statistic.h"
 
-#include "console/core/ScriptedPrompter.h"
+#include "tests/support/ScriptedPrompter.h"
 
 #include <QApplication>
 #include <QDate>

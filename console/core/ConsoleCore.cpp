@@ -3,7 +3,6 @@
 #include "console/core/Conversions.h"
 #include "console/core/CoreClock.h"
 #include "console/core/KuvSoft.h"
-#include "console/core/ScriptedPrompter.h"
 #include "console/core/UserName.h"
 #include "platform/codepage/Cp1252.h"
 #include "platform/ini/Profile.h"
@@ -24,6 +23,7 @@
 #include <QLocale>
 #include <QUrl>
 #include <cmath>
+#include <stdexcept>
 
 namespace pultora {
 
@@ -61,8 +61,9 @@ private:
 ConsoleCore::ConsoleCore(CoreOptions options, QObject* parent)
     : QObject(parent), m_opt(std::move(options))
 {
+    // The core is below the widgets: the program brings its dialogs, a test its script.
     if (!m_opt.prompter)
-        m_opt.prompter = std::make_shared<ScriptedPrompter>();
+        throw std::invalid_argument("ConsoleCore needs a prompter");
     if (!m_opt.clock)
         m_opt.clock = std::make_shared<SystemClock>();
     if (!m_opt.shell)
@@ -113,18 +114,18 @@ void ConsoleCore::derivePaths()
     m_paths.File_PortCfg = app + QStringLiteral("PULTOVPL.cfg");
     m_paths.File_Portlist = m_paths.File_PortCfg;
     m_paths.File_NetState = app + QStringLiteral("NetState.idx");
-    QByteArray db = GetSetting("Setup", "Database");
+    QByteArray db = GetSetting(setting::Setup::Database);
     if (db.isEmpty())
         db = bytesFromPath(app + QStringLiteral("vf.adb"));
     m_paths.File_Database = pathFromBytes(db);
-    SaveSetting("Setup", "Database", db);
+    SaveSetting(setting::Setup::Database, db);
     m_paths.File_Log = app + QStringLiteral("Log.trc");
     m_paths.File_Statistic = app + QStringLiteral("Statistic.txt");
 }
 
 QPair<QString, QString> ConsoleCore::Language_Paths() const
 {
-    QByteArray index = GetSetting("Language", "Used").trimmed();
+    QByteArray index = GetSetting(setting::Language::Used).trimmed();
     if (index.isEmpty())
         index = "0";
     const QString langCfg = m_paths.App_Path + QStringLiteral("Language/Language.cfg");
@@ -143,19 +144,19 @@ void ConsoleCore::Set_Language_Paths(const QString& textFile, const QString& hel
 
 void ConsoleCore::readStartupSettings()
 {
-    m_traceActive = Val(GetSetting("Trace", "TraceOn", "0")) != 0;
-    m_useDebugview = Val(GetSetting("Trace", "UseDebugview", "0")) != 0;
-    const struct { const char* key; short* value; } keys[] = {
-        {"KeyService", &m_phoneKeys.KeyService}, {"KeyWW", &m_phoneKeys.KeyWW},
-        {"KeyLeft", &m_phoneKeys.KeyLeft}, {"KeyOK", &m_phoneKeys.KeyOK},
-        {"KeyRight", &m_phoneKeys.KeyRight},
+    m_traceActive = Val(GetSetting(setting::Trace::TraceOn)) != 0;
+    m_useDebugview = Val(GetSetting(setting::Trace::UseDebugview)) != 0;
+    const struct { const setting::Key& key; short* value; } keys[] = {
+        {setting::Setup::KeyService, &m_phoneKeys.KeyService}, {setting::Setup::KeyWW, &m_phoneKeys.KeyWW},
+        {setting::Setup::KeyLeft, &m_phoneKeys.KeyLeft}, {setting::Setup::KeyOK, &m_phoneKeys.KeyOK},
+        {setting::Setup::KeyRight, &m_phoneKeys.KeyRight},
     };
     const PhoneKeys defaults;
     m_phoneKeys = defaults;
     for (const auto& k : keys)
-        RoundInt16(Val(GetSetting("Setup", k.key, QByteArray::number(*k.value))), k.value);
+        RoundInt16(Val(GetSetting(k.key)), k.value);
     m_flags = WindowFlags();
-    m_flags.BlfShowIcon = Val(GetSetting("Setup", "BLF_ShowIcon", "0")) != 0;
+    m_flags.BlfShowIcon = Val(GetSetting(setting::Setup::BLF_ShowIcon)) != 0;
 }
 
 // --- settings store
@@ -217,7 +218,7 @@ QByteArray ConsoleCore::Get_UsedPSW()
     if (m_pswPending)
         return *m_pswPending;
     CredentialStore& store = *m_opt.credentials;
-    if (const auto plain = m_settings->value("Setup", "Used-PSW")) {
+    if (const auto plain = m_settings->value(setting::Setup::UsedPSW)) {
         // A plain password from an older store: move it into the protected
         // store, and drop the plain copy only once the store gives it back.
         auto r = store.write(kPasswordKey, *plain);
@@ -228,7 +229,7 @@ QByteArray ConsoleCore::Get_UsedPSW()
                      back.ok() ? QStringLiteral("the stored password reads back differently") : back.error};
         }
         if (r.ok()) {
-            m_settings->removeKey("Setup", "Used-PSW");
+            m_settings->removeKey(setting::Setup::UsedPSW);
         } else if (!m_pswWarned) {
             m_pswWarned = true;
             Write_ErrorLog({"Setup/Used-PSW could not be protected: " + r.error.toUtf8(),
@@ -254,8 +255,8 @@ bool ConsoleCore::Save_UsedPSW(const QByteArray& password)
         Write_ErrorLog({"Setup/Used-PSW could not be stored: " + r.error.toUtf8(), "Save_UsedPSW", QByteArray()});
         return false;
     }
-    if (m_settings->value("Setup", "Used-PSW"))
-        m_settings->removeKey("Setup", "Used-PSW");
+    if (m_settings->value(setting::Setup::UsedPSW))
+        m_settings->removeKey(setting::Setup::UsedPSW);
     return true;
 }
 
@@ -269,13 +270,13 @@ void ConsoleCore::Save_UsedPSW_Later(const QByteArray& password)
             return;   // a later password is on its way; its answer decides
         m_pswPending.reset();
         if (r.ok()) {
-            if (m_settings->value("Setup", "Used-PSW"))
-                m_settings->removeKey("Setup", "Used-PSW");
+            if (m_settings->value(setting::Setup::UsedPSW))
+                m_settings->removeKey(setting::Setup::UsedPSW);
             return;
         }
         // Like a plain value that start-up could not move: kept where the
         // readers find it, and said so.
-        if (!m_settings->save("Setup", "Used-PSW", password)) {
+        if (!m_settings->save(setting::Setup::UsedPSW, password)) {
             Write_ErrorLog({"Setup/Used-PSW could not be stored: " + r.error.toUtf8(), "Save_UsedPSW_Later",
                             QFile::encodeName(m_settings->filePath())});
             prompter().MsgBox("The password could not be stored: the keyring did not take it and the settings "
@@ -336,39 +337,40 @@ QByteArray ConsoleCore::Std_Text(int number) const
 
 void ConsoleCore::Load_Colors()
 {
-    const struct { const char* key; const char* def; int* index; } icons[] = {
-        {"Call_Extern", "1", &m_callIcons.Call_Extern}, {"Call_Intern", "2", &m_callIcons.Call_Intern},
-        {"Forw_Extern", "3", &m_callIcons.Forw_Extern}, {"Forw_Intern", "4", &m_callIcons.Forw_Intern},
-        {"Recall_Extern", "5", &m_callIcons.Recall_Extern}, {"Recall_Intern", "6", &m_callIcons.Recall_Intern},
-        {"Dor_Call", "7", &m_callIcons.Dor_Call}, {"Other_Call", "9", &m_callIcons.Other_Call},
-        {"Vip_Call", "8", &m_callIcons.Vip_Call},
+    namespace S = setting::Setup;
+    const struct { const setting::Key& key; int* index; } icons[] = {
+        {S::Call_Extern, &m_callIcons.Call_Extern}, {S::Call_Intern, &m_callIcons.Call_Intern},
+        {S::Forw_Extern, &m_callIcons.Forw_Extern}, {S::Forw_Intern, &m_callIcons.Forw_Intern},
+        {S::Recall_Extern, &m_callIcons.Recall_Extern}, {S::Recall_Intern, &m_callIcons.Recall_Intern},
+        {S::Dor_Call, &m_callIcons.Dor_Call}, {S::Other_Call, &m_callIcons.Other_Call},
+        {S::Vip_Call, &m_callIcons.Vip_Call},
     };
     for (const auto& icon : icons) {
         short n = 0;
-        if (RoundInt16(Val(GetSetting("Setup", icon.key, icon.def)), &n))
+        if (RoundInt16(Val(GetSetting(icon.key)), &n))
             *icon.index = n - 1;
     }
     m_colors.ColorBlfIdle = 0x8000000F;
-    const struct { const char* key; const char* def; quint32* color; } colors[] = {
-        {"BLF_Called", "8454143", &m_colors.ColorBlfCalled},
-        {"BLF_Int_Busy", "8454016", &m_colors.ColorBlfIntBusy},
-        {"BLF_Ext_Busy", "255", &m_colors.ColorBlfExtBusy},
-        {"BLF_Forward", "16744448", &m_colors.ColorBlfForward},
-        {"BLF_Disturb", "12615935", &m_colors.ColorBlfDisturb},
+    const struct { const setting::Key& key; quint32* color; } colors[] = {
+        {S::BLF_Called, &m_colors.ColorBlfCalled},
+        {S::BLF_Int_Busy, &m_colors.ColorBlfIntBusy},
+        {S::BLF_Ext_Busy, &m_colors.ColorBlfExtBusy},
+        {S::BLF_Forward, &m_colors.ColorBlfForward},
+        {S::BLF_Disturb, &m_colors.ColorBlfDisturb},
     };
     for (const auto& c : colors)
-        toColor(Val(GetSetting("Setup", c.key, c.def)), c.color);
+        toColor(Val(GetSetting(c.key)), c.color);
 }
 
 void ConsoleCore::Load_Keycodes()
 {
-    static const char* const keys[] = {
-        "Key_Answer", "Key_Cut", "Key_Transfer", "Key_Hold", "Key_Park", "Key_Consultation_return",
-        "Key_Toggle", "Key_Forward", "Key_CallBack", "Key_Mute", "Key_Consultation",
+    namespace K = setting::Keycode;
+    static const setting::Key* const keys[] = {
+        &K::Key_Answer, &K::Key_Cut, &K::Key_Transfer, &K::Key_Hold, &K::Key_Park, &K::Key_Consultation_return,
+        &K::Key_Toggle, &K::Key_Forward, &K::Key_CallBack, &K::Key_Mute, &K::Key_Consultation,
     };
     for (int element = 2; element <= 12; ++element)
-        RoundInt16(Val(GetSetting("Keycode", keys[element - 2], QByteArray::number(element))),
-                   &m_keycodes[element]);
+        RoundInt16(Val(GetSetting(*keys[element - 2])), &m_keycodes[element]);
 }
 
 // --- trace and log
@@ -447,12 +449,12 @@ void ConsoleCore::Switch_Trace(int mode)
     if (m_traceActive) {
         if (prompter().MsgBox("Trace is on." + kCrLf + "Changing to off?", Msg::YesNo, m_appTitle) == Msg::Yes) {
             m_traceActive = false;
-            SaveSetting("Trace", "TraceOn", "0");
+            SaveSetting(setting::Trace::TraceOn, "0");
         }
     } else if (mode != 0) {
         if (prompter().MsgBox("Trace is off." + kCrLf + "Changing to on?", Msg::YesNo, m_appTitle) == Msg::Yes) {
             m_traceActive = true;
-            SaveSetting("Trace", "TraceOn", "1");
+            SaveSetting(setting::Trace::TraceOn, "1");
         }
     }
 }

@@ -30,7 +30,7 @@ class TraceSink;
 struct CoreOptions {
     QString appPath;        // program folder; empty: the folder of the executable
     QString settingsDir;    // folder of the settings file; empty: $XDG_CONFIG_HOME/Pultora
-    std::shared_ptr<Prompter> prompter;            // empty: a prompter that answers nothing
+    std::shared_ptr<Prompter> prompter;            // required: the program passes its dialogs
     std::shared_ptr<CredentialStore> credentials;  // empty: the Secret Service
     std::shared_ptr<TraceSink> debugOutput;        // empty: syslog
     std::shared_ptr<TraceSink> traceViewer;        // empty: the "MyIncomingMessage" socket
@@ -81,6 +81,9 @@ public:
     QByteArray GetSetting(const QByteArray& section, const QByteArray& key,
                           const QByteArray& def = QByteArray()) const;
     void SaveSetting(const QByteArray& section, const QByteArray& key, const QByteArray& value);
+    // A key of the shared table, read with its own default.
+    QByteArray GetSetting(const setting::Key& k) const { return GetSetting(k.section, k.key, k.def); }
+    void SaveSetting(const setting::Key& k, const QByteArray& value) { SaveSetting(k.section, k.key, value); }
     // Several values as one change of the settings file (one lock, one read,
     // one replace); every value that was not stored gets an error record.
     void SaveSettings(const QList<SettingsStore::Value>& values);
@@ -173,9 +176,9 @@ private:
     mutable ini::IniFileCache m_iniFiles;
     QFile m_log;
 
-    QByteArray m_regAppName = "Pultora 2.0";
-    QByteArray m_appTitle = "Pultora 2.0";
-    QByteArray m_supportAddress = "support@pultora.example";
+    QByteArray m_regAppName = setting::AppName;
+    QByteArray m_appTitle = setting::AppName;
+    QByteArray m_supportAddress = setting::Sonstiges::Supportadr.def;
     ConsolePaths m_paths;
     PhoneKeys m_phoneKeys;
     std::array<short, 13> m_keycodes{};

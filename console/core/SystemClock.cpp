@@ -13,6 +13,8 @@ QDateTime SystemClock::now() const
     return QDateTime::currentDateTime();
 }
 
+qint64 SystemClock::msecsSinceEpoch() const { return QDateTime::currentMSecsSinceEpoch(); }
+
 void SystemClock::pause(double seconds)
 {
     if (!(seconds > 0) || !std::isfinite(seconds)) {

@@ -1,6 +1,7 @@
 #include "console/directory/CsvImport.h"
 
 #include "console/core/ConsoleCore.h"
+#include "console/core/CoreClock.h"
 #include "console/directory/CsvLineReader.h"
 #include "console/directory/DbText.h"
 #include "console/directory/ImportFileText.h"
@@ -74,6 +75,16 @@ void CsvImport::busy(bool on)
         SetBusyPointer(on);
 }
 
+void CsvImport::doEvents()
+{
+    if (DoEvents)
+        DoEvents();
+    else
+        QCoreApplication::processEvents();
+}
+
+qint64 CsvImport::nowMs() const { return m_core.clock().msecsSinceEpoch(); }
+
 void CsvImport::Import_CsvToBook(const QString& path)
 {
     // Events run during an import, and one of them may start another: two
@@ -100,6 +111,22 @@ void CsvImport::run(const QString& path)
         // locked exclusively between commits, so a search or VIP test that
         // runs among the events reads what the last commit stored.
         db.exec("PRAGMA cache_spill = OFF");
+        // For this connection only: a cache that holds the indexes the
+        // lines go into, and a journal emptied rather than deleted at each
+        // commit. Both keep the file as safe on a crash as the default; the
+        // journal is deleted again at the end.
+        db.exec("PRAGMA cache_size = -65536");
+        db.exec("PRAGMA journal_mode = TRUNCATE");
+        struct JournalBack {
+            PhoneBookDatabase& db;
+            ~JournalBack()
+            {
+                try {
+                    db.exec("PRAGMA journal_mode = DELETE");
+                } catch (const DbError&) {
+                }
+            }
+        } journalBack{db};
         EntryInserter inserter(db, false);
         const ImportFileText text = DetectImportFileText(file);
         CsvLineReader reader(file);
@@ -107,29 +134,36 @@ void CsvImport::run(const QString& path)
         try {
             QByteArray line;
             DbEntryTexts fields;
-            int lines = 0;
+            bool pending = false;   // lines stored since the last commit
+            qint64 lastTurn = nowMs();
             while (reader.next(line)) {
+                const qint64 read = nowMs();
                 if (!isBlank(line)) {
                     if (!SplitCsvFields(line, fields)) {
                         outcome = WrongCount;
                         break;
                     }
                     if (!fields[0].isEmpty()) {
-                        for (QByteArray& f : fields)
-                            f = text.utf8 ? Utf8DbText(f) : ToDbText(f);
+                        if (text.utf8) {
+                            for (QByteArray& f : fields)
+                                f = Utf8DbText(f);
+                        } else {
+                            for (QByteArray& f : fields)
+                                f = ToDbText(f);
+                        }
                         inserter.insertDbTexts(fields);
+                        pending = true;
                     }
                 }
-                ++lines;
-                if (lines % kBatchLines == 0) {
-                    batch.commit();
-                    batch.begin();
-                }
-                if (lines % kEventLines == 0) {
-                    if (DoEvents)
-                        DoEvents();
-                    else
-                        QCoreApplication::processEvents();
+                // A clock set back counts as a turn: the lines are never held longer.
+                if (read - lastTurn >= kTurnMs || read < lastTurn) {
+                    if (pending) {
+                        batch.commit();
+                        batch.begin();
+                        pending = false;
+                    }
+                    doEvents();
+                    lastTurn = nowMs();
                 }
             }
         } catch (const DbError&) {

@@ -2,11 +2,13 @@
 // Filling the own phone book from a text file: one entry per line of ten
 // fields at ";" (name, company, street, postal code, city, note, office,
 // mobile, home, e-mail), no quoting; a UTF-8 file is read as UTF-8, any other
-// as Windows-1252. Lines are stored in batches, each its own transaction on
-// one connection held for the import (a commit per line would take minutes
-// for a large file); a batch is committed before any message and at the end,
-// so every line read before a stop is stored. Window events run every few
-// hundred lines.
+// as Windows-1252. The lines go through one connection held for the import,
+// committed by time, not by count: what was read at least kTurnMs ago (on
+// the console's clock) is committed before the next line is stored, so a
+// process killed at any moment has lost only the last moment's lines. A
+// commit per line would take minutes for a large file. Window events run
+// right after each commit, never with lines left uncommitted: an event that
+// opens a window of its own can hold the import for as long as it likes.
 #include <QString>
 #include <functional>
 
@@ -16,8 +18,9 @@ class ConsoleCore;
 
 class CsvImport {
 public:
-    static constexpr int kBatchLines = 10000;   // lines per transaction
-    static constexpr int kEventLines = 500;     // lines between two turns of the window system
+    // Time between two turns: the lines read since the last one are
+    // committed and window events run.
+    static constexpr qint64 kTurnMs = 100;
 
     explicit CsvImport(ConsoleCore& core);
 
@@ -35,6 +38,8 @@ public:
 private:
     void run(const QString& path);
     void busy(bool on);
+    void doEvents();
+    qint64 nowMs() const;
 
     ConsoleCore& m_core;
     bool m_running = false;

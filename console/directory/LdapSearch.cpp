@@ -19,16 +19,11 @@
 namespace pultora {
 namespace {
 
-constexpr const char* kSection = "Ldap";
+namespace L = setting::Ldap;
 
-// The settings keys of the attribute list, in its order, with their defaults.
-struct AttributeKey {
-    const char* key;
-    const char* def;
-};
-constexpr AttributeKey kAttributeKeys[7] = {
-    {"Name", "sn"},       {"Givenname", "givenname"}, {"Firma", "company"}, {"Phone1", "telephonenumber"},
-    {"Phone2", "mobile"}, {"Phone3", "homephone"},    {"Email", "mail"},
+// The settings keys of the attribute list, in its order.
+constexpr const setting::Key* kAttributeKeys[7] = {
+    &L::Name, &L::Givenname, &L::Firma, &L::Phone1, &L::Phone2, &L::Phone3, &L::Email,
 };
 
 // The error numbers and texts of values the search cannot take.
@@ -118,7 +113,7 @@ LdapSearch::~LdapSearch() { StopSearch(); }
 
 QByteArray LdapSearch::checkLdap(const QByteArray& text)
 {
-    if (ValInt(m_core.GetSetting(kSection, "NoConversion")) == 1)
+    if (ValInt(m_core.GetSetting(L::NoConversion)) == 1)
         return text;
     QByteArray out;
     for (char c : text) {
@@ -130,9 +125,9 @@ QByteArray LdapSearch::checkLdap(const QByteArray& text)
 
 void LdapSearch::initLdapAtrib()
 {
-    m_base = m_core.GetSetting(kSection, "Suchbasis");
+    m_base = m_core.GetSetting(L::Suchbasis);
     for (int i = 0; i < 7; ++i)
-        m_attributes[i] = m_core.GetSetting(kSection, kAttributeKeys[i].key, kAttributeKeys[i].def);
+        m_attributes[i] = m_core.GetSetting(*kAttributeKeys[i]);
 }
 
 void LdapSearch::suche_Ldap(const QByteArray& text, int mode)
@@ -146,15 +141,15 @@ void LdapSearch::suche_Ldap(const QByteArray& text, int mode)
     if (m_stopped)
         return;
     initLdapAtrib();
-    const QByteArray server = m_core.GetSetting(kSection, "IpAdresse");
-    const double port = Val(m_core.GetSetting(kSection, "IPort", "389"));
+    const QByteArray server = m_core.GetSetting(L::IpAdresse);
+    const double port = Val(m_core.GetSetting(L::IPort));
     const QByteArray filterAttribute = m_attributes[mode == 0 ? 0 : 2];
     if (server.isEmpty()) {
         m_list.SetMainBusyPointer(false);
         return;
     }
-    const double timeout = Val(m_core.GetSetting(kSection, "Timeout", "5"));
-    const double sizeLimit = Val(m_core.GetSetting(kSection, "sizelimit", "100"));
+    const double timeout = Val(m_core.GetSetting(L::Timeout));
+    const double sizeLimit = Val(m_core.GetSetting(L::sizelimit));
     m_server = server;
     m_port = qint64(std::nearbyint(std::clamp(port, -1e18, 1e18)));
 
@@ -170,7 +165,7 @@ void LdapSearch::suche_Ldap(const QByteArray& text, int mode)
             // An empty name asks for nothing and matches nothing; as the
             // filter's attribute it would leave no filter.
             if (a.isEmpty() ? i == filterIndex : !IsAttributeDescription(a))
-                return StartFailure{kInvalidValue, QByteArray("Invalid property value: Ldap/") + kAttributeKeys[i].key +
+                return StartFailure{kInvalidValue, QByteArray("Invalid property value: Ldap/") + kAttributeKeys[i]->key +
                                                        " is not an attribute name"};
             if (!a.isEmpty())
                 request.attributes.push_back(a.toStdString());

@@ -24,7 +24,7 @@ void OwnPhoneBook::reportError(const QByteArray& description)
 
 void OwnPhoneBook::Check_PhoneBook()
 {
-    setPhoneBookType(ValInt(m_core.GetSetting("Sonstiges", "UsedPhoneBook", "3")));
+    setPhoneBookType(ValInt(m_core.GetSetting(setting::Sonstiges::UsedPhoneBook)));
     if (PhoneBookType() == 3)
         dao_Suche_intern_Book(BookQuery::all());
 }

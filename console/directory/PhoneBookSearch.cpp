@@ -37,7 +37,7 @@ void PhoneBookSearch::notBuilt(const QByteArray& what)
 
 void PhoneBookSearch::Suche_Telefonbuch(int mode)
 {
-    m_own.setPhoneBookType(ValInt(m_core.GetSetting("Sonstiges", "UsedPhoneBook", "3")));
+    m_own.setPhoneBookType(ValInt(m_core.GetSetting(setting::Sonstiges::UsedPhoneBook)));
     // Cleared before the question: a cancelled search leaves the list empty.
     m_window.ClearResults();
     InputRequest r;

@@ -7,6 +7,7 @@
 #include "console/core/ConsoleCore.h"
 #include "console/core/Conversions.h"
 #include "console/setup/StoredForms.h"
+#include "platform/settings/SettingsKeys.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/ScreenText.h"
 
@@ -20,27 +21,24 @@ namespace pultora {
 
 namespace {
 
-const QByteArray kSetup = "Setup", kSonstiges = "Sonstiges", kLdap = "Ldap", kKeycode = "Keycode";
+namespace S = setting::Setup;
+namespace K = setting::Keycode;
+namespace O = setting::Sonstiges;
+namespace L = setting::Ldap;
+namespace B = setting::Blf;
 
-struct KeyDefault {
-    const char* key;
-    const char* def;
-};
-
-const KeyDefault kColourKeys[3] = {{"BLF_Int_Busy", "8454016"}, {"BLF_Ext_Busy", "255"}, {"BLF_Called", "8454143"}};
-const KeyDefault kIconKeys[9] = {{"Call_Extern", "1"}, {"Call_Intern", "2"},   {"Forw_Extern", "3"},
-                                 {"Forw_Intern", "4"}, {"Recall_Extern", "5"}, {"Recall_Intern", "6"},
-                                 {"Dor_Call", "7"},    {"Other_Call", "9"},    {"Vip_Call", "8"}};
+// In the order of the dialog's fields.
+const setting::Key* const kColourKeys[3] = {&S::BLF_Int_Busy, &S::BLF_Ext_Busy, &S::BLF_Called};
+const setting::Key* const kIconKeys[9] = {&S::Call_Extern,   &S::Call_Intern,   &S::Forw_Extern,
+                                          &S::Forw_Intern,   &S::Recall_Extern, &S::Recall_Intern,
+                                          &S::Dor_Call,      &S::Other_Call,    &S::Vip_Call};
 // Function keys by field; fields 7 and 10 belong to no key.
-const struct { int field; KeyDefault key; } kFunctionKeys[11] = {
-    {0, {"Key_Answer", "2"}},   {1, {"Key_Cut", "3"}},      {2, {"Key_Transfer", "4"}},
-    {3, {"Key_Hold", "5"}},     {4, {"Key_Park", "6"}},     {5, {"Key_Consultation_return", "7"}},
-    {6, {"Key_Toggle", "8"}},   {8, {"Key_Forward", "9"}},  {9, {"Key_CallBack", "10"}},
-    {11, {"Key_Mute", "11"}},   {12, {"Key_Consultation", "12"}}};
-const KeyDefault kLdapKeys[10] = {{"IpAdresse", ""},       {"IPort", "389"},  {"Suchbasis", ""},
-                                  {"Name", "sn"},          {"Firma", "company"}, {"Phone1", "telephonenumber"},
-                                  {"Phone2", "mobile"},    {"Phone3", "homephone"}, {"Email", "mail"},
-                                  {"Givenname", "givenname"}};
+const struct { int field; const setting::Key& key; } kFunctionKeys[11] = {
+    {0, K::Key_Answer}, {1, K::Key_Cut},     {2, K::Key_Transfer}, {3, K::Key_Hold},
+    {4, K::Key_Park},   {5, K::Key_Consultation_return},           {6, K::Key_Toggle},
+    {8, K::Key_Forward}, {9, K::Key_CallBack}, {11, K::Key_Mute}, {12, K::Key_Consultation}};
+const setting::Key* const kLdapKeys[10] = {&L::IpAdresse, &L::IPort,  &L::Suchbasis, &L::Name,  &L::Firma,
+                                           &L::Phone1,    &L::Phone2, &L::Phone3,    &L::Email, &L::Givenname};
 
 QByteArray bytes(const QLineEdit* field) { return ui::bytesFromScreen(field->text()); }
 void showIn(QLineEdit* field, const QByteArray& value) { field->setText(ui::screenText(value)); }
@@ -78,70 +76,70 @@ void frm_setup::lese_setup()
 {
     ConsoleCore& c = m_core;
     // Connection.
-    selectIn(m_combo1, c.GetSetting(kSetup, "UsedPort"));
+    selectIn(m_combo1, c.GetSetting(S::UsedPort));
     Combo1_Click();
-    showIn(m_txt_IP_Drelk, c.GetSetting(kSetup, "ZOVR"));
-    showIn(m_txt_NR_Drelk, c.GetSetting(kSetup, "Used-Number"));
-    if (const auto volume = stored::listPosition(c.GetSetting(kSetup, "UsedVolume"), m_sliderVolume->maximum() + 1);
+    showIn(m_txt_IP_Drelk, c.GetSetting(S::ZOVR));
+    showIn(m_txt_NR_Drelk, c.GetSetting(S::UsedNumber));
+    if (const auto volume = stored::listPosition(c.GetSetting(S::UsedVolume), m_sliderVolume->maximum() + 1);
         volume && *volume >= m_sliderVolume->minimum())
         m_sliderVolume->setValue(*volume);
     m_txt_Psw_Drelk->setText(ui::screenText(c.Get_UsedPSW()));
     m_loadedPsw = bytes(m_txt_Psw_Drelk);
-    selectIn(m_combo_mixer[0], c.GetSetting(kSetup, "MixerDevice"));
-    selectIn(m_combo_mixer[1], c.GetSetting(kSetup, "SoundDeviceOut"));
-    selectIn(m_combo_mixer[2], c.GetSetting(kSetup, "SoundDeviceIn"));
+    selectIn(m_combo_mixer[0], c.GetSetting(S::MixerDevice));
+    selectIn(m_combo_mixer[1], c.GetSetting(S::SoundDeviceOut));
+    selectIn(m_combo_mixer[2], c.GetSetting(S::SoundDeviceIn));
 
     // BLF pages.
     const int rows = m_combo_Anzahl[0]->count() ? m_combo_Anzahl[0]->itemText(0).toInt() : 25;
     for (int i = 0; i < 2; ++i) {
-        const QByteArray section = i == 0 ? "Blf1" : "Blf2";
-        if (const auto pos = stored::keyCountPosition(c.GetSetting(section, "Totalcount"), rows,
+        const char* const section = B::Page(i + 1);
+        if (const auto pos = stored::keyCountPosition(c.GetSetting(B::Totalcount.in(section)), rows,
                                                       m_combo_Anzahl[i]->count()))
             m_combo_Anzahl[i]->setCurrentIndex(*pos);
-        showIn(m_blf_caption[i], c.GetSetting(section, "Caption"));
-        tickFrom(m_check_BLF_Show[i], c.GetSetting(section, "BLF_Show"));
-        tickFrom(m_check_ShowName[i], c.GetSetting(section, "Usedname"));
-        tickFrom(m_checkBlfBold[i], c.GetSetting(section, "Bold"));
+        showIn(m_blf_caption[i], c.GetSetting(B::Caption.in(section)));
+        tickFrom(m_check_BLF_Show[i], c.GetSetting(B::BLF_Show.in(section)));
+        tickFrom(m_check_ShowName[i], c.GetSetting(B::Usedname.in(section)));
+        tickFrom(m_checkBlfBold[i], c.GetSetting(B::Bold.in(section)));
     }
 
     // Colours, call icons, message texts.
     for (int i = 0; i < 3; ++i) {
-        if (const auto colour = stored::colour(c.GetSetting(kSetup, kColourKeys[i].key, kColourKeys[i].def)))
+        if (const auto colour = stored::colour(c.GetSetting(*kColourKeys[i])))
             setColour(i, *colour);
     }
     for (int i = 0; i < 9; ++i) {
-        const auto item = stored::listPosition(c.GetSetting(kSetup, kIconKeys[i].key, kIconKeys[i].def),
+        const auto item = stored::listPosition(c.GetSetting(*kIconKeys[i]),
                                                m_imageCombo[i]->count() + 1);
         if (item && *item >= 1)
             m_imageCombo[i]->setCurrentIndex(*item - 1);
     }
     for (int n = 1; n <= 5; ++n)
-        showIn(m_msgTxt[n - 1], c.GetSetting(kSetup, "MsgTxt" + QByteArray::number(n)));
+        showIn(m_msgTxt[n - 1], c.GetSetting(S::MsgTxt[n - 1]));
 
     for (const auto& k : kFunctionKeys)
-        showIn(m_txtKeyCode[k.field], c.GetSetting(kKeycode, k.key.key, k.key.def));
+        showIn(m_txtKeyCode[k.field], c.GetSetting(k.key));
 
     // Miscellaneous.
-    selectIn(m_combo_book, c.GetSetting(kSonstiges, "UsedPhoneBook", "3"));
+    selectIn(m_combo_book, c.GetSetting(O::UsedPhoneBook));
     if (m_combo_book->currentIndex() == 2)
         m_cmdLdap->setVisible(true);
     Combo_book_Click();
-    selectIn(m_combo_brail, c.GetSetting(kSonstiges, "Brail", "2"));
-    tickFrom(m_check1Brail, c.GetSetting(kSonstiges, "BrailActiv"));
-    tickFrom(m_check_Show, c.GetSetting(kSonstiges, "Show", "1"));
-    tickFrom(m_check_Parktext, c.GetSetting(kSonstiges, "HoldText", "0"));
-    tickFrom(m_checkStatistik, c.GetSetting(kSonstiges, "Statistik", "0"));
-    showIn(m_text_pultoServer[0], c.GetSetting(kSonstiges, "PultoraServer"));
-    showIn(m_text_pultoServer[1], c.GetSetting(kSonstiges, "PultoraPort", "3001"));
-    tickFrom(m_checkServer, c.GetSetting(kSonstiges, "ServerActiv", "0"));
-    tickFrom(m_check_Toolbar, c.GetSetting(kSonstiges, "ShowToolbar", "0"));
-    showIn(m_txt_email, c.GetSetting(kSonstiges, "Supportadr", c.SupportAddress()));
+    selectIn(m_combo_brail, c.GetSetting(O::Brail));
+    tickFrom(m_check1Brail, c.GetSetting(O::BrailActiv));
+    tickFrom(m_check_Show, c.GetSetting(O::Show));
+    tickFrom(m_check_Parktext, c.GetSetting(O::HoldText));
+    tickFrom(m_checkStatistik, c.GetSetting(O::Statistik));
+    showIn(m_text_pultoServer[0], c.GetSetting(O::PultoraServer));
+    showIn(m_text_pultoServer[1], c.GetSetting(O::PultoraPort));
+    tickFrom(m_checkServer, c.GetSetting(O::ServerActiv));
+    tickFrom(m_check_Toolbar, c.GetSetting(O::ShowToolbar));
+    showIn(m_txt_email, c.GetSetting(O::Supportadr));
 
     for (int i = 0; i < 10; ++i)
-        showIn(m_textLdap[i], c.GetSetting(kLdap, kLdapKeys[i].key, kLdapKeys[i].def));
+        showIn(m_textLdap[i], c.GetSetting(*kLdapKeys[i]));
 
     // Language list.
-    const QByteArray used = c.GetSetting("Language", "Used", "0");
+    const QByteArray used = c.GetSetting(setting::Language::Used);
     const QString cfg = c.paths().File_LangCfg;
     const int total = ValInt(c.lese_ini("Language", "Total", cfg));
     for (int i = 0; i < total && i < 1000; ++i)
@@ -158,64 +156,64 @@ void frm_setup::speicher_setup()
     // One change of the settings file for the whole save: no other
     // program's save lands between two keys, no reader sees half of them.
     QList<SettingsStore::Value> values;
-    const auto save = [&values](const QByteArray& section, const QByteArray& key, const QByteArray& value) {
-        values.append({section, key, value});
+    const auto save = [&values](const setting::Key& k, const QByteArray& value) {
+        values.append({k.section, k.key, value});
     };
-    save(kSetup, "UsedPort", position(m_combo1));
-    save(kSetup, "ZOVR", bytes(m_txt_IP_Drelk));
-    save(kSetup, "Used-Number", bytes(m_txt_NR_Drelk));
-    save(kSetup, "UsedVolume", QByteArray::number(m_sliderVolume->value()));
-    save(kSetup, "MixerDevice", position(m_combo_mixer[0]));
-    save(kSetup, "SoundDeviceOut", position(m_combo_mixer[1]));
-    save(kSetup, "SoundDeviceIn", position(m_combo_mixer[2]));
+    save(S::UsedPort, position(m_combo1));
+    save(S::ZOVR, bytes(m_txt_IP_Drelk));
+    save(S::UsedNumber, bytes(m_txt_NR_Drelk));
+    save(S::UsedVolume, QByteArray::number(m_sliderVolume->value()));
+    save(S::MixerDevice, position(m_combo_mixer[0]));
+    save(S::SoundDeviceOut, position(m_combo_mixer[1]));
+    save(S::SoundDeviceIn, position(m_combo_mixer[2]));
     // Only a password the operator changed is stored, and the credential
     // store's answer is not waited for: the core handles it when it comes.
     if (const QByteArray password = bytes(m_txt_Psw_Drelk); password != m_loadedPsw)
         c.Save_UsedPSW_Later(password);
 
     for (int i = 0; i < 2; ++i) {
-        const QByteArray section = i == 0 ? "Blf1" : "Blf2";
+        const char* const section = B::Page(i + 1);
         const QComboBox* count = m_combo_Anzahl[i];
-        save(section, "Totalcount",
+        save(B::Totalcount.in(section),
              count->currentIndex() < 0 ? QByteArray() : stored::trimBlanks(ui::bytesFromScreen(count->currentText())));
-        save(section, "BLF_Show", tickOf(m_check_BLF_Show[i]));
-        save(section, "Caption", stored::trimBlanks(bytes(m_blf_caption[i])));
-        save(section, "Usedname", tickOf(m_check_ShowName[i]));
-        save(section, "Bold", tickOf(m_checkBlfBold[i]));
+        save(B::BLF_Show.in(section), tickOf(m_check_BLF_Show[i]));
+        save(B::Caption.in(section), stored::trimBlanks(bytes(m_blf_caption[i])));
+        save(B::Usedname.in(section), tickOf(m_check_ShowName[i]));
+        save(B::Bold.in(section), tickOf(m_checkBlfBold[i]));
     }
 
     for (int i = 0; i < 3; ++i)
-        save(kSetup, kColourKeys[i].key, QByteArray::number(m_colours[i]));
+        save(*kColourKeys[i], QByteArray::number(m_colours[i]));
     for (int i = 0; i < 9; ++i) {
         if (m_imageCombo[i]->currentIndex() >= 0)
-            save(kSetup, kIconKeys[i].key, QByteArray::number(m_imageCombo[i]->currentIndex() + 1));
+            save(*kIconKeys[i], QByteArray::number(m_imageCombo[i]->currentIndex() + 1));
     }
     for (int n = 1; n <= 5; ++n)
-        save(kSetup, "MsgTxt" + QByteArray::number(n), stored::trimBlanks(bytes(m_msgTxt[n - 1])));
+        save(S::MsgTxt[n - 1], stored::trimBlanks(bytes(m_msgTxt[n - 1])));
 
     for (const auto& k : kFunctionKeys)
-        save(kKeycode, k.key.key, bytes(m_txtKeyCode[k.field]));
+        save(k.key, bytes(m_txtKeyCode[k.field]));
 
     // Rows of another phone book must not stay in the result list.
     const QByteArray book = position(m_combo_book);
-    if (c.settings().value(kSonstiges, "UsedPhoneBook").value_or(QByteArray()) != book && m_parts.clearResultList)
+    if (c.settings().value(O::UsedPhoneBook).value_or(QByteArray()) != book && m_parts.clearResultList)
         m_parts.clearResultList();
-    save(kSonstiges, "UsedPhoneBook", book);
-    save(kSonstiges, "Brail", position(m_combo_brail));
-    save(kSonstiges, "BrailActiv", tickOf(m_check1Brail));
-    save(kSonstiges, "Show", tickOf(m_check_Show));
-    save(kSonstiges, "HoldText", tickOf(m_check_Parktext));
-    save(kSonstiges, "Statistik", tickOf(m_checkStatistik));
-    save(kSonstiges, "PultoraServer", bytes(m_text_pultoServer[0]));
-    save(kSonstiges, "PultoraPort", bytes(m_text_pultoServer[1]));
-    save(kSonstiges, "ShowToolbar", tickOf(m_check_Toolbar));
-    save(kSonstiges, "ServerActiv", tickOf(m_checkServer));
-    save(kSonstiges, "Supportadr", bytes(m_txt_email));
+    save(O::UsedPhoneBook, book);
+    save(O::Brail, position(m_combo_brail));
+    save(O::BrailActiv, tickOf(m_check1Brail));
+    save(O::Show, tickOf(m_check_Show));
+    save(O::HoldText, tickOf(m_check_Parktext));
+    save(O::Statistik, tickOf(m_checkStatistik));
+    save(O::PultoraServer, bytes(m_text_pultoServer[0]));
+    save(O::PultoraPort, bytes(m_text_pultoServer[1]));
+    save(O::ShowToolbar, tickOf(m_check_Toolbar));
+    save(O::ServerActiv, tickOf(m_checkServer));
+    save(O::Supportadr, bytes(m_txt_email));
 
     for (int i = 0; i < 10; ++i)
-        save(kLdap, kLdapKeys[i].key, bytes(m_textLdap[i]));
+        save(*kLdapKeys[i], bytes(m_textLdap[i]));
 
-    save("Language", "Used", position(m_combo_language));
+    save(setting::Language::Used, position(m_combo_language));
     c.SaveSettings(values);
 }
 

@@ -133,7 +133,7 @@ bool CommandDispatcher::menuCommand(const QByteArray& key, const QByteArray& cap
     } else if (key == "MService0") {
         m_link.Sende_Update_Req();
     } else if (key == "MService1") {
-        m_n.mail.Send_SupportMail(m_core.GetSetting("Sonstiges", "Supportadr", m_core.SupportAddress()),
+        m_n.mail.Send_SupportMail(m_core.GetSetting(setting::Sonstiges::Supportadr),
                                   "Need support for " + m_core.Reg_AppName(), 1, true);
     } else if (key == "MService2") {
         m_n.portList.Show_frm_import(&m_window);

@@ -155,7 +155,7 @@ void frm_main::Form_Resize()
         return;
     const WindowFlags& f = m_core.flags();
     if (windowState() & Qt::WindowMinimized) {
-        const bool hideBlf = ValInt(m_core.GetSetting("Setup", "HideBlf", "1")) == 1;
+        const bool hideBlf = ValInt(m_core.GetSetting(setting::Setup::HideBlf)) == 1;
         if (f.ToolbarShown)
             m_companions.setToolbarOnScreen(false);
         if (f.Blf1Shown && hideBlf)

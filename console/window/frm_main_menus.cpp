@@ -55,7 +55,7 @@ void frm_main::BuildMenues()
 {
     ui::MenuBar& bar = *m_menuBar;
     bar.setImageList(&m_imageList1);
-    bar.setStyle(ValInt(m_core.GetSetting("Setup", "MenuStyle", "1")));
+    bar.setStyle(ValInt(m_core.GetSetting(setting::Setup::MenuStyle)));
     switch (bar.style()) {
     case 1: bar.setColor1(0xE0E0E0); break;
     case 2: bar.setColor2(0xFFC0C0); break;
@@ -165,7 +165,7 @@ void frm_main::Popup_speedDialMenu(const QPoint& globalPos)
 void frm_main::check_after_Setup()
 {
     m_core.Warte(0.3);
-    m_directory.setPhoneBookType(ValInt(m_core.GetSetting("Sonstiges", "UsedPhoneBook", "3")));
+    m_directory.setPhoneBookType(ValInt(m_core.GetSetting(setting::Sonstiges::UsedPhoneBook)));
     const QPair<QString, QString> language = m_core.Language_Paths();
     if (language.first != m_core.paths().File_Language) {
         m_core.Set_Language_Paths(language.first, language.second);

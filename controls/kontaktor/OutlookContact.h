@@ -3,10 +3,11 @@
 // last name, company, business city, postal code or business phone, counts
 // and lists the subfolders, opens a contact, puts an address block on the
 // clipboard and starts a mail. Called by dispatch identifier; it never raises
-// an error to its caller, and keeps nothing between calls: each call reads
-// the folders as they are.
+// an error to its caller. Each call sees the folders as they are; only the
+// parsed files are kept, for as long as the files on disk stay the same.
 #include "platform/com/ComDispatchTable.h"
 #include "platform/com/ComObject.h"
+#include "platform/contacts/ContactFileCache.h"
 #include "platform/contacts/ContactItem.h"
 #include "platform/contacts/ProcessStarter.h"
 #include "platform/ui/EventPump.h"
@@ -71,4 +72,6 @@ private:
 
     pultora::ui::EventPump m_pump;
     pultora::contacts::ProcessStarter* m_ownStarter = nullptr;
+    // The parsed contact files, kept while their files on disk stay the same.
+    pultora::contacts::ContactFileCache m_files;
 };

@@ -42,8 +42,8 @@ QObject* OutlookContact::search(Kind kind, QString* suche, const QVariant* folde
         return result;
     const QString text = *suche;
     // The folder's contacts are this call's own copy: a nested call made while
-    // events run shares nothing with it.
-    const ContactFolderRead read = ContactFolders(root(), kontaktor::TraceSkippedFile).read(folderIndex(folder));
+    // events run changes nothing it holds.
+    const ContactFolderRead read = ContactFolders(root(), kontaktor::TraceSkippedFile, &m_files).read(folderIndex(folder));
     for (const ContactItem& item : read.items) {
         if (!restriction->admits(item))
             continue;
@@ -89,7 +89,7 @@ std::optional<ContactItem> OutlookContact::choose(bool exactLastName, QVariant* 
     const std::optional<ItemRestriction> restriction = ItemRestriction::parse(filter);
     if (!restriction)
         return std::nullopt;
-    const ContactFolderRead read = ContactFolders(root(), kontaktor::TraceSkippedFile).read(folderIndex(folder));
+    const ContactFolderRead read = ContactFolders(root(), kontaktor::TraceSkippedFile, &m_files).read(folderIndex(folder));
     for (const ContactItem& item : read.items) {
         if (!restriction->admits(item))
             continue;

@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace pultora::contacts {
 namespace {
@@ -20,16 +23,12 @@ bool nameBefore(const QString& a, const QString& b)
     return folded != 0 ? folded < 0 : a < b;
 }
 
-bool isCardFile(const QFileInfo& f)
-{
-    const QString suffix = f.suffix();
-    return suffix.compare(QLatin1String("vcf"), Qt::CaseInsensitive) == 0
-        || suffix.compare(QLatin1String("vcard"), Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
-ContactFolders::ContactFolders(QString root, ErrorSink errors) : m_root(std::move(root)), m_errors(std::move(errors)) {}
+ContactFolders::ContactFolders(QString root, ErrorSink errors, ContactFileCache* cache)
+    : m_root(std::move(root)), m_errors(std::move(errors)), m_cache(cache)
+{
+}
 
 QString ContactFolders::FolderFromPlatformFile(const QString& platformFile)
 {
@@ -83,44 +82,106 @@ ContactFolderRead ContactFolders::read(int folder) const
 ContactFolderRead ContactFolders::readFolder(const QString& path) const
 {
     ContactFolderRead r;
-    QDir dir(path);
-    if (!dir.exists())
+    const QString dirPath = QDir(path).absolutePath();
+    DIR* dir = ::opendir(QFile::encodeName(dirPath).constData());
+    if (!dir)
         return r;
     r.ok = true;
     r.name = QFileInfo(path).fileName();
-    QFileInfoList files;
-    for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot))
-        if (!f.isSymLink() && isCardFile(f))
-            files << f;
-    std::stable_sort(files.begin(), files.end(),
-                     [](const QFileInfo& a, const QFileInfo& b) { return nameBefore(a.fileName(), b.fileName()); });
-    for (const QFileInfo& f : files) {
-        const QString filePath = f.absoluteFilePath();
-        auto skip = [&](const QString& message) {
+    // One listing and one stat per file: the stat tells the file kind, its
+    // size and whether the cache still holds it.
+    struct Entry {
+        QString name;
+        FileIdentity identity;
+    };
+    QList<Entry> files;
+    const int fd = ::dirfd(dir);
+    while (const dirent* d = ::readdir(dir)) {
+        if (d->d_name[0] == '.')
+            continue;
+        struct stat st;
+        if (::fstatat(fd, d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        const QString name = QFile::decodeName(d->d_name);
+        const QString suffix = name.section(u'.', -1);
+        if (!name.contains(u'.')
+            || (suffix.compare(QLatin1String("vcf"), Qt::CaseInsensitive) != 0
+                && suffix.compare(QLatin1String("vcard"), Qt::CaseInsensitive) != 0))
+            continue;
+        files.append({name, FileIdentity{st.st_dev, st.st_ino, qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec),
+                                         qint64(st.st_size)}});
+    }
+    ::closedir(dir);
+    std::stable_sort(files.begin(), files.end(), [](const Entry& a, const Entry& b) { return nameBefore(a.name, b.name); });
+
+    // The cache's entries are updated in place and the files not seen now dropped.
+    ContactFileCache::Folder folder = m_cache ? m_cache->take(dirPath) : ContactFileCache::Folder();
+    QList<const ContactFileRead*> read;
+    read.reserve(files.size());
+    qsizetype count = 0;
+    for (const Entry& f : files) {
+        auto it = folder.find(f.name);
+        if (it == folder.end() || !(it->identity == f.identity))
+            it = folder.insert(f.name, readFile(dirPath + u'/' + f.name, f.identity, r.name));
+        it->seen = true;
+        count += it->items.size();
+    }
+    folder.removeIf([](const auto& e) { return !e.value().seen; });
+    for (const Entry& f : files) {
+        ContactFileRead& file = folder[f.name];
+        file.seen = false;
+        read << &file;
+    }
+    // One allocation for all contacts: appending file by file would copy them over and over.
+    r.items.reserve(count);
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const ContactFileRead& file = *read[i];
+        if (!file.error.isEmpty()) {
             if (m_errors)
-                m_errors({filePath, message});
-        };
-        QFile file(filePath);
-        // The size is checked before reading, so a huge file costs no memory.
-        if (f.size() > kMaxVCardFileBytes) {
-            skip(QStringLiteral("the file is larger than %1 bytes").arg(kMaxVCardFileBytes));
+                m_errors({dirPath + u'/' + files[i].name, file.error});
             continue;
         }
-        if (!file.open(QIODevice::ReadOnly)) {
-            skip(file.errorString());
-            continue;
-        }
-        const VCardFile cards = ReadVCards(file.read(kMaxVCardFileBytes + 1));
-        if (!cards.ok()) {
-            skip(cards.error);
-            continue;
-        }
-        for (const VCard& card : cards.cards) {
-            ContactItem item = ContactItemFromCard(card);
-            item.FolderName = r.name;
-            item.file = filePath;
-            r.items << std::move(item);
-        }
+        for (const ContactItem& item : file.items)
+            r.items.append(item);
+    }
+    if (m_cache)
+        m_cache->put(dirPath, std::move(folder));
+    return r;
+}
+
+ContactFileRead ContactFolders::readFile(const QString& filePath, const FileIdentity& identity, const QString& folderName)
+{
+    ContactFileRead r;
+    r.identity = identity;
+    // The size is checked before reading, so a huge file costs no memory.
+    if (identity.size > kMaxVCardFileBytes) {
+        r.error = QStringLiteral("the file is larger than %1 bytes").arg(kMaxVCardFileBytes);
+        return r;
+    }
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        r.error = file.errorString();
+        return r;
+    }
+    // Read as large as the file is: a buffer of the limit's size for each
+    // small file would cost more than the parsing. A file grown past the
+    // limit since its size was checked is refused all the same.
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() > kMaxVCardFileBytes) {
+        r.error = QStringLiteral("the file is larger than %1 bytes").arg(kMaxVCardFileBytes);
+        return r;
+    }
+    const VCardFile cards = ReadVCards(bytes);
+    if (!cards.ok()) {
+        r.error = cards.error;
+        return r;
+    }
+    r.items.reserve(cards.cards.size());
+    for (const VCard& card : cards.cards) {
+        ContactItem item = ContactItemFromCard(card);
+        item.FolderName = folderName;
+        item.file = filePath;
+        r.items << std::move(item);
     }
     return r;
 }

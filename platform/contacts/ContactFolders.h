@@ -5,7 +5,10 @@
 // folder nor a linked file is followed. Contacts come in the order of their
 // file names, and within a file in the order of the cards.
 //
-// Nothing is kept between reads: every read sees the folder as it is now.
+// Every read sees the folder as it is now. With a file cache, a file whose
+// identity on disk (device, inode, modification time, size) is unchanged
+// since the cache saw it is not read again.
+#include "platform/contacts/ContactFileCache.h"
 #include "platform/contacts/ContactItem.h"
 
 #include <QList>
@@ -31,8 +34,10 @@ class ContactFolders {
 public:
     using ErrorSink = std::function<void(const ContactReadError&)>;
 
-    // root: the contacts folder itself. Every skipped file goes to errors.
-    explicit ContactFolders(QString root, ErrorSink errors = {});
+    // root: the contacts folder itself. Every skipped file goes to errors
+    // (at every read, also when it comes from the cache). cache, when given,
+    // must outlive this object.
+    explicit ContactFolders(QString root, ErrorSink errors = {}, ContactFileCache* cache = nullptr);
 
     // The configured contacts folder: key Folder of section Contacts in
     // $XDG_CONFIG_HOME/Pultora/platform.ini, else $XDG_DATA_HOME/Pultora/contacts.
@@ -49,9 +54,11 @@ public:
 
 private:
     ContactFolderRead readFolder(const QString& path) const;
+    static ContactFileRead readFile(const QString& filePath, const FileIdentity& identity, const QString& folderName);
 
     QString m_root;
     ErrorSink m_errors;
+    ContactFileCache* m_cache;
 };
 
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/settings/SettingsKeys.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -36,6 +38,9 @@ public:
 
     std::optional<QByteArray> value(const QByteArray& section, const QByteArray& key) const;
     QByteArray get(const QByteArray& section, const QByteArray& key, const QByteArray& def = QByteArray()) const;
+    // A key of the shared table, read with its own default.
+    std::optional<QByteArray> value(const setting::Key& k) const { return value(k.section, k.key); }
+    QByteArray get(const setting::Key& k) const { return get(k.section, k.key, k.def); }
     // The entries of a section (not of its nested sections), in written order;
     // nothing when the section has no entry.
     std::optional<QList<QPair<QByteArray, QByteArray>>> entries(const QByteArray& section) const;
@@ -44,6 +49,7 @@ public:
     // read or written, or the name or value cannot be stored (a line break,
     // "]" in a section name, "=" in a key).
     bool save(const QByteArray& section, const QByteArray& key, const QByteArray& value);
+    bool save(const setting::Key& k, const QByteArray& value) { return save(k.section, k.key, value); }
     // All values as one change of the file: one lock, one read, one replace,
     // so that no other program's change lands between two of them and no
     // reader sees half of them. A value that cannot be stored (as above) is
@@ -51,6 +57,7 @@ public:
     // cannot be read or written.
     bool saveAll(const QList<Value>& values, QList<Value>* refused = nullptr);
     bool removeKey(const QByteArray& section, const QByteArray& key);
+    bool removeKey(const setting::Key& k) { return removeKey(k.section, k.key); }
     bool removeSection(const QByteArray& section);
 
     // The stored form of a section name: backslashes at either end and

@@ -39,15 +39,9 @@ protected:
 
     bool rightClick(const QPoint& at)
     {
-        const bool ok = x.xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "3"});
+        const bool ok = x.instantClick(at, 3);
         QThread::msleep(kMenuShown);
         return ok;
-    }
-
-    bool click(const QPoint& at, int button)
-    {
-        return x.xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())}) &&
-               x.xdotool({"mousedown", QString::number(button), "sleep", "0.2", "mouseup", QString::number(button)});
     }
 
     // The call bar's empty space below its groups, in the main window.
@@ -68,7 +62,8 @@ protected:
         ASSERT_TRUE(settled());
         ASSERT_TRUE(x.activate(page));
         const QRect keys = x.client(page);
-        ASSERT_TRUE(click(keys.topLeft() + QPoint(25, 12), 1));
+        // A tap: press and release reach the console together.
+        ASSERT_TRUE(x.instantClick(keys.topLeft() + QPoint(25, 12)));
         // The consultation and the digits; the system reports 101 ringing.
         ASSERT_TRUE(waitFor([&] { return sim->exchange.dialled.contains("101"); }));
         ASSERT_TRUE(settled());
@@ -104,12 +99,13 @@ TEST_F(RedialMenu, NumberOfABlfKeyConsultationIsDialledAgainFromTheCallBarMenu)
     EXPECT_EQ(sent().constLast(), "45 41 4A 41");
     sim->attendantIn.clear();
 
-    // By mouse: resting on Redial opens it; the number beside it is clicked.
+    // By mouse, tap by tap: a tap on Redial opens it; the number beside it is tapped.
     ASSERT_TRUE(rightClick(at));
     // Redial is the sixth row of about 22 pixels.
-    ASSERT_TRUE(x.xdotool({"mousemove", "--sync", QString::number(at.x() + 40), QString::number(at.y() + 5 * 22 + 12)}));
-    QThread::msleep(2 * kMenuShown);
-    ASSERT_TRUE(x.xdotool({"mousemove", "--sync", QString::number(at.x() + 150), QString::number(at.y() + 5 * 22 + 12), "click", "1"}));
+    const int redialRow = at.y() + 5 * 22 + 12;
+    ASSERT_TRUE(x.instantClick(QPoint(at.x() + 40, redialRow)));
+    QThread::msleep(kMenuShown);
+    ASSERT_TRUE(x.instantClick(QPoint(at.x() + 150, redialRow)));
     ASSERT_TRUE(waitFor([&] { return sim->exchange.dialled.size() > dialled + 1; }, 5000));
     EXPECT_EQ(sim->exchange.dialled.mid(dialled), (List{"101", "101"}));
     ASSERT_FALSE(sent().isEmpty());

@@ -70,7 +70,8 @@ bool XDesktop::start(QString* error)
     m_manager->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_manager->setStandardOutputFile(QProcess::nullDevice());
     m_manager->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    const QDeadlineTimer managerDeadline(15000);
+    // A loaded machine (a parallel test run) can take long to start the window manager.
+    const QDeadlineTimer managerDeadline(60000);
     while (!windowManagerReady()) {
         if (managerDeadline.hasExpired() || m_manager->state() == QProcess::NotRunning) {
             *error = QStringLiteral("openbox did not take the display ") + m_display;

@@ -2,8 +2,9 @@
 
 #include "tools/justor/KeyCodeField.h"
 
-#include "console/core/Conversions.h"
+#include "platform/codepage/TextNumbers.h"
 #include "platform/filedialog/KuvCommonDialog.h"
+#include "platform/settings/SettingsKeys.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/ScreenText.h"
 #include "platform/ui/Twips.h"
@@ -30,8 +31,9 @@ const char* const kKeyLabels[5] = {"Key code -> Service", "Key code -> Redial", 
                                    "Key code -> OK", "Key code -> Right"};
 const int kKeyRowTop[5] = {2610, 2970, 3330, 3690, 4050};
 const int kLabelRowTop[5] = {2700, 3030, 3390, 3750, 4110};
-const struct { const char* key; const char* def; } kKeyCodes[5] = {
-    {"KeyService", "18"}, {"KeyWW", "19"}, {"KeyLeft", "15"}, {"KeyOK", "17"}, {"KeyRight", "16"}};
+const setting::Key* const kKeyCodes[5] = {&setting::Setup::KeyService, &setting::Setup::KeyWW,
+                                          &setting::Setup::KeyLeft, &setting::Setup::KeyOK,
+                                          &setting::Setup::KeyRight};
 
 // A number shown as its decimal text: whole numbers without a fraction.
 QString NumberText(double v)
@@ -130,7 +132,7 @@ void Form1::build()
 
 void Form1::Form_Load()
 {
-    m_appName = "Pultora 2.0";
+    m_appName = setting::AppName;
     setWindowTitle(QStringLiteral("Justor: ") + ui::screenText(m_appName));
     for (const char* style : MenuStyles)
         m_combo->addItem(QString::fromLatin1(style));
@@ -151,18 +153,18 @@ void Form1::Form_Load()
 void Form1::lese_einstellungen()
 {
     // A value that the check box or the list cannot show is shown as the default.
-    const int hide = ValInt(m_store.get("Setup", "HideBlf", "1"));
+    const int hide = ValInt(m_store.get(setting::Setup::HideBlf));
     m_check->setCheckState(hide == 0 ? Qt::Unchecked : hide == 2 ? Qt::PartiallyChecked : Qt::Checked);
-    const int style = ValInt(m_store.get("Setup", "MenuStyle", "1"));
+    const int style = ValInt(m_store.get(setting::Setup::MenuStyle));
     if (style == -1) {
         m_combo->setCurrentIndex(-1);
         m_combo->setEditText(QString());
     } else {
         m_combo->setCurrentIndex(style >= 0 && style <= 3 ? style : 1);
     }
-    m_text1->setText(ui::screenText(m_store.get("Setup", "Database")));
+    m_text1->setText(ui::screenText(m_store.get(setting::Setup::Database)));
     for (int i = 0; i < 5; ++i)
-        m_textKey[i]->setText(NumberText(Val(m_store.get("Setup", kKeyCodes[i].key, kKeyCodes[i].def))));
+        m_textKey[i]->setText(NumberText(Val(m_store.get(*kKeyCodes[i]))));
 }
 
 int Form1::checkValue() const
@@ -186,9 +188,9 @@ int Form1::listIndex() const
 void Form1::Speicher_einstellungen()
 {
     // Failures to write are not reported.
-    m_store.save("Setup", "Database", ui::bytesFromScreen(m_text1->text()));
-    m_store.save("Setup", "HideBlf", QByteArray::number(checkValue()));
-    m_store.save("Setup", "MenuStyle", QByteArray::number(listIndex()));
+    m_store.save(setting::Setup::Database, ui::bytesFromScreen(m_text1->text()));
+    m_store.save(setting::Setup::HideBlf, QByteArray::number(checkValue()));
+    m_store.save(setting::Setup::MenuStyle, QByteArray::number(listIndex()));
 }
 
 void Form1::Command1_Click()

@@ -1,6 +1,7 @@
 // Justor: edits the console settings that the console's own dialog does not offer.
 #include "tools/justor/Form1.h"
 
+#include "platform/settings/SettingsKeys.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/DialogFont.h"
 
@@ -11,7 +12,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     pultora::ui::useDialogFont();
-    pultora::SettingsStore store("Pultora 2.0");
+    pultora::SettingsStore store(pultora::setting::AppName);
     pultora::justor::Form1 form(store, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QLatin1Char('/'));
     form.show();
     return app.exec();

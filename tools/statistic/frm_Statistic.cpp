@@ -4,7 +4,7 @@
 #include "tools/statistic/StatisticList.h"
 #include "tools/statistic/WindowResizer.h"
 
-#include "console/core/Conversions.h"
+#include "platform/codepage/TextNumbers.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/ini/Profile.h"
 #include "platform/shell/WindowRaise.h"

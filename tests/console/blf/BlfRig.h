@@ -7,8 +7,8 @@
 #include "console/blf/BlfPages.h"
 #include "console/blf/frm_Blf.h"
 #include "console/core/ConsoleCore.h"
-#include "console/core/ManualClock.h"
-#include "console/core/ScriptedPrompter.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/ScriptedPrompter.h"
 #include "console/intake/BlfStatus.h"
 #include "console/protocol/ConsoleState.h"
 #include "console/intake/NetStateFile.h"
@@ -17,8 +17,8 @@
 #include "console/window/frm_main.h"
 #include "platform/com/ComControlSite.h"
 #include "platform/com/ComRegistry.h"
-#include "platform/settings/MemoryCredentialStore.h"
-#include "platform/shell/RecordingShell.h"
+#include "tests/support/MemoryCredentialStore.h"
+#include "tests/support/RecordingShell.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,10 +3,10 @@
 // side) in a temporary program folder with the program folder's libraries
 // and texts, against a simulated telephone system on a loopback address.
 #include "console/core/ConsoleCore.h"
-#include "console/core/ScriptedPrompter.h"
+#include "tests/support/ScriptedPrompter.h"
 #include "console/app/ConsoleContext.h"
 #include "console/app/ConsoleWindowHost.h"
-#include "platform/settings/MemoryCredentialStore.h"
+#include "tests/support/MemoryCredentialStore.h"
 #include "tests/sim/TelSim.h"
 
 #include <QCoreApplication>

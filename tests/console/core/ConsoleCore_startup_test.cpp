@@ -1,6 +1,7 @@
 #include "tests/console/core/CoreRig.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace pultora;
 using pultora::testing::CoreRig;
@@ -60,8 +61,20 @@ TEST(ConsoleCoreStartup, ProgramFolderGetsOneSlash)
     CoreOptions o;
     o.appPath = rig.appDir() + "/";
     o.settingsDir = rig.tmp.path() + "/config";
+    o.prompter = rig.prompter;
     ConsoleCore c(o);
     EXPECT_EQ(c.paths().App_Path, rig.appDir() + "/");
+}
+
+// The core knows no dialogs of its own: a core made without a prompter would
+// answer every question silently, so it is refused.
+TEST(ConsoleCoreStartup, RefusesToStartWithoutAPrompter)
+{
+    CoreRig rig;
+    CoreOptions o;
+    o.appPath = rig.appDir();
+    o.settingsDir = rig.tmp.path() + "/config";
+    EXPECT_THROW(ConsoleCore c(o), std::invalid_argument);
 }
 
 TEST(ConsoleCoreStartup, LanguageIndexFromTheStore)

@@ -3,12 +3,12 @@
 // in a temporary directory, and fakes for everything that reaches outside.
 
 #include "console/core/ConsoleCore.h"
-#include "console/core/ManualClock.h"
-#include "console/core/ScriptedPrompter.h"
-#include "platform/settings/MemoryCredentialStore.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/MemoryCredentialStore.h"
 #include "platform/settings/SettingsStore.h"
-#include "platform/shell/RecordingShell.h"
-#include "platform/trace/TraceSink.h"
+#include "tests/support/RecordingShell.h"
+#include "tests/support/RecordingTraceSink.h"
 
 #include <QDir>
 #include <QFile>

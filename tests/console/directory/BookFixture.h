@@ -5,10 +5,10 @@
 // File_Database.
 #include "PhoneBookFixture.h"
 #include "console/core/ConsoleCore.h"
-#include "console/core/ScriptedPrompter.h"
+#include "tests/support/ScriptedPrompter.h"
 #include "console/directory/ResultListView.h"
 #include "console/directory/SearchWindow.h"
-#include "platform/settings/MemoryCredentialStore.h"
+#include "tests/support/MemoryCredentialStore.h"
 
 #include <QByteArrayList>
 #include <QDir>
@@ -68,6 +68,7 @@ protected:
     std::shared_ptr<ScriptedPrompter> prompter = std::make_shared<ScriptedPrompter>();
     std::unique_ptr<ConsoleCore> core;
     RecordingList list;
+    std::shared_ptr<CoreClock> clock;   // set before SetUp; none: the system clock
 
     void SetUp() override
     {
@@ -83,6 +84,7 @@ protected:
         o.settingsDir = tmp.path() + "/config";
         o.prompter = prompter;
         o.credentials = std::make_shared<MemoryCredentialStore>();
+        o.clock = clock;
         core = std::make_unique<ConsoleCore>(o);
         core->Start_Core();
     }

@@ -1,5 +1,6 @@
 // The CSV import: line ends, field counts, failures part-way, re-entry.
 #include "BookFixture.h"
+#include "tests/support/ManualClock.h"
 #include "console/directory/CsvImport.h"
 #include "console/directory/OwnPhoneBook.h"
 #include "console/directory/PhoneBookDatabase.h"
@@ -11,14 +12,34 @@ using namespace pultora::testing;
 
 namespace {
 
+// A clock that moves on by a fixed step each time it is read, as if every
+// line took that long; onRead sees each reading.
+class TickingClock : public ManualClock {
+public:
+    qint64 msecsSinceEpoch() const override
+    {
+        m_ms += stepMs;
+        if (onRead)
+            onRead(m_ms);
+        return m_ms;
+    }
+    qint64 stepMs = 10;
+    std::function<void(qint64)> onRead;
+
+private:
+    mutable qint64 m_ms = 1'000'000;
+};
+
 class Import : public BookFixture {
 protected:
     std::unique_ptr<CsvImport> import;
+    std::shared_ptr<TickingClock> ticking = std::make_shared<TickingClock>();
     int busyDepth = 0;
     int events = 0;
 
     void SetUp() override
     {
+        clock = ticking;
         BookFixture::SetUp();
         import = std::make_unique<CsvImport>(*core);
         import->SetBusyPointer = [this](bool on) { busyDepth += on ? 1 : -1; };
@@ -89,6 +110,7 @@ TEST_F(Import, LinesEndAtCrLfOrCrAndValuesAreStoredAsRead)
                                         " Abel |\"Q\"|||||||||0", "M\xfcller|B\xe4""cker|||||||||0",
                                         "Last|||||||||x|0"}));
     expectOnly(finished, Msg::OkOnly);
+    EXPECT_FALSE(QFile::exists(bookPath() + "-journal"));
 }
 
 TEST_F(Import, EmptyFirstFieldIsPassedOverAndBlanksAreNotEmpty)
@@ -133,14 +155,15 @@ TEST_F(Import, EmptyFileOrBlankLinesOnlyStoreNothing)
 TEST_F(Import, RefusedValuePartWayKeepsEveryLineBeforeIt)
 {
     makeBook();
-    // A value the database refuses, on a line after the first transaction's commit.
+    // A value the database refuses, on a line after some commits and lines not yet committed.
     sql("CREATE TRIGGER refuse BEFORE INSERT ON Firma WHEN NEW.Feld0 = 'bad' "
         "BEGIN SELECT RAISE(ABORT, 'value refused'); END");
-    import->Import_CsvToBook(csv(fixture::GeneratedCsv(CsvImport::kBatchLines + 5) + "bad;;;;;;;;;\r\n"
-                                 + fixture::GeneratedCsv(3, 5000)));
+    const int before = 3 * CsvImport::kTurnMs / int(ticking->stepMs) + 5;
+    import->Import_CsvToBook(csv(fixture::GeneratedCsv(before) + "bad;;;;;;;;;\r\n" + fixture::GeneratedCsv(3, 5000)));
+    EXPECT_GE(events, 3);
     const QByteArrayList rows = stored();
-    ASSERT_EQ(rows.size(), CsvImport::kBatchLines + 5);
-    EXPECT_TRUE(rows.last().startsWith(fixture::GeneratedEntry(CsvImport::kBatchLines + 4)[0].toLatin1() + "|"));
+    ASSERT_EQ(rows.size(), before);
+    EXPECT_TRUE(rows.last().startsWith(fixture::GeneratedEntry(before - 1)[0].toLatin1() + "|"));
     expectOnly("Error: value refused", Msg::OkOnly);
 }
 
@@ -165,16 +188,17 @@ TEST_F(Import, SecondImportWhileOneRunsIsRefusedWithABeep)
         EXPECT_TRUE(import->running());
         import->Import_CsvToBook(second);
     };
-    import->Import_CsvToBook(csv(fixture::GeneratedCsv(CsvImport::kEventLines * 2 + 1)));
-    EXPECT_EQ(events, 2);
-    EXPECT_EQ(prompter->beeps(), 2);
-    EXPECT_EQ(stored().size(), CsvImport::kEventLines * 2 + 1);
+    const int lines = 100;
+    import->Import_CsvToBook(csv(fixture::GeneratedCsv(lines)));
+    EXPECT_GE(events, 2);
+    EXPECT_EQ(prompter->beeps(), events);
+    EXPECT_EQ(stored().size(), lines);
     expectOnly(finished, Msg::OkOnly);
     EXPECT_FALSE(import->running());
     // Once it has ended, an import starts again.
     prompter->prompts.clear();
     import->Import_CsvToBook(second);
-    EXPECT_EQ(stored().size(), CsvImport::kEventLines * 2 + 2);
+    EXPECT_EQ(stored().size(), lines + 1);
 }
 
 TEST_F(Import, SearchAndVipTestAmongTheEventsReadWhatWasCommitted)
@@ -187,14 +211,49 @@ TEST_F(Import, SearchAndVipTestAmongTheEventsReadWhatWasCommitted)
         book.Dao_findPhoneNumber(fixture::GeneratedEntry(0)[6].toLatin1());
         book.dao_Suche_intern_Book(BookQuery::byName("A"));
     };
-    import->Import_CsvToBook(csv(fixture::GeneratedCsv(CsvImport::kBatchLines + CsvImport::kEventLines)));
-    ASSERT_EQ(seen.size(), CsvImport::kBatchLines / CsvImport::kEventLines + 1);
-    EXPECT_EQ(seen.first(), 0);
-    EXPECT_EQ(seen.at(seen.size() - 2), CsvImport::kBatchLines);
-    EXPECT_EQ(seen.last(), CsvImport::kBatchLines);
-    EXPECT_EQ(list.rows.size(), 500);   // "Abel ..." of the first transaction
+    const int lines = 200;
+    import->Import_CsvToBook(csv(fixture::GeneratedCsv(lines)));
+    ASSERT_GE(seen.size(), 2);
+    // Events run only after a commit: each turn sees more stored than the one before.
+    EXPECT_GT(seen.first(), 0);
+    for (int i = 1; i < seen.size(); ++i)
+        EXPECT_GT(seen[i], seen[i - 1]);
+    EXPECT_FALSE(list.rows.isEmpty());   // the search found what the first commits stored
     expectOnly(finished, Msg::OkOnly);   // no reader met a lock
-    EXPECT_EQ(stored().size(), CsvImport::kBatchLines + CsvImport::kEventLines);
+    EXPECT_EQ(stored().size(), lines);
+}
+
+// What a kill leaves is what another connection reads: committed lines only.
+// Whenever the clock is read, every line read a quarter second or more
+// before must be among them. Each line read takes one reading; the import
+// takes one more at its start and after each turn of events.
+TEST_F(Import, EveryLineReadAQuarterSecondAgoIsCommitted)
+{
+    makeBook();
+    const int lines = 300;
+    QList<qint64> readings;
+    QList<int> eventsAt;   // events count at each reading
+    int checked = 0;
+    ticking->onRead = [&](qint64 now) {
+        readings << now;
+        eventsAt << events;
+        int older = 0;
+        int turnsThen = 0;
+        for (int i = 0; i < readings.size() && readings[i] <= now - 250; ++i) {
+            ++older;
+            turnsThen = eventsAt[i];
+        }
+        const int linesOlder = std::min(lines, older - 1 - turnsThen);
+        if (linesOlder > 0) {
+            EXPECT_GE(stored().size(), linesOlder) << "at " << now;
+            ++checked;
+        }
+    };
+    import->Import_CsvToBook(csv(fixture::GeneratedCsv(lines)));
+    ticking->onRead = nullptr;
+    EXPECT_GT(checked, lines / 2);
+    EXPECT_EQ(stored().size(), lines);
+    expectOnly(finished, Msg::OkOnly);
 }
 
 // A file that says it is UTF-8 (the byte-order mark), or whose bytes are all

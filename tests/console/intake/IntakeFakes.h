@@ -4,7 +4,7 @@
 // all recording into the event log of the link fakes.
 #include "console/core/CallBar.h"
 #include "console/core/ConsoleWindow.h"
-#include "console/core/ScriptedPrompter.h"
+#include "tests/support/ScriptedPrompter.h"
 #include "console/intake/BlfPainter.h"
 #include "console/intake/Intake.h"
 #include "console/intake/SetupTimers.h"

@@ -2,8 +2,8 @@
 // two sections, and the files in the program folder.
 #include "console/core/ConsoleCore.h"
 #include "console/core/KuvSoft.h"
-#include "console/core/ManualClock.h"
-#include "console/core/ScriptedPrompter.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/ScriptedPrompter.h"
 #include "console/protocol/Comm.h"
 #include "console/protocol/CoreLinkServices.h"
 #include "console/intake/Intake.h"

@@ -2,8 +2,8 @@
 // file, KuvSoft library, scripted prompter and a clock the test owns.
 #include "console/core/ConsoleCore.h"
 #include "console/core/KuvSoft.h"
-#include "console/core/ManualClock.h"
-#include "console/core/ScriptedPrompter.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/ScriptedPrompter.h"
 #include "console/protocol/Comm.h"
 #include "console/protocol/CoreLinkServices.h"
 #include "tests/console/protocol/LinkFakes.h"

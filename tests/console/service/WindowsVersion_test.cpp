@@ -1,6 +1,6 @@
 #include "console/service/WindowsVersion.h"
 
-#include "console/core/ScriptedPrompter.h"
+#include "tests/support/ScriptedPrompter.h"
 
 #include <QSysInfo>
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 // in one event list), the picture buttons from the program folder's control
 // library, and a main window made and loaded without a link.
 #include "console/core/ConsoleCore.h"
-#include "console/core/ManualClock.h"
-#include "console/core/ScriptedPrompter.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/ScriptedPrompter.h"
 #include "console/blf/BlfPages.h"
 #include "console/blf/BlfPortList.h"
 #include "console/intake/BlfStatus.h"
@@ -18,8 +18,8 @@
 #include "console/window/frm_main.h"
 #include "platform/com/ComControlSite.h"
 #include "platform/com/ComRegistry.h"
-#include "platform/settings/MemoryCredentialStore.h"
-#include "platform/shell/RecordingShell.h"
+#include "tests/support/MemoryCredentialStore.h"
+#include "tests/support/RecordingShell.h"
 #include "tests/console/protocol/LinkFakes.h"
 
 #include <QDir>

@@ -3,12 +3,12 @@
 // settings, two languages, a scripted prompter, a clock the test controls,
 // and seams that record every call in one log.
 #include "console/core/ConsoleCore.h"
-#include "console/core/ManualClock.h"
-#include "console/core/ScriptedPrompter.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/ScriptedPrompter.h"
 #include "console/core/WindowServices.h"
 #include "console/window/CompanionWindows.h"
 #include "console/window/frm_main.h"
-#include "platform/settings/MemoryCredentialStore.h"
+#include "tests/support/MemoryCredentialStore.h"
 
 #include <QDir>
 #include <QFile>

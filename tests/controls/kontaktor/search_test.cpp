@@ -1,6 +1,7 @@
 #include "ContactControlFixture.h"
 
 #include <QWidget>
+#include <functional>
 
 using namespace kontaktor_test;
 
@@ -153,4 +154,33 @@ TEST_F(ContactControl, KeepsItsSizeWhateverTheHostSets)
     EXPECT_EQ(size, QSize(355 / 15 + 1, 355 / 15 + 1)); // 23.67 pixels at 15 twips per pixel
     w->resize(200, 50);
     EXPECT_EQ(w->size(), size);
+}
+
+// The control keeps the files it parsed, yet every search sees the folder as
+// it is on disk now.
+TEST_F(ContactControl, NextSearchSeesTheFolderAsItIsNow)
+{
+    QTemporaryDir folder;
+    configure(folder.path());
+    auto write = [&](const QString& name, const QByteArray& lastName) {
+        QFile f(folder.path() + u'/' + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:" + lastName + ";;;;\r\nEND:VCARD\r\n");
+    };
+    write(QStringLiteral("a.vcf"), "Abel");
+    EXPECT_EQ(run(control.get(), kSearchName, QStringLiteral("A")).lastNames, QStringList({"Abel"}));
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        QStringList found;
+    } steps[] = {
+        {"changed", [&] { write(QStringLiteral("a.vcf"), "Adlerhorst"); }, {"Adlerhorst"}},
+        {"added", [&] { write(QStringLiteral("b.vcf"), "Arnold"); }, {"Adlerhorst", "Arnold"}},
+        {"deleted", [&] { QFile::remove(folder.path() + QStringLiteral("/a.vcf")); }, {"Arnold"}},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        EXPECT_EQ(run(control.get(), kSearchName, QStringLiteral("A")).lastNames, s.found);
+    }
 }

@@ -3,7 +3,7 @@
 #include "controls/kontaktor/OutlookContact.h"
 #include "platform/com/ComDispatch.h"
 
-#include "../../platform/contacts/RecordingStarter.h"
+#include "tests/platform/contacts/RecordingStarter.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 #include "controls/kuvbutton/KuvButtonEnums.h"
 #include "controls/kuvbutton/KuvButtonHooks.h"
 #include "platform/com/ComObject.h"
-#include "platform/shell/RecordingShell.h"
+#include "tests/support/RecordingShell.h"
 #include "tests/controls/ControlHost.h"
 
 #include <QPixmap>

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 using namespace pultora::contacts;
@@ -80,4 +83,76 @@ TEST(ContactFolders, PlatformFileNamesTheFolder)
     EXPECT_EQ(ContactFolders::FolderFromPlatformFile(file), QStringLiteral("/srv/shared contacts"));
     EXPECT_TRUE(ContactFolders::FolderFromPlatformFile(tmp.path() + QStringLiteral("/none.ini"))
                     .endsWith(QLatin1String("/Pultora/contacts")));
+}
+
+namespace {
+
+QByteArray cardOf(const char* lastName)
+{
+    return QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nN:") + lastName + ";;;;\r\nEND:VCARD\r\n";
+}
+
+void writeCard(const QString& path, const char* lastName)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));   // in place: the inode stays
+    f.resize(0);
+    f.write(cardOf(lastName));
+}
+
+struct timespec modified(const QString& path)
+{
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st.st_mtim;
+}
+
+void setModified(const QString& path, struct timespec t)
+{
+    const struct timespec times[2] = {t, t};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+} // namespace
+
+// A file is read again when its modification time (to the nanosecond), size,
+// inode or device differ from what the cache saw; one gone is gone; one new is read.
+TEST(ContactFolders, CacheKeepsAFileOnlyWhileItIsUnchangedOnDisk)
+{
+    QTemporaryDir tmp;
+    const QString a = tmp.path() + QStringLiteral("/a.vcf");
+    const QString b = tmp.path() + QStringLiteral("/b.vcf");
+    writeCard(a, "Abel");
+    writeCard(b, "Bauer");
+    const struct timespec t0 = {1700000000, 100};
+    setModified(a, t0);
+    ContactFileCache cache;
+    const ContactFolders folders(tmp.path(), {}, &cache);
+    EXPECT_EQ(lastNames(folders.read(0)), QStringList({"Abel", "Bauer"}));
+
+    // Same size, same time, same inode: the kept contacts stand for the file.
+    writeCard(a, "Abex");
+    setModified(a, t0);
+    EXPECT_EQ(lastNames(folders.read(0)), QStringList({"Abel", "Bauer"}));
+
+    const struct { const char* what; std::function<void()> change; QStringList seen; } steps[] = {
+        {"same size, a nanosecond later", [&] { setModified(a, {t0.tv_sec, t0.tv_nsec + 1}); }, {"Abex", "Bauer"}},
+        {"changed content and size", [&] { writeCard(b, "Brandt"); }, {"Abex", "Brandt"}},
+        {"new file", [&] { writeCard(tmp.path() + QStringLiteral("/c.vcf"), "Claus"); }, {"Abex", "Brandt", "Claus"}},
+        {"deleted file", [&] { QFile::remove(b); }, {"Abex", "Claus"}},
+        {"replaced by another inode, same size and time",
+         [&] {
+             const struct timespec t = modified(a);
+             QFile::remove(a);
+             writeCard(tmp.path() + QStringLiteral("/x"), "Abez");   // keeps the old inode from being reused at once
+             writeCard(a, "Abey");
+             setModified(a, t);
+         },
+         {"Abey", "Claus"}},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        EXPECT_EQ(lastNames(folders.read(0)), s.seen);
+    }
 }

@@ -1,4 +1,4 @@
-#include "platform/shell/RecordingShell.h"
+#include "tests/support/RecordingShell.h"
 #include "platform/shell/WindowRaise.h"
 #include "platform/shell/XdgShell.h"
 

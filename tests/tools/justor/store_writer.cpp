@@ -4,7 +4,8 @@
 #include "tools/justor/Form1.h"
 
 #include "console/core/ConsoleCore.h"
-#include "platform/settings/MemoryCredentialStore.h"
+#include "tests/support/MemoryCredentialStore.h"
+#include "tests/support/ScriptedPrompter.h"
 #include "platform/settings/SettingsStore.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
         o.appPath = appDir.path();
         o.settingsDir = dir;
         o.credentials = std::make_shared<pultora::MemoryCredentialStore>();
+        o.prompter = std::make_shared<pultora::ScriptedPrompter>();
         pultora::ConsoleCore core(o);
         for (int i = 0; i < count; ++i)
             core.SaveSetting("Console", "Key" + QByteArray::number(i), QByteArray::number(i));

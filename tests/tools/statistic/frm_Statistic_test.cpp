@@ -4,7 +4,7 @@
 #include "ViewerFixture.h"
 #include "tests/support/WaitFor.h"
 
-#include "console/core/ScriptedPrompter.h"
+#include "tests/support/ScriptedPrompter.h"
 #include "platform/ini/Profile.h"
 #include "platform/shell/WindowRaise.h"
 

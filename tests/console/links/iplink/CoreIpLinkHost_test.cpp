@@ -7,8 +7,8 @@
 
 #include "console/core/ConsoleCore.h"
 #include "platform/prompt/Prompter.h"
-#include "console/core/ScriptedPrompter.h"
-#include "platform/settings/MemoryCredentialStore.h"
+#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/MemoryCredentialStore.h"
 
 using namespace pultora;
 

@@ -3,11 +3,11 @@
 // on into a recording sink, a scripted prompter and a clock the test drives;
 // and a host that records what the links did to the window and life cycle.
 #include "console/core/ConsoleCore.h"
-#include "console/core/ManualClock.h"
-#include "console/core/ScriptedPrompter.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/ScriptedPrompter.h"
 #include "console/links/LinkWindowHost.h"
-#include "platform/settings/MemoryCredentialStore.h"
-#include "platform/trace/TraceSink.h"
+#include "tests/support/MemoryCredentialStore.h"
+#include "tests/support/RecordingTraceSink.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,4 +1,4 @@
-#include "console/core/ScriptedPrompter.h"
+#include "tests/support/ScriptedPrompter.h"
 
 namespace pultora {
 

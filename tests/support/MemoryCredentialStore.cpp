@@ -1,4 +1,4 @@
-#include "platform/settings/MemoryCredentialStore.h"
+#include "tests/support/MemoryCredentialStore.h"
 
 namespace pultora {
 

@@ -7,7 +7,7 @@
 
 namespace pultora {
 
-// A clock a test controls: now() is what the test set, every pause is
+// A clock the test controls: now() is what the test set, every pause is
 // recorded, moves the time on and lets pending events run once.
 class ManualClock : public CoreClock {
 public:

@@ -1,4 +1,4 @@
-#include "console/core/ManualClock.h"
+#include "tests/support/ManualClock.h"
 
 #include <QCoreApplication>
 #include <cmath>

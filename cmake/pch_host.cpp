@@ -1,0 +1,1 @@
+// The one source of a precompiled-header host: the header set is the whole point.

@@ -1,0 +1,51 @@
+#pragma once
+// The contacts of the vCard files read so far, each kept only while its file
+// on disk is the one that was read: same device, inode, modification time to
+// the nanosecond and size. A file that changed is read again at its next use,
+// one that is gone is dropped. Its owner decides how long it lives (the
+// contact control keeps one for its lifetime); nothing is shared between owners.
+#include "platform/contacts/ContactItem.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <sys/types.h>
+
+namespace pultora::contacts {
+
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    qint64 mtimeSec = 0;
+    qint64 mtimeNsec = 0;
+    qint64 size = 0;
+    bool operator==(const FileIdentity& o) const
+    {
+        return device == o.device && inode == o.inode && mtimeSec == o.mtimeSec && mtimeNsec == o.mtimeNsec
+            && size == o.size;
+    }
+};
+
+// What one file gave: its contacts, or why it was skipped.
+struct ContactFileRead {
+    FileIdentity identity;
+    QList<ContactItem> items;
+    QString error;   // empty when the file was read
+    bool seen = false;   // met in the listing of the read under way
+};
+
+class ContactFileCache {
+public:
+    // The files of one folder as last read, by file name.
+    using Folder = QHash<QString, ContactFileRead>;
+
+    // The folder's files as last read (empty the first time); the caller
+    // puts back what it has seen now, so files gone from disk are dropped.
+    Folder take(const QString& folderPath) { return m_folders.take(folderPath); }
+    void put(const QString& folderPath, Folder files) { m_folders.insert(folderPath, std::move(files)); }
+
+private:
+    QHash<QString, Folder> m_folders;
+};
+
+}
