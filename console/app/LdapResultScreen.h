@@ -1,9 +1,6 @@
 #pragma once
-// The main window's result list and pointer as the directory search uses
-// them; until a window is attached, and after it has gone, they are none.
+// The main window's result list and pointer as the directory search uses them.
 #include "console/directory/LdapResultList.h"
-
-#include <QPointer>
 
 namespace pultora {
 
@@ -11,7 +8,7 @@ class frm_main;
 
 class LdapResultScreen : public LdapResultList {
 public:
-    void attach(frm_main& window);
+    explicit LdapResultScreen(frm_main& window) : m_window(window) {}
 
     void ClearResults() override;
     void AddResultRow(const QByteArray& row) override;
@@ -21,7 +18,7 @@ public:
     void SetMainBusyPointer(bool busy) override;
 
 private:
-    QPointer<frm_main> m_window;
+    frm_main& m_window;
 };
 
 } // namespace pultora

@@ -11,20 +11,20 @@
 
 namespace pultora {
 
-PhoneBookScreens::PhoneBookScreens(ConsoleCore& core, ComRegistry* registry)
-    : m_registry(registry), m_own(core, *this), m_contacts(core, *this), m_search(core, m_own, *this, registry)
+PhoneBookScreens::PhoneBookScreens(ConsoleCore& core, ComRegistry& registry, frm_main& window)
+    : m_window(window), m_registry(registry), m_own(core, *this), m_contacts(core, *this),
+      m_search(core, m_own, *this, &registry)
 {
     m_search.contacts = &m_contacts;
     m_own.csvImport().SetBusyPointer = ModalWindowBusyPointer();
 }
 
-void PhoneBookScreens::attach(frm_main& window)
+void PhoneBookScreens::placeContactControl()
 {
-    m_window = &window;
-    if (m_contacts.OutlookContact1 || !m_registry)
+    if (m_contacts.OutlookContact1)
         return;
     // Without the control library the contact searches find nothing, as without a contacts program.
-    QObject* control = m_registry->create(QStringLiteral("Kontaktor.OutlookContact"), &window);
+    QObject* control = m_registry.create(QStringLiteral("Kontaktor.OutlookContact"), &m_window);
     if (!control)
         return;
     control->setObjectName(QStringLiteral("OutlookContact1"));
@@ -39,14 +39,12 @@ void PhoneBookScreens::attach(frm_main& window)
 
 void PhoneBookScreens::ClearResults()
 {
-    if (m_window)
-        m_window->roListBox1().clearRows();
+    m_window.roListBox1().clearRows();
 }
 
 void PhoneBookScreens::AddResultRow(const QString& row)
 {
-    if (m_window)
-        m_window->roListBox1().addTextRow(row);
+    m_window.roListBox1().addTextRow(row);
 }
 
 void PhoneBookScreens::SetAppBusyPointer(bool busy)
@@ -57,36 +55,31 @@ void PhoneBookScreens::SetAppBusyPointer(bool busy)
         QGuiApplication::restoreOverrideCursor();
 }
 
-QByteArray PhoneBookScreens::MainCaption() const { return m_window ? m_window->MainTitle() : QByteArray(); }
+QByteArray PhoneBookScreens::MainCaption() const { return m_window.MainTitle(); }
 
-double PhoneBookScreens::MainLeft() const { return m_window ? StoredGeometry::of(*m_window).left : 0; }
+double PhoneBookScreens::MainLeft() const { return StoredGeometry::of(m_window).left; }
 
-double PhoneBookScreens::MainTop() const { return m_window ? StoredGeometry::of(*m_window).top : 0; }
+double PhoneBookScreens::MainTop() const { return StoredGeometry::of(m_window).top; }
 
 void PhoneBookScreens::ShowResultList()
 {
-    if (!m_window)
-        return;
-    m_window->roListBox2().hide();
-    m_window->roListBox1().show();
+    m_window.roListBox2().hide();
+    m_window.roListBox1().show();
 }
 
 void PhoneBookScreens::SetMainBusyPointer(bool busy)
 {
-    if (m_window)
-        m_window->setBusyPointer(busy);
+    m_window.setBusyPointer(busy);
 }
 
 QString PhoneBookScreens::SelectedResultRow() const
 {
-    if (!m_window)
-        return QString();
-    const ui::ListControl& list = m_window->roListBox1();
+    const ui::ListControl& list = m_window.roListBox1();
     return list.rowString(list.selectedIndex());
 }
 
-QWidget* PhoneBookScreens::EditorOwner() { return m_window; }
+QWidget* PhoneBookScreens::EditorOwner() { return &m_window; }
 
-double PhoneBookScreens::WorkAreaWidth() const { return m_window ? m_window->WorkAreaWidth() : 0; }
+double PhoneBookScreens::WorkAreaWidth() const { return m_window.WorkAreaWidth(); }
 
 } // namespace pultora

@@ -9,8 +9,6 @@
 #include "console/directory/SearchWindow.h"
 #include "console/window/PhoneBookCommands.h"
 
-#include <QPointer>
-
 class ComRegistry;
 
 namespace pultora {
@@ -20,11 +18,13 @@ class frm_main;
 
 class PhoneBookScreens : public PhoneBookCommands, public SearchWindow {
 public:
-    PhoneBookScreens(ConsoleCore& core, ComRegistry* registry);
+    // window: the main window whose lists and pointer the phone books use,
+    // made after this and gone before it; only the operator's commands reach it.
+    PhoneBookScreens(ConsoleCore& core, ComRegistry& registry, frm_main& window);
 
-    // The window whose lists and pointer the phone books use; until then they use none.
-    // The contact control OutlookContact1 is placed on it, hidden.
-    void attach(frm_main& window);
+    // Places the contact control OutlookContact1 on the main window, hidden,
+    // once the window is made.
+    void placeContactControl();
 
     OwnPhoneBook& own() { return m_own; }
     PhoneBookSearch& search() { return m_search; }
@@ -47,8 +47,8 @@ public:
     double WorkAreaWidth() const override;
 
 private:
-    QPointer<frm_main> m_window;
-    ComRegistry* m_registry;
+    frm_main& m_window;
+    ComRegistry& m_registry;
     OwnPhoneBook m_own;
     ContactBook m_contacts;
     PhoneBookSearch m_search;

@@ -1,34 +1,26 @@
 #include "console/toolbar/OperatorPanels.h"
 
+#include "console/blf/BlfPages.h"
+#include "console/blf/BlfPortList.h"
 #include "console/core/ConsoleCore.h"
-#include "console/toolbar/DisplayKeys.h"
-#include "console/toolbar/SpeedButtonEvents.h"
-#include "console/toolbar/StatusListEvents.h"
 #include "console/toolbar/frm_toolbar.h"
 #include "console/window/frm_main.h"
 
 namespace pultora {
 
-OperatorPanels::OperatorPanels(ConsoleCore& core, Comm& comm, ComRegistry& registry, CompanionWindows& pages)
-    : m_core(core), m_comm(comm), m_registry(registry), m_pages(pages)
+OperatorPanels::OperatorPanels(ConsoleCore& core, Comm& comm, ComRegistry& registry, BlfPages& pages,
+                               BlfPortList& portList, frm_main& main, std::function<void()> openWholeBook)
+    : m_core(core),
+      m_comm(comm),
+      m_registry(registry),
+      m_pages(pages),
+      m_portList(portList),
+      m_main(main),
+      m_openWholeBook(std::move(openWholeBook))
 {
 }
 
-OperatorPanels::~OperatorPanels()
-{
-    delete m_toolbar;
-    delete m_statusList;
-    delete m_speed;
-    delete m_displayKeys;
-}
-
-void OperatorPanels::attach(frm_main& main)
-{
-    m_main = &main;
-    m_statusList = new StatusListEvents(main, m_comm);
-    m_speed = new SpeedButtonEvents(main, m_comm);
-    m_displayKeys = new DisplayKeys(main, m_core, m_comm);
-}
+OperatorPanels::~OperatorPanels() { delete m_toolbar; }
 
 frm_toolbar* OperatorPanels::toolbar() const
 {
@@ -39,13 +31,11 @@ void OperatorPanels::Show_BLF_Forms() { m_pages.Show_BLF_Forms(); }
 
 void OperatorPanels::showToolbar(QWidget* owner)
 {
-    if (!m_main)
-        return;
     if (!toolbar()) {
         // At most one toolbar; none while the console shuts down.
         if (m_core.flags().ShuttingDown)
             return;
-        auto* t = new frm_toolbar({m_core, m_comm, *m_main, m_registry, openWholeBook}, owner ? owner : m_main.data());
+        auto* t = new frm_toolbar({m_core, m_comm, m_main, m_registry, m_openWholeBook}, owner ? owner : &m_main);
         m_toolbar = t;
         QObject::connect(t, &frm_toolbar::unloaded, t, [t] { t->deleteLater(); });
         t->Form_Load();
@@ -63,12 +53,14 @@ void OperatorPanels::unloadToolbar()
         t->Form_Unload();
 }
 
-void OperatorPanels::unloadBlf(int page) { m_pages.unloadBlf(page); }
+void OperatorPanels::unloadBlf(int page) { m_pages.unloadPage(page); }
 
 void OperatorPanels::unloadOthers()
 {
     unloadToolbar();
-    m_pages.unloadOthers();
+    m_pages.unloadPage(1);
+    m_pages.unloadPage(2);
+    m_portList.unload();
 }
 
 void OperatorPanels::setToolbarOnScreen(bool shown)
@@ -77,7 +69,7 @@ void OperatorPanels::setToolbarOnScreen(bool shown)
         t->putOnScreen(shown);
 }
 
-void OperatorPanels::setBlfOnScreen(int page, bool shown) { m_pages.setBlfOnScreen(page, shown); }
+void OperatorPanels::setBlfOnScreen(int page, bool shown) { m_pages.setPageOnScreen(page, shown); }
 
 QWidget* OperatorPanels::toolbarWindow() const { return toolbar(); }
 

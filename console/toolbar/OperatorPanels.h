@@ -1,8 +1,7 @@
 #pragma once
-// The toolbar window and the main window's status list, speed button and
-// display keys, for one main window. As the main window's companion windows
-// it loads, shows, hides and unloads the toolbar and hands everything about
-// the BLF pages to the pages' own companions.
+// The main window's companion windows: it loads, shows, hides and unloads the
+// toolbar window and the two BLF pages, and closes the port-list window with
+// them when the main window unloads.
 #include "console/window/CompanionWindows.h"
 
 #include <QPointer>
@@ -13,24 +12,21 @@ class ComRegistry;
 
 namespace pultora {
 
+class BlfPages;
+class BlfPortList;
 class Comm;
 class ConsoleCore;
-class DisplayKeys;
-class SpeedButtonEvents;
-class StatusListEvents;
 class frm_main;
 class frm_toolbar;
 
 class OperatorPanels : public CompanionWindows {
 public:
-    // pages: the companions that keep the BLF pages.
-    OperatorPanels(ConsoleCore& core, Comm& comm, ComRegistry& registry, CompanionWindows& pages);
+    // main: the main window, made after this and gone before it; only its
+    // load and the operator reach this. openWholeBook: the phone-book editor
+    // over the whole phone book, the toolbar's phone-book button.
+    OperatorPanels(ConsoleCore& core, Comm& comm, ComRegistry& registry, BlfPages& pages, BlfPortList& portList,
+                   frm_main& main, std::function<void()> openWholeBook);
     ~OperatorPanels() override;
-
-    // The main window, once made (before its load).
-    void attach(frm_main& main);
-    // The phone-book editor over the whole phone book, once it is built.
-    std::function<void()> openWholeBook;
 
     frm_toolbar* toolbar() const;
 
@@ -48,12 +44,11 @@ private:
     ConsoleCore& m_core;
     Comm& m_comm;
     ComRegistry& m_registry;
-    CompanionWindows& m_pages;
-    QPointer<frm_main> m_main;
+    BlfPages& m_pages;
+    BlfPortList& m_portList;
+    frm_main& m_main;
+    std::function<void()> m_openWholeBook;
     QPointer<frm_toolbar> m_toolbar;
-    QPointer<StatusListEvents> m_statusList;
-    QPointer<SpeedButtonEvents> m_speed;
-    QPointer<DisplayKeys> m_displayKeys;
 };
 
 } // namespace pultora

@@ -34,7 +34,7 @@ struct ToolbarServices {
     frm_main& main;
     ComRegistry& registry;
     // The phone-book editor over the whole phone book (its last query
-    // forgotten first); empty while the editor is not built.
+    // forgotten first).
     std::function<void()> openWholeBook;
 };
 

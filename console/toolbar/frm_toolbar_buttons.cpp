@@ -81,12 +81,7 @@ void frm_toolbar::KuvLmButton_Click(int index)
         case 19: dialCode(K23_FEAT_VOICE_CALL); break;
         case 20: c.commands.Sende_Charge_Req(); break;
         case 21: c.sender.Sende_Taste(m_s.core.phoneKeys().KeyService, 2); break;
-        case 22:
-            if (m_s.openWholeBook)
-                m_s.openWholeBook();
-            else
-                m_s.core.Trace_Out("KUV Toolbar", "the phone-book editor is not built yet", 1);
-            break;
+        case 22: m_s.openWholeBook(); break;
         default: focusMain = false; break;
         }
     } catch (const std::exception& e) {

@@ -1,7 +1,6 @@
 #pragma once
 // The windows and services that the menu commands reach beyond the main
-// window. A null member is a window not built yet: its commands write a trace
-// line saying so.
+// window, and the starter of the programs they open.
 namespace pultora {
 
 class BlfKeyEditor;
@@ -14,12 +13,12 @@ class ProcessStarter;
 }
 
 struct CommandSeams {
-    BlfKeyEditor* blf = nullptr;
-    PortListWindow* portList = nullptr;
-    ServiceWindows* service = nullptr;
-    PhoneBookCommands* phoneBook = nullptr;
-    SettingsDialog* settings = nullptr;
-    contacts::ProcessStarter* processes = nullptr;   // null: real programs
+    BlfKeyEditor& blf;
+    PortListWindow& portList;
+    ServiceWindows& service;
+    PhoneBookCommands& phoneBook;
+    SettingsDialog& settings;
+    contacts::ProcessStarter& processes;
 };
 
 } // namespace pultora

@@ -1,7 +1,6 @@
 #pragma once
 // A companion window that places itself from its settings section and saves
-// its position and size there when it unloads. It stands in for the toolbar
-// and the BLF pages until they are built.
+// its position and size there when it unloads: the toolbar window is one.
 #include <QByteArray>
 #include <QWidget>
 

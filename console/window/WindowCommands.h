@@ -1,8 +1,7 @@
 #pragma once
 // Everything the operator commands from the main window beyond its keys: the
 // menu command dispatcher with the BLF key commands and the mail, the result
-// list's events and the feature indicators, wired to one main window. The
-// neighbours not given are stand-ins that trace that they are not built yet.
+// list's events and the feature indicators, wired to one main window.
 #include "console/window/CommandSeams.h"
 
 #include <memory>
@@ -16,7 +15,6 @@ class IndicatorButtons;
 class LinkCommands;
 class ResultListEvents;
 class SupportMail;
-class UnbuiltWindows;
 class frm_main;
 struct BlfEditContext;
 namespace ui {
@@ -26,7 +24,7 @@ class MenuItem;
 class WindowCommands {
 public:
     WindowCommands(ConsoleCore& core, frm_main& window, LinkCommands& link, BlfEditContext& blfKey,
-                   bool& importCopyMode, CommandSeams seams = CommandSeams());
+                   bool& importCopyMode, CommandSeams seams);
     ~WindowCommands();
 
     CommandDispatcher& dispatcher() { return *m_dispatcher; }
@@ -36,8 +34,6 @@ public:
     void MenuBar1_ItemClick(ui::MenuItem& item);
 
 private:
-    std::unique_ptr<UnbuiltWindows> m_unbuilt;
-    std::unique_ptr<contacts::ProcessStarter> m_ownProcesses;
     std::unique_ptr<SupportMail> m_mail;
     std::unique_ptr<BlfKeyCommands> m_blfKeys;
     std::unique_ptr<CommandDispatcher> m_dispatcher;

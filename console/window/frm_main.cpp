@@ -4,10 +4,7 @@
 #include "console/core/CallBar.h"
 #include "console/core/ConsoleCore.h"
 #include "console/core/Conversions.h"
-#include "console/directory/OwnPhoneBook.h"
-#include "console/directory/ResultListView.h"
 #include "console/window/CompanionWindows.h"
-#include "console/window/PlaceholderCompanions.h"
 #include "console/window/WindowResizer.h"
 #include "platform/ui/KuvListBox.h"
 #include "platform/ui/ListControl.h"
@@ -24,55 +21,24 @@
 #include <exception>
 
 namespace pultora {
-namespace {
-
-// The own phone book, listing into this window's result list.
-class WindowPhoneBook : public ResultListView, public OwnPhoneBook {
-public:
-    WindowPhoneBook(ConsoleCore& core, frm_main& window) : OwnPhoneBook(core, *this), m_window(window) {}
-    void ClearResults() override { m_window.roListBox1().clearRows(); }
-    void AddResultRow(const QString& row) override { m_window.roListBox1().addTextRow(row); }
-    void SetAppBusyPointer(bool busy) override
-    {
-        if (busy)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QGuiApplication::restoreOverrideCursor();
-    }
-
-private:
-    frm_main& m_window;
-};
-
-} // namespace
 
 frm_main::frm_main(ConsoleCore& core, MainWindowParts parts, QWidget* parent)
-    : QMainWindow(parent), m_core(core), m_parts(std::move(parts))
+    : QMainWindow(parent),
+      m_core(core),
+      m_parts(std::move(parts)),
+      m_link(m_parts.link),
+      m_directory(m_parts.directory),
+      m_companions(m_parts.companions)
 {
-    if (!m_parts.link)
-        m_ownLink = std::make_unique<LinkLifecycle>();
-    if (!m_parts.directory)
-        m_ownDirectory = std::make_unique<WindowPhoneBook>(core, *this);
-    m_link = m_parts.link ? m_parts.link : m_ownLink.get();
-    m_directory = m_parts.directory ? m_parts.directory : m_ownDirectory.get();
     buildControls();
-    if (!m_parts.companions)
-        m_ownCompanions = std::make_unique<PlaceholderCompanions>(core, *this, this);
-    m_companions = m_parts.companions ? m_parts.companions : m_ownCompanions.get();
     connect(m_menuBar, &ui::MenuBar::itemClick, this, [this](ui::MenuItem* item) {
         if (item && m_parts.dispatch)
             m_parts.dispatch(*item);
     });
     installCallControl();
-    if (m_parts.attach)
-        m_parts.attach(*this);
 }
 
-frm_main::~frm_main()
-{
-    // Companion windows are owned by this window's widgets: close them first.
-    m_ownCompanions.reset();
-}
+frm_main::~frm_main() = default;
 
 void frm_main::runStep(const char* name, const std::function<void()>& step)
 {
@@ -127,8 +93,8 @@ void frm_main::Form_Load()
     runStep("make_strings", [this] { make_strings(); });
     runStep("Load_Msg_Menue", [this] { Load_Msg_Menue(); });
     runStep("Load_Portlist", [this] {
-        m_link->Load_Portlist();
-        m_link->setPortTableReceived(false);
+        m_link.Load_Portlist();
+        m_link.setPortTableReceived(false);
     });
     runStep("CheckResolution", [this] { CheckResolution(); });
     runStep("Form_Load", [this] {
@@ -142,13 +108,13 @@ void frm_main::Form_Load()
     // handle makes its native window, and one made before the placing would be
     // placed by its client area instead of its frame.
     runStep("Form_Load", [this] { m_resizer->setHWnd(winId()); });
-    runStep("Make_Attendant_Status", [this] { m_link->Make_Attendant_Status(0); });
-    runStep("Show_BLF_Forms", [this] { m_companions->Show_BLF_Forms(); });
+    runStep("Make_Attendant_Status", [this] { m_link.Make_Attendant_Status(0); });
+    runStep("Show_BLF_Forms", [this] { m_companions.Show_BLF_Forms(); });
     runStep("Form_Load", [this] { show(); });
     runStep("Form_Load", [this] { setBusyPointer(true); });
     runStep("Form_Load", [this] {
         if (ValInt(m_core.GetSetting("Sonstiges", "ShowToolbar", "0")) == 1)
-            m_companions->showToolbar(this);
+            m_companions.showToolbar(this);
     });
     runStep("Switch_Trace", [this] { m_core.Switch_Trace(0); });
     runStep("Form_Load", [this] {
@@ -158,10 +124,10 @@ void frm_main::Form_Load()
         activateWindow();
     });
     runStep("Warte", [this] { m_core.Warte(1.0); });
-    runStep("check_attendant_server", [this] { m_link->check_attendant_server(0); });
-    runStep("Check_PhoneBook", [this] { m_directory->Check_PhoneBook(); });
+    runStep("check_attendant_server", [this] { m_link.check_attendant_server(0); });
+    runStep("Check_PhoneBook", [this] { m_directory.Check_PhoneBook(); });
     runStep("Load_grp_menue", [this] { Load_grp_menue(); });
-    runStep("init_systemInterface", [this] { m_link->init_systemInterface(); });
+    runStep("init_systemInterface", [this] { m_link.init_systemInterface(); });
 }
 
 void frm_main::CheckResolution()
@@ -191,18 +157,18 @@ void frm_main::Form_Resize()
     if (windowState() & Qt::WindowMinimized) {
         const bool hideBlf = ValInt(m_core.GetSetting(setting::Setup::HideBlf)) == 1;
         if (f.ToolbarShown)
-            m_companions->setToolbarOnScreen(false);
+            m_companions.setToolbarOnScreen(false);
         if (f.Blf1Shown && hideBlf)
-            m_companions->setBlfOnScreen(1, false);
+            m_companions.setBlfOnScreen(1, false);
         if (f.Blf2Shown && hideBlf)
-            m_companions->setBlfOnScreen(2, false);
+            m_companions.setBlfOnScreen(2, false);
     } else {
         if (f.ToolbarShown)
-            m_companions->setToolbarOnScreen(true);
+            m_companions.setToolbarOnScreen(true);
         if (f.Blf1Shown)
-            m_companions->setBlfOnScreen(1, true);
+            m_companions.setBlfOnScreen(1, true);
         if (f.Blf2Shown)
-            m_companions->setBlfOnScreen(2, true);
+            m_companions.setBlfOnScreen(2, true);
     }
 }
 
@@ -219,20 +185,20 @@ void frm_main::Form_Unload()
     runStep("Warte", [this] { m_core.Warte(0.5); });
     runStep("Form_Unload", [this] {
         if (m_core.flags().ToolbarShown)
-            m_companions->unloadToolbar();
+            m_companions.unloadToolbar();
     });
-    runStep("Form_Unload", [this] { m_companions->unloadOthers(); });
-    runStep("Form_Unload", [this] { m_directory->ResetDirectorySearch(); });
+    runStep("Form_Unload", [this] { m_companions.unloadOthers(); });
+    runStep("Form_Unload", [this] { m_directory.ResetDirectorySearch(); });
     runStep("Form_Unload", [this] {
         if (m_core.flags().Blf1Shown)
-            m_companions->unloadBlf(1);
+            m_companions.unloadBlf(1);
         if (m_core.flags().Blf2Shown)
-            m_companions->unloadBlf(2);
+            m_companions.unloadBlf(2);
     });
-    runStep("CloseInterface", [this] { m_link->CloseInterface(); });
+    runStep("CloseInterface", [this] { m_link.CloseInterface(); });
     runStep("Save_Portlist", [this] {
-        if (m_link->PortTableReceived())
-            m_link->Save_Portlist();
+        if (m_link.PortTableReceived())
+            m_link.Save_Portlist();
     });
     runStep("Form_Unload", [this] {
         if (!(windowState() & Qt::WindowMinimized))

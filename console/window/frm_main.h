@@ -43,21 +43,26 @@ using ControlFactory =
 
 class frm_main;
 
+// What the window is made with: the neighbours its life cycle calls, which
+// exist before it and outlast it, and how it makes its controls.
 struct MainWindowParts {
-    LinkLifecycle* link = nullptr;                  // null: the least a console without a link needs
-    DirectoryServices* directory = nullptr;        // null: likewise without phone books
-    CompanionWindows* companions = nullptr;        // null: placeholder windows
+    MainWindowParts(LinkLifecycle& link, DirectoryServices& directory, CompanionWindows& companions)
+        : link(link), directory(directory), companions(companions)
+    {
+    }
+    LinkLifecycle& link;
+    DirectoryServices& directory;
+    CompanionWindows& companions;
     std::function<QRect()> workArea;               // null: the primary screen's work area
     ControlFactory controls;                       // null: no control can be created
     std::function<void(ui::MenuItem&)> dispatch;   // the command of a chosen menu item
     CallControl* callControl = nullptr;            // null: keys and call-bar clicks control no calls
-    std::function<void(frm_main&)> attach;         // runs once the window is made, before its load
 };
 
 class frm_main : public QMainWindow, public ConsoleWindow, public OperatorView, public StatusListView {
     Q_OBJECT
 public:
-    frm_main(ConsoleCore& core, MainWindowParts parts = MainWindowParts(), QWidget* parent = nullptr);
+    frm_main(ConsoleCore& core, MainWindowParts parts, QWidget* parent = nullptr);
     ~frm_main() override;
 
     void Form_Load();
@@ -95,9 +100,9 @@ public:
     QTimer& StatusTimer() { return *m_statusTimer; }
     WindowResizer& THBResize1() { return *m_resizer; }
     QLabel& BrandPicture() { return *m_brand; }
-    CompanionWindows& companions() { return *m_companions; }
-    LinkLifecycle& link() { return *m_link; }
-    DirectoryServices& directory() { return *m_directory; }
+    CompanionWindows& companions() { return m_companions; }
+    LinkLifecycle& link() { return m_link; }
+    DirectoryServices& directory() { return m_directory; }
 
     // --- ConsoleWindow
     void setStatusLine(const QByteArray& text) override;
@@ -149,12 +154,9 @@ private:
 
     ConsoleCore& m_core;
     MainWindowParts m_parts;
-    std::unique_ptr<LinkLifecycle> m_ownLink;
-    std::unique_ptr<DirectoryServices> m_ownDirectory;
-    std::unique_ptr<CompanionWindows> m_ownCompanions;
-    LinkLifecycle* m_link;
-    DirectoryServices* m_directory;
-    CompanionWindows* m_companions;
+    LinkLifecycle& m_link;
+    DirectoryServices& m_directory;
+    CompanionWindows& m_companions;
 
     ui::ImageList m_imageList1;   // menu pictures by key
     ui::ImageList m_image1;       // call icons by number

@@ -151,7 +151,7 @@ QByteArray frm_main::MainTitle() const { return ui::bytesFromScreen(windowTitle(
 
 std::optional<TwipsRect> frm_main::ToolbarGeometry() const
 {
-    const QWidget* toolbar = m_companions->toolbarWindow();
+    const QWidget* toolbar = m_companions.toolbarWindow();
     if (!toolbar || !toolbar->isVisible())
         return std::nullopt;
     const StoredGeometry g = StoredGeometry::of(*toolbar);

@@ -165,23 +165,23 @@ void frm_main::Popup_speedDialMenu(const QPoint& globalPos)
 void frm_main::check_after_Setup()
 {
     m_core.Warte(0.3);
-    m_directory->setPhoneBookType(ValInt(m_core.GetSetting(setting::Sonstiges::UsedPhoneBook)));
+    m_directory.setPhoneBookType(ValInt(m_core.GetSetting(setting::Sonstiges::UsedPhoneBook)));
     const QPair<QString, QString> language = m_core.Language_Paths();
     if (language.first != m_core.paths().File_Language) {
         m_core.Set_Language_Paths(language.first, language.second);
         make_strings();
         if (m_core.flags().ToolbarShown)
-            m_companions->Make_Toolbar_Strings();
+            m_companions.Make_Toolbar_Strings();
         m_core.Load_Std_Texte();
     }
-    m_link->check_attendant_server(0);
+    m_link.check_attendant_server(0);
     Load_Msg_Menue();
     Load_grp_menue();
     const int usedPort = ValInt(m_core.GetSetting("Setup", "UsedPort"));
-    if (usedPort != m_link->InterfaceType()) {
-        m_link->CloseInterface();
-        m_link->setInterfaceType(usedPort);
-        m_link->init_systemInterface();
+    if (usedPort != m_link.InterfaceType()) {
+        m_link.CloseInterface();
+        m_link.setInterfaceType(usedPort);
+        m_link.init_systemInterface();
     }
 }
 

@@ -93,9 +93,7 @@ TEST_F(CaptionFit, MainWindowAndToolbar)
         frm_main& w = window();
         EXPECT_EQ(misfitsOf(w), "");
         EXPECT_EQ(misfitsOf(toolbar()), "");
-        main->close();
-        main.reset();
-        panels.reset();
+        closeWindow();
     });
 }
 

@@ -13,7 +13,7 @@
 #include "console/links/Modul_Brontal_IP.h"
 #include "console/links/SystemInterface.h"
 #include "console/window/ComControls.h"
-#include "console/window/ConsoleContext.h"
+#include "console/app/ConsoleContext.h"
 #include "console/window/ServiceWindows.h"
 #include "tests/support/MemoryCredentialStore.h"
 #include "platform/ui/ListControl.h"
@@ -83,10 +83,10 @@ protected:
         core->SaveSetting("Sonstiges", "Show", "0");
         core->Start_Core();
 
-        MainWindowParts parts;
-        parts.controls = controls->factory();
-        parts.workArea = [] { return QRect(0, 0, 1280, 1024); };
-        host = std::make_unique<ConsoleWindowHost>(*core, parts);
+        ConsoleOptions options;
+        options.controls = controls->factory();
+        options.workArea = [] { return QRect(0, 0, 1280, 1024); };
+        host = std::make_unique<ConsoleWindowHost>(*core, options);
     }
 
     ConsoleContext& console() { return *host->context(); }
@@ -223,6 +223,20 @@ TEST_F(ConsoleTest, StatusGroupShowsItsMembersInTheStatusList)
     EXPECT_TRUE(window().StatusTimer().isActive());
 }
 
+TEST_F(ConsoleTest, StartUpShowsTheLoadedWindowAndRaisesItAgain)
+{
+    host->Show_Main();
+    ASSERT_NE(host->window(), nullptr);
+    EXPECT_TRUE(host->window()->isVisible());
+    // The program's own language file names the menu.
+    EXPECT_EQ(host->window()->MenuBar1().item("MenuFile").caption(), "File");
+    host->window()->setWindowState(Qt::WindowMinimized);
+    host->Raise_Main();
+    EXPECT_FALSE(host->window()->windowState() & Qt::WindowMinimized);
+    host->window()->close();
+    EXPECT_TRUE(host->window()->isUnloaded());
+}
+
 TEST_F(ConsoleTest, ClosingTheWindowEndsTheAttendantAndTheLink)
 {
     logOnAndSetUp();
@@ -281,8 +295,7 @@ TEST_F(ConsoleTest, ServiceCommandsReachTheAboutWindowAndTheLinkValues)
     state.OwnPortIndex = 12;
     state.OwnNumber = "200";
     console().intake.dispatch.DisplayType = 7;
-    ASSERT_NE(console().seams.service, nullptr);
-    const QByteArray text = console().seams.service->Make_SupportText(1);
+    const QByteArray text = host->console()->service().Make_SupportText(1);
     EXPECT_TRUE(text.contains("\r\nUsed System Software: R17.2\r\nUsed VPL Port and Number: 12/200\r\n"
                               "Used Interface: 6\r\nUsed Display: 7\r\n"))
         << text.toStdString();

@@ -13,7 +13,7 @@
 #include "console/directory/PhoneBookTable.h"
 #include "console/directory/frm_book.h"
 #include "console/window/ComControls.h"
-#include "console/window/ConsoleContext.h"
+#include "console/app/ConsoleContext.h"
 #include "tests/support/MemoryCredentialStore.h"
 #include "platform/ui/ListControl.h"
 #include "platform/ui/MenuBar.h"
@@ -54,10 +54,10 @@ protected:
         // No telephone system here: the softphone link, which only reports that it cannot start.
         core->SaveSetting("Setup", "UsedPort", "7");
         core->Start_Core();
-        MainWindowParts parts;
-        parts.controls = controls->factory();
-        parts.workArea = [] { return QRect(0, 0, 1280, 1024); };
-        host = std::make_unique<ConsoleWindowHost>(*core, parts);
+        ConsoleOptions options;
+        options.controls = controls->factory();
+        options.workArea = [] { return QRect(0, 0, 1280, 1024); };
+        host = std::make_unique<ConsoleWindowHost>(*core, options);
         host->Show_Main();
         prompter->prompts.clear();
     }
@@ -66,7 +66,7 @@ protected:
     {
         ui::MenuItem* item = host->window()->MenuBar1().find(key);
         ASSERT_NE(item, nullptr) << key.constData();
-        host->context()->commands->MenuBar1_ItemClick(*item);
+        host->console()->commands().MenuBar1_ItemClick(*item);
     }
     ui::ListControl& results() { return host->window()->roListBox1(); }
 

@@ -4,7 +4,6 @@
 // libraries, a main window (made, not loaded: no link starts) that the pages
 // pass their keys to and take the speed button and the indicator pictures
 // from, and the line states of a port table that the rig fills.
-#include "console/blf/BlfCompanions.h"
 #include "console/blf/BlfPages.h"
 #include "console/blf/frm_Blf.h"
 #include "console/core/ConsoleCore.h"
@@ -14,6 +13,7 @@
 #include "console/protocol/ConsoleState.h"
 #include "console/intake/NetStateFile.h"
 #include "console/window/ComControls.h"
+#include "console/window/CompanionWindows.h"
 #include "console/window/frm_main.h"
 #include "platform/com/ComControlSite.h"
 #include "platform/com/ComRegistry.h"
@@ -36,6 +36,28 @@ inline QString programFolder()
     return QString::fromLocal8Bit(env);
 }
 
+// The main window's companion windows as far as the BLF pages go: no toolbar.
+class PagesOnly : public CompanionWindows {
+public:
+    explicit PagesOnly(BlfPages& pages) : m_pages(pages) {}
+    void Show_BLF_Forms() override { m_pages.Show_BLF_Forms(); }
+    void showToolbar(QWidget*) override {}
+    void unloadToolbar() override {}
+    void unloadBlf(int page) override { m_pages.unloadPage(page); }
+    void unloadOthers() override
+    {
+        m_pages.unloadPage(1);
+        m_pages.unloadPage(2);
+    }
+    void setToolbarOnScreen(bool) override {}
+    void setBlfOnScreen(int page, bool shown) override { m_pages.setPageOnScreen(page, shown); }
+    QWidget* toolbarWindow() const override { return nullptr; }
+    void Make_Toolbar_Strings() override {}
+
+private:
+    BlfPages& m_pages;
+};
+
 struct BlfRig {
     QTemporaryDir appDir, settingsDir;
     std::shared_ptr<ScriptedPrompter> prompter = std::make_shared<ScriptedPrompter>();
@@ -47,7 +69,9 @@ struct BlfRig {
     BlfPainter* painter = nullptr;
     std::unique_ptr<BlfStatus> status;
     std::unique_ptr<BlfPages> pages;
-    std::unique_ptr<BlfCompanions> companions;
+    std::unique_ptr<PagesOnly> companions;
+    LinkLifecycle link;
+    DirectoryServices directory;
     ComControls controls{programFolder()};
     std::unique_ptr<frm_main> main;
     // 1024 pixels high: 30 keys per column; 768: 25.
@@ -95,13 +119,12 @@ struct BlfRig {
     {
         pages = std::make_unique<BlfPages>(*core, *status, registry);
         painter = pages.get();
-        companions = std::make_unique<BlfCompanions>(*core, *pages);
-        MainWindowParts parts;
-        parts.companions = companions.get();
+        companions = std::make_unique<PagesOnly>(*pages);
+        MainWindowParts parts(link, directory, *companions);
         parts.workArea = [this] { return workArea; };
         parts.controls = controls.factory();
-        parts.attach = [this](frm_main& w) { companions->attach(w); };
         main = std::make_unique<frm_main>(*core, parts);
+        pages->attach(*main);
         main->CheckResolution();
     }
     frm_Blf* page(int n) const { return pages->page(n); }

@@ -4,7 +4,7 @@
 // and texts, against a simulated telephone system on a loopback address.
 #include "console/core/ConsoleCore.h"
 #include "tests/support/ScriptedPrompter.h"
-#include "console/window/ConsoleContext.h"
+#include "console/app/ConsoleContext.h"
 #include "console/app/ConsoleWindowHost.h"
 #include "tests/support/MemoryCredentialStore.h"
 #include "tests/sim/TelSim.h"
@@ -88,9 +88,9 @@ struct Rig {
     // (its timers' handlers called here rather than waited for) and the port list.
     bool start()
     {
-        pultora::MainWindowParts parts;
-        parts.directory = directory;
-        host = std::make_unique<pultora::ConsoleWindowHost>(*core, parts);
+        pultora::ConsoleOptions options;
+        options.directory = directory;
+        host = std::make_unique<pultora::ConsoleWindowHost>(*core, options);
         host->Show_Main();
         context = host->context();
         if (!QTest::qWaitFor([&] { return sim->loggedOn(); }, 5000))

@@ -7,6 +7,11 @@
 #include "console/core/ConsoleCore.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "console/blf/BlfPages.h"
+#include "console/blf/BlfPortList.h"
+#include "console/intake/BlfStatus.h"
+#include "console/intake/NetStateFile.h"
+#include "console/toolbar/MainPanels.h"
 #include "console/toolbar/OperatorPanels.h"
 #include "console/toolbar/frm_toolbar.h"
 #include "console/window/ComControls.h"
@@ -37,19 +42,6 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
-// BLF pages that are never there.
-struct NoPages : CompanionWindows {
-    void Show_BLF_Forms() override {}
-    void showToolbar(QWidget*) override {}
-    void unloadToolbar() override {}
-    void unloadBlf(int) override {}
-    void unloadOthers() override {}
-    void setToolbarOnScreen(bool) override {}
-    void setBlfOnScreen(int, bool) override {}
-    QWidget* toolbarWindow() const override { return nullptr; }
-    void Make_Toolbar_Strings() override {}
-};
-
 class ToolbarRig : public ::testing::Test {
 protected:
     QTemporaryDir appDir, settingsDir;
@@ -60,12 +52,41 @@ protected:
     test::LinkFixture link;
     ComRegistry registry{programFolder()};
     ComControls controls{programFolder()};
-    NoPages pages;
-    std::unique_ptr<OperatorPanels> panels;
-    std::unique_ptr<frm_main> main;
     LinkLifecycle linkLife;
     DirectoryServices book;
     QStringList opened;   // the phone-book editor's openings
+    // The BLF pages, never shown here, and the port-list window.
+    std::unique_ptr<NetStateFile> netState;
+    BlfPainter* painter = nullptr;
+    std::unique_ptr<BlfStatus> blfStatus;
+    std::unique_ptr<BlfPages> pages;
+    bool importCopyMode = false;
+    std::unique_ptr<BlfPortList> portList;
+
+    // The companion windows and the main window, made together: each reaches the other.
+    struct Made {
+        Made(ToolbarRig& r)
+            : panels(*r.core, r.link.comm, r.registry, *r.pages, *r.portList, main,
+                     [&r] { r.opened << "whole book"; }),
+              main(*r.core, r.parts(panels)),
+              mainPanels(main, *r.core, r.link.comm)
+        {
+        }
+        OperatorPanels panels;
+        frm_main main;
+        MainPanels mainPanels;
+    };
+    std::unique_ptr<Made> made;
+    OperatorPanels* panels = nullptr;
+    frm_main* main = nullptr;
+
+    MainWindowParts parts(OperatorPanels& companions)
+    {
+        MainWindowParts p(linkLife, book, companions);
+        p.workArea = [] { return QRect(0, 0, 1280, 1024); };
+        p.controls = controls.factory();
+        return p;
+    }
 
     void SetUp() override
     {
@@ -97,16 +118,13 @@ protected:
     {
         if (main)
             return *main;
-        panels = std::make_unique<OperatorPanels>(*core, link.comm, registry, pages);
-        panels->openWholeBook = [this] { opened << "whole book"; };
-        MainWindowParts parts;
-        parts.link = &linkLife;
-        parts.directory = &book;
-        parts.companions = panels.get();
-        parts.workArea = [] { return QRect(0, 0, 1280, 1024); };
-        parts.controls = controls.factory();
-        parts.attach = [this](frm_main& w) { panels->attach(w); };
-        main = std::make_unique<frm_main>(*core, parts);
+        netState = std::make_unique<NetStateFile>(core->paths().File_NetState);
+        blfStatus = std::make_unique<BlfStatus>(link.comm.state, *netState, painter);
+        pages = std::make_unique<BlfPages>(*core, *blfStatus, registry);
+        portList = std::make_unique<BlfPortList>(*core, registry, link.comm.state.PortTable, importCopyMode);
+        made = std::make_unique<Made>(*this);
+        panels = &made->panels;
+        main = &made->main;
         main->Form_Load();
         link.log.events.clear();
         return *main;
@@ -114,7 +132,7 @@ protected:
 
     frm_toolbar& toolbar()
     {
-        window().companions().showToolbar(main.get());
+        window().companions().showToolbar(main);
         frm_toolbar* t = panels->toolbar();
         EXPECT_NE(t, nullptr);
         return *t;
@@ -122,13 +140,17 @@ protected:
 
     QList<QByteArray> take() { return link.take(); }
 
-    void TearDown() override
+    // Closes the window and lets it and the panels go; window() makes them anew.
+    void closeWindow()
     {
         if (main)
             main->close();
-        main.reset();
-        panels.reset();
+        made.reset();
+        main = nullptr;
+        panels = nullptr;
     }
+
+    void TearDown() override { closeWindow(); }
 };
 
 } // namespace toolbar_test

@@ -374,7 +374,7 @@ TEST_F(Toolbar, NoToolbarWhileShuttingDown)
 {
     window();
     core->flags().ShuttingDown = true;
-    main->companions().showToolbar(main.get());
+    main->companions().showToolbar(main);
     EXPECT_EQ(panels->toolbar(), nullptr);
     EXPECT_FALSE(core->flags().ToolbarShown);
     core->flags().ShuttingDown = false;

@@ -157,23 +157,12 @@ protected:
         companions = std::move(placed);
         linkCommands = std::make_unique<RecordingLinkCommands>(log);
         neighbours = std::make_unique<RecordingNeighbours>(log);
-        MainWindowParts parts;
-        parts.link = link.get();
-        parts.directory = directory.get();
-        parts.companions = companions.get();
-        parts.workArea = [this] { return workArea; };
+        MainWindowParts parts = recordingParts();
         parts.dispatch = [this](ui::MenuItem& item) { commands->MenuBar1_ItemClick(item); };
-        parts.attach = [this](frm_main& w) {
-            CommandSeams seams;
-            seams.blf = neighbours.get();
-            seams.portList = neighbours.get();
-            seams.service = neighbours.get();
-            seams.phoneBook = neighbours.get();
-            seams.settings = neighbours.get();
-            seams.processes = &processes;
-            commands = std::make_unique<WindowCommands>(*core, w, *linkCommands, blfKey, importCopyMode, seams);
-        };
         window = std::make_unique<frm_main>(*core, parts);
+        commands = std::make_unique<WindowCommands>(
+            *core, *window, *linkCommands, blfKey, importCopyMode,
+            CommandSeams{*neighbours, *neighbours, *neighbours, *neighbours, *neighbours, processes});
         window->Form_Load();
         log.calls.clear();
         prompter->prompts.clear();
@@ -182,8 +171,8 @@ protected:
 
     void TearDown() override
     {
-        window.reset();
         commands.reset();
+        window.reset();
     }
 
     // What clicking the item with this key does, as the menu bar reports it.

@@ -17,8 +17,7 @@ TEST_F(SpeedButton, RightButtonDownPopsUpTheSpeedMenuWithTheStoredTexts)
     setting("Setup", "MsgTxt1", "Please call back");
     makeWindow();
     FakePictureButton* speed = nullptr;
-    MainWindowParts parts;
-    parts.workArea = [this] { return workArea; };
+    MainWindowParts parts = recordingParts();
     parts.controls = [&](const QString&, const QString& name, int, QWidget* parent, QString*) -> QWidget* {
         auto* b = new FakePictureButton(parent);
         if (name == "SpeedBt")
@@ -41,8 +40,7 @@ TEST_F(SpeedButton, RightButtonDownPopsUpTheSpeedMenuWithTheStoredTexts)
 TEST_F(SpeedButton, SpeedButtonAndDisplayKeysShowNoFocusFrameOrRectangle)
 {
     makeWindow();
-    MainWindowParts parts;
-    parts.workArea = [this] { return workArea; };
+    MainWindowParts parts = recordingParts();
     parts.controls = [](const QString&, const QString&, int, QWidget* parent, QString*) -> QWidget* {
         return new FakePictureButton(parent);
     };

@@ -140,12 +140,24 @@ protected:
         link = std::make_unique<RecordingLink>(log);
         directory = std::make_unique<RecordingDirectory>(log);
         companions = std::make_unique<RecordingCompanions>(log, *core);
-        MainWindowParts parts;
-        parts.link = link.get();
-        parts.directory = directory.get();
-        parts.companions = companions.get();
+        return std::make_unique<frm_main>(*core, recordingParts());
+    }
+
+    // The recording link, directory and companion windows (made when there
+    // are none yet) and the test's work area.
+    MainWindowParts recordingParts()
+    {
+        if (!core)
+            makeCore();
+        if (!link)
+            link = std::make_unique<RecordingLink>(log);
+        if (!directory)
+            directory = std::make_unique<RecordingDirectory>(log);
+        if (!companions)
+            companions = std::make_unique<RecordingCompanions>(log, *core);
+        MainWindowParts parts(*link, *directory, *companions);
         parts.workArea = [this] { return workArea; };
-        return std::make_unique<frm_main>(*core, parts);
+        return parts;
     }
 
     // The settings a fresh core sees; written before makeCore().

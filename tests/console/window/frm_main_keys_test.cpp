@@ -75,11 +75,7 @@ protected:
         link = std::make_unique<RecordingLink>(log);
         directory = std::make_unique<RecordingDirectory>(log);
         companions = std::make_unique<RecordingCompanions>(log, *core);
-        MainWindowParts parts;
-        parts.link = link.get();
-        parts.directory = directory.get();
-        parts.companions = companions.get();
-        parts.workArea = [this] { return workArea; };
+        MainWindowParts parts = recordingParts();
         parts.callControl = control.get();
         // Display keys and the speed button as focusable buttons that take Space themselves.
         parts.controls = [](const QString&, const QString&, int, QWidget* parent, QString*) -> QWidget* {

@@ -1,7 +1,7 @@
+#include "StandInCompanions.h"
 #include "WindowFixture.h"
 
 #include "console/window/ComControls.h"
-#include "console/window/MainWindowHost.h"
 #include "console/window/WindowResizer.h"
 #include "platform/ui/KuvListBox.h"
 #include "platform/ui/ListControl.h"
@@ -244,11 +244,22 @@ TEST_F(Lifecycle, StandInToolbarFollowsItsFlagAndSavesItsPlace)
     setting("ToolBar", "Left", "3000");
     setting("ToolBar", "Top", "1500");
     makeWindow(); // recording seams for the link and directory
-    MainWindowParts parts;
-    parts.link = link.get();
-    parts.directory = directory.get();
-    parts.workArea = [this] { return workArea; };
-    frm_main w(*core, parts);
+    // The stand-in companions reach the window they keep company with.
+    struct WithStandIns {
+        WithStandIns(ConsoleCore& core, MainWindowParts recording)
+            : companions(core, w), w(core, withStandIns(std::move(recording)))
+        {
+        }
+        MainWindowParts withStandIns(MainWindowParts recording)
+        {
+            MainWindowParts parts(recording.link, recording.directory, companions);
+            parts.workArea = recording.workArea;
+            return parts;
+        }
+        StandInCompanions companions;
+        frm_main w;
+    } made(*core, recordingParts());
+    frm_main& w = made.w;
     w.Form_Load();
     ASSERT_TRUE(core->flags().ToolbarShown);
     const std::optional<TwipsRect> g = w.ToolbarGeometry();
@@ -278,9 +289,7 @@ TEST_F(Lifecycle, PictureButtonsAreCreatedByProgIdWithTheirNames)
 {
     makeWindow();
     QStringList asked;
-    MainWindowParts parts;
-    parts.link = link.get();
-    parts.workArea = [this] { return workArea; };
+    MainWindowParts parts = recordingParts();
     parts.controls = [&](const QString& progId, const QString& name, int index, QWidget* parent, QString*) {
         asked << QStringLiteral("%1 %2 %3").arg(progId, name).arg(index);
         auto* w = new QWidget(parent);
@@ -306,28 +315,12 @@ TEST_F(Lifecycle, MissingControlLibraryGivesThePlatformsErrorValue)
     makeCore();
     QList<ErrorRecord> records;
     QObject::connect(core.get(), &ConsoleCore::errorRecorded, [&](const ErrorRecord& r) { records << r; });
-    MainWindowParts parts;
-    parts.workArea = [this] { return workArea; };
+    MainWindowParts parts = recordingParts();
     parts.controls = controls.factory();
     frm_main w(*core, parts);
     ASSERT_EQ(records.size(), 4);
     EXPECT_EQ(records[0].text, "429: Component can't create object");
     EXPECT_EQ(records[3].detail, "SpeedBt KuvButton.KuvButtonControl");
-}
-
-TEST_F(Lifecycle, StartUpShowsTheLoadedWindowAndRaisesItAgain)
-{
-    makeCore();
-    MainWindowHost host(*core);
-    host.Show_Main();
-    ASSERT_NE(host.window(), nullptr);
-    EXPECT_TRUE(host.window()->isVisible());
-    EXPECT_EQ(host.window()->MenuBar1().item("MenuFile").caption(), "&File");
-    host.window()->setWindowState(Qt::WindowMinimized);
-    host.Raise_Main();
-    EXPECT_FALSE(host.window()->windowState() & Qt::WindowMinimized);
-    host.window()->close();
-    EXPECT_TRUE(host.window()->isUnloaded());
 }
 
 TEST_F(Lifecycle, CloseInsideTheLoadsPauseEndsTheLoadThere)

@@ -252,9 +252,7 @@ TEST_F(Menus, ChosenItemGoesToTheDispatcherWithItsKey)
     makeCore();
     QByteArrayList chosen;
     link = std::make_unique<RecordingLink>(log);
-    MainWindowParts parts;
-    parts.link = link.get();
-    parts.workArea = [this] { return workArea; };
+    MainWindowParts parts = recordingParts();
     parts.dispatch = [&](ui::MenuItem& item) { chosen << item.key(); };
     frm_main w(*core, parts);
     w.BuildMenues();
@@ -268,9 +266,7 @@ TEST_F(Menus, KeyboardShortcutsReachTheDispatcher)
     makeCore();
     QByteArrayList chosen;
     link = std::make_unique<RecordingLink>(log);
-    MainWindowParts parts;
-    parts.link = link.get();
-    parts.workArea = [this] { return workArea; };
+    MainWindowParts parts = recordingParts();
     parts.dispatch = [&](ui::MenuItem& item) { chosen << item.key(); };
     frm_main w(*core, parts);
     w.Form_Load();

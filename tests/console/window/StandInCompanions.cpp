@@ -1,27 +1,26 @@
-#include "console/window/PlaceholderCompanions.h"
+#include "StandInCompanions.h"
 
 #include "console/core/ConsoleCore.h"
-#include "console/core/ConsoleWindow.h"
+#include "console/window/frm_main.h"
 #include "console/window/CompanionWindow.h"
 #include "platform/ui/ScreenText.h"
 
 #include <QApplication>
 
-namespace pultora {
+namespace pultora::testing {
 
-PlaceholderCompanions::PlaceholderCompanions(ConsoleCore& core, ConsoleWindow& menus, QWidget* owner)
-    : m_core(core), m_menus(menus), m_owner(owner)
+StandInCompanions::StandInCompanions(ConsoleCore& core, frm_main& main) : m_core(core), m_main(main)
 {
 }
 
-PlaceholderCompanions::~PlaceholderCompanions()
+StandInCompanions::~StandInCompanions()
 {
     delete m_toolbar;
     delete m_blf1;
     delete m_blf2;
 }
 
-void PlaceholderCompanions::Show_BLF_Forms()
+void StandInCompanions::Show_BLF_Forms()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     for (int page = 1; page <= 2; ++page) {
@@ -31,7 +30,7 @@ void PlaceholderCompanions::Show_BLF_Forms()
         QPointer<CompanionWindow>& w = page == 1 ? m_blf1 : m_blf2;
         bool& shown = page == 1 ? m_core.flags().Blf1Shown : m_core.flags().Blf2Shown;
         if (!shown && !m_core.flags().ShuttingDown) {
-            w = new CompanionWindow(m_core, section, shown, m_owner);
+            w = new CompanionWindow(m_core, section, shown, &m_main);
             w->setWindowTitle(QStringLiteral("BLF %1").arg(page));
         }
         if (w)
@@ -40,18 +39,18 @@ void PlaceholderCompanions::Show_BLF_Forms()
     QApplication::restoreOverrideCursor();
 }
 
-void PlaceholderCompanions::showToolbar(QWidget* owner)
+void StandInCompanions::showToolbar(QWidget* owner)
 {
     if (!m_toolbar) {
         if (m_core.flags().ShuttingDown)
             return;
-        m_toolbar = new CompanionWindow(m_core, "ToolBar", m_core.flags().ToolbarShown, owner ? owner : m_owner);
+        m_toolbar = new CompanionWindow(m_core, "ToolBar", m_core.flags().ToolbarShown, owner ? owner : &m_main);
         Make_Toolbar_Strings();
     }
     m_toolbar->putOnScreen(true);
 }
 
-void PlaceholderCompanions::unloadWindow(QPointer<CompanionWindow>& w)
+void StandInCompanions::unloadWindow(QPointer<CompanionWindow>& w)
 {
     if (!w)
         return;
@@ -59,9 +58,9 @@ void PlaceholderCompanions::unloadWindow(QPointer<CompanionWindow>& w)
     delete w;
 }
 
-void PlaceholderCompanions::unloadToolbar() { unloadWindow(m_toolbar); }
+void StandInCompanions::unloadToolbar() { unloadWindow(m_toolbar); }
 
-void PlaceholderCompanions::unloadBlf(int page)
+void StandInCompanions::unloadBlf(int page)
 {
     if (page == 1)
         unloadWindow(m_blf1);
@@ -69,33 +68,33 @@ void PlaceholderCompanions::unloadBlf(int page)
         unloadWindow(m_blf2);
 }
 
-void PlaceholderCompanions::unloadOthers()
+void StandInCompanions::unloadOthers()
 {
     unloadWindow(m_toolbar);
     unloadWindow(m_blf1);
     unloadWindow(m_blf2);
 }
 
-void PlaceholderCompanions::setToolbarOnScreen(bool shown)
+void StandInCompanions::setToolbarOnScreen(bool shown)
 {
     if (m_toolbar)
         m_toolbar->putOnScreen(shown);
 }
 
-void PlaceholderCompanions::setBlfOnScreen(int page, bool shown)
+void StandInCompanions::setBlfOnScreen(int page, bool shown)
 {
     if (CompanionWindow* w = blf(page))
         w->putOnScreen(shown);
 }
 
-void PlaceholderCompanions::Make_Toolbar_Strings()
+void StandInCompanions::Make_Toolbar_Strings()
 {
     if (m_toolbar)
         m_toolbar->setWindowTitle(ui::screenText(m_core.lese_Sprache(2000)));
-    m_menus.setMenuCaption("umltgziel", m_core.GetSetting("Setup", "Forward"));
-    m_menus.setMenuCaption("umltgchange", m_core.lese_Sprache(2032));
-    m_menus.setMenuCaption("Nachtziel", m_core.GetSetting("Setup", "Night", "*"));
-    m_menus.setMenuCaption("Nachtchange", m_core.lese_Sprache(2031));
+    m_main.setMenuCaption("umltgziel", m_core.GetSetting("Setup", "Forward"));
+    m_main.setMenuCaption("umltgchange", m_core.lese_Sprache(2032));
+    m_main.setMenuCaption("Nachtziel", m_core.GetSetting("Setup", "Night", "*"));
+    m_main.setMenuCaption("Nachtchange", m_core.lese_Sprache(2031));
 }
 
-} // namespace pultora
+} // namespace pultora::testing

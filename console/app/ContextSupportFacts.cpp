@@ -1,7 +1,7 @@
-#include "console/service/ContextSupportFacts.h"
+#include "console/app/ContextSupportFacts.h"
 
 #include "console/service/SoftphoneText.h"
-#include "console/window/ConsoleContext.h"
+#include "console/app/ConsoleContext.h"
 #include "platform/softphone/Softphone.h"
 
 namespace pultora {

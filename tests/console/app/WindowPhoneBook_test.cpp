@@ -1,8 +1,12 @@
-// The main window made without a phone book of its own choosing uses the own
-// phone book: its result list at start and the VIP test of offered calls.
+// The main window with the own phone book as the console composes them: the
+// book lists into the window's result list at start and answers the VIP test
+// of offered calls.
 #include "BookFixture.h"
+#include "console/app/PhoneBookScreens.h"
 #include "console/window/frm_main.h"
+#include "platform/com/ComRegistry.h"
 #include "platform/ui/ListControl.h"
+#include "tests/console/window/WindowFixture.h"
 
 #include <QGuiApplication>
 
@@ -13,12 +17,31 @@ namespace {
 
 class WindowBook : public BookFixture {};
 
+// The phone books reach the window, the window calls the own phone book.
+struct WindowWithBook {
+    explicit WindowWithBook(ConsoleCore& core)
+        : registry(core.paths().App_Path), companions(log, core), books(core, registry, w), w(core, parts())
+    {
+    }
+    MainWindowParts parts()
+    {
+        MainWindowParts p(link, books.own(), companions);
+        p.workArea = [] { return QRect(0, 0, 1280, 1024); };
+        return p;
+    }
+    ComRegistry registry;
+    CallLog log;
+    LinkLifecycle link;
+    RecordingCompanions companions;
+    PhoneBookScreens books;
+    frm_main w;
+};
+
 TEST_F(WindowBook, ListsTheBookAtStartAndRecognisesVipCallers)
 {
     makeBook(3);
-    MainWindowParts parts;
-    parts.workArea = [] { return QRect(0, 0, 1280, 1024); };
-    frm_main w(*core, parts);
+    WindowWithBook made(*core);
+    frm_main& w = made.w;
     w.directory().Check_PhoneBook();
     ASSERT_EQ(w.roListBox1().rowCount(), 3);
     EXPECT_EQ(w.roListBox1().rowText(1),
@@ -32,9 +55,8 @@ TEST_F(WindowBook, ListsTheBookAtStartAndRecognisesVipCallers)
 
 TEST_F(WindowBook, MissingBookAtStartIsReportedAndTheListStaysEmpty)
 {
-    MainWindowParts parts;
-    parts.workArea = [] { return QRect(0, 0, 1280, 1024); };
-    frm_main w(*core, parts);
+    WindowWithBook made(*core);
+    frm_main& w = made.w;
     w.directory().Check_PhoneBook();
     EXPECT_EQ(w.roListBox1().rowCount(), 0);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);

@@ -1,23 +1,25 @@
 #pragma once
-// The companion windows until the toolbar and BLF pages are built: windows
-// that load and unload with their flags and geometry, and the toolbar's menu
-// captions.
+// Companion windows for the main window's own tests: a toolbar and two BLF
+// pages that load and unload with their flags and geometry, and the toolbar's
+// menu captions.
 #include "console/window/CompanionWindow.h"
 #include "console/window/CompanionWindows.h"
 
 #include <QPointer>
 
 namespace pultora {
-
-class CompanionWindow;
 class ConsoleCore;
-class ConsoleWindow;
+class frm_main;
+} // namespace pultora
 
-class PlaceholderCompanions : public CompanionWindows {
+namespace pultora::testing {
+
+class StandInCompanions : public CompanionWindows {
 public:
-    // menus: where the toolbar's menu items get their captions.
-    PlaceholderCompanions(ConsoleCore& core, ConsoleWindow& menus, QWidget* owner);
-    ~PlaceholderCompanions() override;
+    // main: the main window, which owns the windows and gives the toolbar's
+    // menu items their captions; made after this and gone before it.
+    StandInCompanions(ConsoleCore& core, frm_main& main);
+    ~StandInCompanions() override;
 
     void Show_BLF_Forms() override;
     void showToolbar(QWidget* owner) override;
@@ -36,9 +38,8 @@ private:
     void unloadWindow(QPointer<CompanionWindow>& w);
 
     ConsoleCore& m_core;
-    ConsoleWindow& m_menus;
-    QWidget* m_owner;
+    frm_main& m_main;
     QPointer<CompanionWindow> m_toolbar, m_blf1, m_blf2;
 };
 
-} // namespace pultora
+} // namespace pultora::testing
