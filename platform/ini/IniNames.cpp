@@ -19,7 +19,7 @@ unsigned char foldCase(unsigned char c)
     }
 }
 
-bool namesEqual(const QByteArray& a, const QByteArray& b)
+bool namesEqual(QByteArrayView a, QByteArrayView b)
 {
     if (a.size() != b.size())
         return false;

@@ -2,6 +2,7 @@
 // Name and value rules shared by every profile file: how names compare and
 // how a stored value is read back.
 #include <QByteArray>
+#include <QByteArrayView>
 
 namespace pultora::ini {
 
@@ -10,7 +11,7 @@ namespace pultora::ini {
 unsigned char foldCase(unsigned char c);
 
 // Section and key names compare without regard to case.
-bool namesEqual(const QByteArray& a, const QByteArray& b);
+bool namesEqual(QByteArrayView a, QByteArrayView b);
 
 // A canonical case-folded form, usable as a hash key.
 QByteArray foldName(const QByteArray& name);

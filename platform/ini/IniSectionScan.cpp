@@ -21,17 +21,6 @@ bool headerName(QByteArrayView line, QByteArrayView* name)
     return true;
 }
 
-bool sameName(QByteArrayView a, QByteArrayView b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (foldCase(static_cast<unsigned char>(a[i])) != foldCase(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 QByteArrayView trimmedView(QByteArrayView text)
@@ -58,7 +47,7 @@ SectionScan::SectionScan(QByteArrayView bytes, QByteArrayView section)
     const QByteArrayView wanted = trimmedView(section);
     QByteArrayView line, name;
     while (nextLine(&line)) {
-        if (headerName(line, &name) && sameName(name, wanted))
+        if (headerName(line, &name) && namesEqual(name, wanted))
             return;
     }
 }

@@ -1,4 +1,5 @@
 #include "platform/ui/FrameExtents.h"
+#include "platform/ui/XcbAtom.h"
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -10,15 +11,6 @@
 
 namespace pultora::ui {
 namespace {
-
-xcb_atom_t internAtom(xcb_connection_t* c, const char* name)
-{
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
 
 // _NET_FRAME_EXTENTS: left, right, top, bottom.
 std::optional<QMargins> readExtents(xcb_connection_t* c, xcb_window_t w, xcb_atom_t extents)

@@ -1,4 +1,5 @@
 #include "platform/ui/WindowAttention.h"
+#include "platform/ui/XcbAtom.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -17,15 +18,6 @@ constexpr uint32_t kUrgencyHint = 1u << 8;
 constexpr uint32_t kStateRemove = 0;
 constexpr uint32_t kStateAdd = 1;
 constexpr uint32_t kSourceApplication = 1;
-
-xcb_atom_t internAtom(xcb_connection_t* c, const char* name)
-{
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
 
 // The flag is changed in the hints the window has, so that the input and
 // initial-state hints that the toolkit wrote stay as they are.
