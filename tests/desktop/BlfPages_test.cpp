@@ -43,11 +43,7 @@ protected:
     // both pages, 101 below it on page 1.
     void writeKeyFile()
     {
-        const passwd* pw = getpwuid(geteuid());
-        ASSERT_TRUE(pw && pw->pw_name);
-        QFile f(dir.filePath(QStringLiteral("bin/%1.cfg").arg(QString::fromLocal8Bit(pw->pw_name))));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[BLF1]\r\n0=102\x7FSchulz\r\n1=101\x7FMeier\r\n[BLF2]\r\n0=102\x7FSchulz\r\n");
+        DesktopConsole::writeKeyFile("[BLF1]\r\n0=102\x7FSchulz\r\n1=101\x7FMeier\r\n[BLF2]\r\n0=102\x7FSchulz\r\n");
     }
 
     static QByteArray pages(const QByteArray& more = QByteArray())

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QThread>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace desktop {
 namespace {
@@ -185,6 +187,22 @@ bool DesktopConsole::waitFor(const std::function<bool()>& done, int ms)
         QThread::msleep(5);
     }
     return true;
+}
+
+QString DesktopConsole::keyFilePath() const
+{
+    const passwd* pw = getpwuid(geteuid());
+    return pw && pw->pw_name ? dir.filePath(QStringLiteral("bin/%1.cfg").arg(QString::fromLocal8Bit(pw->pw_name)))
+                             : QString();
+}
+
+void DesktopConsole::writeKeyFile(const QByteArray& content)
+{
+    const QString path = keyFilePath();
+    ASSERT_FALSE(path.isEmpty()) << "no user name for the key file";
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(content), content.size());
 }
 
 } // namespace desktop

@@ -32,6 +32,10 @@ protected:
     QByteArray settings() const;
     QByteArray setting(const QByteArray& section, const QByteArray& key) const;
     QByteArray file(const char* name) const;
+    // The BLF key file of the user the console runs as (the program folder's <user>.cfg):
+    // its path, and a write of the whole file.
+    QString keyFilePath() const;
+    void writeKeyFile(const QByteArray& content);
 
     // Copies a companion program of the build into the program folder and
     // readies a process for it with the console's environment.

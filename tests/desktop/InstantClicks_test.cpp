@@ -22,12 +22,8 @@ protected:
             return;
         // The key file of the user the console runs as: 102 and 101 on the
         // first keys of page 1, the keys below them free.
-        const passwd* pw = getpwuid(geteuid());
-        ASSERT_TRUE(pw && pw->pw_name);
-        keyFile = dir.filePath(QStringLiteral("bin/%1.cfg").arg(QString::fromLocal8Bit(pw->pw_name)));
-        QFile f(keyFile);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[BLF1]\r\n0=102\x7FSchulz\r\n1=101\x7FMeier\r\n");
+        keyFile = keyFilePath();
+        writeKeyFile("[BLF1]\r\n0=102\x7FSchulz\r\n1=101\x7FMeier\r\n");
     }
 
     // Starts the console with page 1 and the toolbar; false when a window did not come.

@@ -24,12 +24,9 @@ protected:
         if (HasFatalFailure())
             return;
         // One BLF page whose first key is extension 101.
-        const passwd* pw = getpwuid(geteuid());
-        ASSERT_TRUE(pw && pw->pw_name);
-        QFile f(dir.filePath(QStringLiteral("bin/%1.cfg").arg(QString::fromLocal8Bit(pw->pw_name))));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[BLF1]\r\n0=101\x7FMeier\r\n");
-        f.close();
+        writeKeyFile("[BLF1]\r\n0=101\x7FMeier\r\n");
+        if (HasFatalFailure())
+            return;
         writeSettings("[Blf1]\r\nBLF_Show=1\r\nCaption=Front desk\r\n[Blf2]\r\nBLF_Show=0\r\n", true);
     }
 
