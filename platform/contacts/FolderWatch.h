@@ -11,6 +11,9 @@
 // come for a file written, truncated, touched, created, deleted or renamed
 // in the folder, and for the folder itself deleted or renamed; a folder
 // whose path names another folder now (a parent renamed) is not quiet either.
+// The kernel sends none for a file changed through a hard link in another
+// folder or through a shared memory mapping: such a change is seen once
+// anything else in the folder changes.
 #include <QHash>
 #include <QString>
 #include <sys/types.h>
