@@ -15,7 +15,6 @@ cd "${1:-$(dirname "$0")/..}"
 # (from -> to). Every other include between two of them fails.
 features=(directory window service commands blf toolbar setup)
 allowed_features=(
-  "window directory"   # the main window shows the own phone book and the result list
   "service window"     # about window, support mail and calendar lookup hang on the main window
   "commands window"    # the commands act on the main window and reach its companions through its interfaces
   "commands service"   # the mail commands send through the support mail
