@@ -7,7 +7,7 @@
 #include "console/directory/OwnPhoneBook.h"
 #include "console/directory/PhoneBookSearch.h"
 #include "console/directory/SearchWindow.h"
-#include "console/window/PhoneBookCommands.h"
+#include "console/commands/PhoneBookCommands.h"
 
 class ComRegistry;
 
