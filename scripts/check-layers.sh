@@ -13,9 +13,13 @@ cd "${1:-$(dirname "$0")/..}"
 
 # The console's feature folders, and the includes between them the code may make
 # (from -> to). Every other include between two of them fails.
-features=(directory window blf toolbar service setup)
+features=(phonebook contacts ldap booksearch window bookeditor blf toolbar service setup)
 allowed_features=(
-  "window directory"   # the main window shows the own phone book and the result list
+  "contacts phonebook"    # the contacts write result rows and implement the other-book interface
+  "ldap phonebook"        # so does the directory search
+  "booksearch phonebook"  # the search over the book in use lists the own book
+  "bookeditor phonebook"  # the entry editor reads and writes the own book
+  "bookeditor booksearch" # and opens for the search, through EntryEditor
   "blf window"         # the BLF pages act through the main window's commands
   "toolbar window"     # the toolbar acts through the main window's commands
   "toolbar blf"        # sideways: the toolbar sizes itself with the BLF pages' resizer
