@@ -79,7 +79,10 @@ void KnopraButton::notify(const QString& name) { site()->propertyChanged(name); 
 
 bool KnopraButton::repaintButton()
 {
-    if (DrawButton())
+    // A button off the screen (a key being built on its hidden page) gets
+    // its new look, but none of it shows before the button is shown: the
+    // events wait for its host's next pass.
+    if (DrawButton() && isVisible())
         QCoreApplication::processEvents();
     return !m_error.pending();
 }

@@ -4,13 +4,17 @@
 // nine rules, an access-key label, press offset, text shadow and focus
 // rectangle. Hosts create it by ProgID and reach its members by name.
 //
-// The button draws into a back buffer whenever its state changes (DrawButton);
-// paintEvent only copies that buffer, so a grab shows exactly what the painter
-// made. Coordinates are whole pixels of the control; colours are OLE values.
+// Whenever its state changes the button draws (DrawButton) into a scene, a
+// list of the strokes, fills, picture and texts it shows; paintEvent replays
+// that scene onto the widget, so a grab shows exactly what the painter made.
+// A button that is not on the screen (a key built on a hidden page) lets no
+// events run when it is drawn: nothing of it can show before it is shown.
+// Coordinates are whole pixels of the control; colours are OLE values.
 #include "controls/knopra/KnopraEnums.h"
 #include "platform/com/ComObject.h"
 #include "platform/com/ComSite.h"
-#include "platform/ui/PixelCanvas.h"
+#include "controls/knopra/KnopraScene.h"
+#include "controls/knopra/KnopraText.h"
 
 #include <QFont>
 #include <QPixmap>
@@ -77,7 +81,8 @@ public:
     Q_INVOKABLE void OLEDrag();
     Q_INVOKABLE void Refresh();
 
-    // Repaints the whole button into the back buffer. False when it did not
+    // Draws the whole button into its scene and asks for the widget to be
+    // painted. False when it did not
     // paint: a paint of this button already runs, it is a designer's view of
     // a pressed or focused button, or a step failed (the error is raised).
     bool DrawButton();
@@ -191,8 +196,9 @@ private:
     ComSite* site() const;
     QString errorSource() const;
     void notify(const QString& name);
-    // DrawButton, then let pending events run once when it painted. False when
-    // the paint failed (the error is in the slot and the caller stops).
+    // DrawButton, then let pending events run once when it painted and the
+    // button is on the screen. False when the paint failed (the error is in
+    // the slot and the caller stops).
     bool repaintButton();
     void repaintForFocus(QFocusEvent* e);
     bool labelShown() const;
@@ -200,13 +206,14 @@ private:
     void applyAccessKeys();
     void applyCursor();
     void setDefaults();
-    bool drawBorder(PixelCanvas& canvas, const SystemColors& colors);
+    bool drawBorder(KnopraScene& scene, const SystemColors& colors);
     void raiseMouse(void (KnopraButton::*signal)(short*, short*, float*, float*), QMouseEvent* e,
                     Qt::MouseButtons buttons);
 
     SiteSlot m_site;
     ComErrorSlot m_error;
-    PixelCanvas m_canvas;
+    KnopraScene m_scene;
+    KnopraTextCache m_texts;
 
     // Stored properties.
     int m_ImageAlignment = knopra::kprAboveText;
