@@ -79,9 +79,15 @@ void KnopraButton::notify(const QString& name) { site()->propertyChanged(name); 
 
 bool KnopraButton::repaintButton()
 {
-    // A button off the screen (a key being built on its hidden page) gets
-    // its new look, but none of it shows before the button is shown: the
-    // events wait for its host's next pass.
+    // At run time a button off the screen (a key being built on its hidden
+    // page) is drawn once, by the paint that shows it, and lets no events
+    // run: nothing of it can show before. Only the numbers the draw could
+    // overflow on are checked now, so that such a failure still reaches the
+    // writer.
+    if (!isVisible() && site()->userMode()) {
+        m_drawPending = true;
+        return numbersFit();
+    }
     if (DrawButton() && isVisible())
         QCoreApplication::processEvents();
     return !m_error.pending();

@@ -7,8 +7,9 @@
 // Whenever its state changes the button draws (DrawButton) into a scene, a
 // list of the strokes, fills, picture and texts it shows; paintEvent replays
 // that scene onto the widget, so a grab shows exactly what the painter made.
-// A button that is not on the screen (a key built on a hidden page) lets no
-// events run when it is drawn: nothing of it can show before it is shown.
+// At run time a button that is not on the screen (a key built on a hidden
+// page) only notes that its look changed: it is drawn by the paint that
+// shows it, and its writes let no events run.
 // Coordinates are whole pixels of the control; colours are OLE values.
 #include "controls/knopra/KnopraEnums.h"
 #include "platform/com/ComObject.h"
@@ -200,6 +201,11 @@ private:
     // button is on the screen. False when the paint failed (the error is in
     // the slot and the caller stops).
     bool repaintButton();
+    // The whole draw; with requestPaint the widget is asked to paint it.
+    bool drawScene(bool requestPaint);
+    // Whether the surface and picture sizes fit the painter's 16-bit numbers;
+    // raises the overflow error when not.
+    bool numbersFit();
     void repaintForFocus(QFocusEvent* e);
     bool labelShown() const;
     bool surfaceEnabled() const;
@@ -244,6 +250,7 @@ private:
     bool m_HasImageDisabled = false;
     QString m_AccessKey;
     bool m_Painting = false;
+    bool m_drawPending = false; // a change waits for the paint that shows the button
 
     // Surface state.
     QPixmap m_MouseIcon;

@@ -35,9 +35,34 @@ bool blankText(const QString& s)
     return std::all_of(s.begin(), s.end(), [](QChar c) { return c == QLatin1Char(' '); });
 }
 
+// The picture's width and height as the painter takes them: its own size
+// converted to HIMETRIC and back to pixels.
+QSize pictureSize(const QPixmap& picture, QScreen* screen, Numbers& n)
+{
+    const double dpi = twips::logicalDpiX(screen);
+    const QSizeF own = picture.deviceIndependentSize();
+    return QSize(n(twips::himetricToPixels(twips::pixelsToHimetric(own.width(), dpi), dpi)),
+                 n(twips::himetricToPixels(twips::pixelsToHimetric(own.height(), dpi), dpi)));
+}
+
 } // namespace
 
-bool KnopraButton::DrawButton()
+bool KnopraButton::DrawButton() { return drawScene(true); }
+
+bool KnopraButton::numbersFit()
+{
+    Numbers n;
+    n(width());
+    n(height());
+    if (m_HasImage)
+        pictureSize(m_Image, screen(), n);
+    if (!n.overflow())
+        return true;
+    m_error.raise(ComError::platform(ComError::kOverflow, errorSource()));
+    return false;
+}
+
+bool KnopraButton::drawScene(bool requestPaint)
 {
     if (m_Painting)
         return false;
@@ -61,7 +86,9 @@ bool KnopraButton::DrawButton()
     };
 
     m_scene.clear(width(), height(), color(enabled ? m_BackColor : m_BackColorDisabled));
-    update(); // whatever gets drawn, also before a failure, is what the button shows
+    m_drawPending = false;
+    if (requestPaint)
+        update(); // whatever gets drawn, also before a failure, is what the button shows
 
     Numbers n;
     const int SW = n(width()), SH = n(height());
@@ -71,10 +98,9 @@ bool KnopraButton::DrawButton()
     const int TW = n(textSize.width()), TH = n(textSize.height());
     int IW = 0, IH = 0;
     if (m_HasImage) {
-        const double dpi = twips::logicalDpiX(screen());
-        const QSizeF own = m_Image.deviceIndependentSize();
-        IW = n(twips::himetricToPixels(twips::pixelsToHimetric(own.width(), dpi), dpi));
-        IH = n(twips::himetricToPixels(twips::pixelsToHimetric(own.height(), dpi), dpi));
+        const QSize picture = pictureSize(m_Image, screen(), n);
+        IW = picture.width();
+        IH = picture.height();
     }
     if (n.overflow())
         return fail();
@@ -261,6 +287,12 @@ bool KnopraButton::drawBorder(KnopraScene& c, const SystemColors& colors)
 
 void KnopraButton::paintEvent(QPaintEvent*)
 {
+    if (m_drawPending) {
+        // The draw that waited while the button was off the screen; nobody
+        // is there to take a failure now, and what was drawn is shown.
+        drawScene(false);
+        m_error.take();
+    }
     QPainter p(this);
     if (m_scene.isEmpty())
         p.fillRect(rect(), ole::toQColor(m_BackColor, site()->systemColors()));

@@ -258,6 +258,7 @@ TEST_F(Knopra, AFailedPaintDoesNotStopLaterPaints)
 TEST_F(Knopra, DesignerViewOfAPressedButtonIsNotRedrawn)
 {
     ComControlSite* s = plainButton(60, 20);
+    ASSERT_EQ(at(s, 30, 10), G); // off the screen at run time, it is drawn by its first paint
     QTest::mousePress(s->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 10));
     form.setUserMode(false);
     set(s, "BackColor", kYellow);
@@ -328,4 +329,20 @@ TEST_F(Knopra, ARedrawnCaptionLooksAsOnAButtonThatWasGivenItFirst)
         EXPECT_EQ(pixels(reused), pixels(fresh)) << "after " << step.name << " = "
                                                  << step.value.toString().toStdString();
     }
+}
+
+TEST_F(Knopra, AButtonOffTheScreenIsDrawnByThePaintThatShowsIt)
+{
+    // The face takes the button-face system colour of the moment of the draw:
+    // a change made while off the screen is drawn in the colour of the paint.
+    ComControlSite* s = plainButton(60, 20);
+    set(s, "BackColor", 0x8000000Fu);
+    ASSERT_EQ(at(s, 30, 10), QColor(0xC0, 0xC0, 0xC0)); // its first paint
+    set(s, "Alignment", knopra::AlignLeft);
+    s->setSystemColors([] {
+        SystemColors t = testColors();
+        t.setColor(SystemColors::ButtonFace, QColor(1, 2, 3));
+        return t;
+    }());
+    EXPECT_EQ(at(s, 30, 10), QColor(1, 2, 3));
 }
