@@ -112,10 +112,9 @@ void KnopraScene::render(QPainter& p) const
         case Op::Picture: p.drawPixmap(op.rect, m_pictures[std::size_t(op.index)]); break;
         case Op::Text: {
             const KnopraText& t = *m_texts[std::size_t(op.index)];
-            p.setFont(t.font);
             p.setPen(QColor::fromRgb(op.rgb));
             for (std::size_t i = 0; i < t.lines.size(); ++i)
-                p.drawStaticText(QPointF(op.rect.x(), op.rect.y() + int(i) * t.lineHeight), t.lines[i]);
+                t.lines[i]->draw(&p, QPointF(op.rect.x(), op.rect.y() + int(i) * t.lineHeight));
             break;
         }
         }

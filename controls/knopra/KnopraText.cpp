@@ -28,10 +28,17 @@ std::shared_ptr<const KnopraText> measured(const QString& text, const QFont& fon
     int width = 0;
     t->lines.reserve(std::size_t(lines.size()));
     for (const QString& l : lines) {
-        width = std::max(width, fm.horizontalAdvance(l));
-        QStaticText line(l);
-        line.setTextFormat(Qt::PlainText); // a caption is never markup
-        t->lines.push_back(line);
+        auto layout = std::make_unique<QTextLayout>(l, font);
+        layout->setCacheEnabled(true);
+        layout->beginLayout();
+        QTextLine line = layout->createLine();
+        if (line.isValid())
+            line.setPosition(QPointF(0, 0));
+        layout->endLayout();
+        // The advance, trailing blanks included, as the font metrics give it.
+        if (line.isValid())
+            width = std::max(width, qRound(line.horizontalAdvance()));
+        t->lines.push_back(std::move(layout));
     }
     t->size = QSize(width, t->lineHeight * int(lines.size()));
     return t;

@@ -5,7 +5,7 @@
 // that caption anew for each measurement and each paint was most of the cost.
 #include <QFont>
 #include <QSize>
-#include <QStaticText>
+#include <QTextLayout>
 #include <QString>
 #include <array>
 #include <memory>
@@ -16,7 +16,9 @@ struct KnopraText {
     QFont font;
     QSize size;          // the widest line by the line height times the lines
     int lineHeight = 0;
-    std::vector<QStaticText> lines; // one per line of the text, plain text
+    // One laid-out line per line of the text, plain text, shaped once: the
+    // width is measured on it and it is drawn as it is.
+    std::vector<std::unique_ptr<QTextLayout>> lines;
 };
 
 class KnopraTextCache {
