@@ -1,19 +1,25 @@
 #include "console/intake/NetStateFile.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 using namespace pultora;
 
 namespace {
 
-// The file's identity: a rewrite puts a new file in its place.
-ino_t inodeOf(const QString& path)
+const QDateTime kLongAgo = QDateTime::fromSecsSinceEpoch(946684800); // 2000-01-01
+
+// Whether the file was written since it was dated back.
+bool rewritten(const QString& path) { return QFileInfo(path).lastModified() != kLongAgo; }
+
+void dateBack(const QString& path)
 {
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(kLongAgo, QFileDevice::FileModificationTime));
 }
 
 TEST(NetStateFile, ARecordOfTheStatesHeldLeavesTheFileAChangedStateRewritesIt)
@@ -22,13 +28,12 @@ TEST(NetStateFile, ARecordOfTheStatesHeldLeavesTheFileAChangedStateRewritesIt)
     const QString path = dir.filePath("NetState.idx");
     NetStateFile file(path);
     ASSERT_TRUE(file.record({{"101", 3}, {"102", 4}}));
-    const ino_t written = inodeOf(path);
-    ASSERT_NE(written, ino_t(0));
+    dateBack(path);
     EXPECT_TRUE(file.record({{"101", 3}, {"102", 4}}));
     EXPECT_TRUE(file.record("102", 4));
-    EXPECT_EQ(inodeOf(path), written) << "the same states rewrote the file";
+    EXPECT_FALSE(rewritten(path)) << "the same states rewrote the file";
     EXPECT_TRUE(file.record("102", 7));
-    EXPECT_NE(inodeOf(path), written);
+    EXPECT_TRUE(rewritten(path));
     EXPECT_EQ(file.read("101"), "3");
     EXPECT_EQ(file.read("102"), "7");
 }
