@@ -135,11 +135,15 @@ MenuItem& MenuBar::addPopupRoot(const QByteArray& key)
     auto menu = std::make_unique<QMenu>();
     menu->setObjectName(QString::fromLatin1(key));
     owned->m_menu = menu.get();
+    QMenu* const added = menu.get();
     m_popups.push_back(std::move(menu));
+    // Only the new menu takes the look: setting it again on the bar and on every
+    // other menu would restyle them all once per root.
+    if (!m_css.isEmpty())
+        added->setStyleSheet(m_css);
     MenuItem& it = *owned;
     m_byKey.insert(key, &it);
     m_items.push_back(std::move(owned));
-    applyLook();
     return it;
 }
 
@@ -217,6 +221,7 @@ void MenuBar::applyLook()
                   "QMenu::separator { height: 1px; background: #A0A0A0; margin: 3px 4px; }")
                   .arg(back, high, highText);
     }
+    m_css = css;
     if (m_bar)
         m_bar->setStyleSheet(css);
     for (auto& menu : m_popups)

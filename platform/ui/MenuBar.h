@@ -126,6 +126,7 @@ private:
     int m_style = 0;
     quint32 m_color1 = 0, m_color2 = 0;
     bool m_hasColor1 = false, m_hasColor2 = false;
+    QString m_css; // the look's style sheet, empty for style 0
 };
 
 // Qt key sequence of a shortcut; an empty sequence for none or an unknown key code.

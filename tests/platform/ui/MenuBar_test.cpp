@@ -117,3 +117,17 @@ TEST_F(MenuBarFixture, StyleReadsBackAndUnknownStylesFallToPlain)
     EXPECT_FALSE(bar.hasColor1());
     EXPECT_TRUE(window.menuBar()->styleSheet().contains("#c0c0ff"));
 }
+
+TEST_F(MenuBarFixture, PopupMenusTakeTheLookWhetherMadeBeforeOrAfterIt)
+{
+    MenuItem& before = bar.addPopupRoot("MenuPopupBefore");
+    bar.setStyle(1);
+    bar.setColor1(0xE0E0E0);
+    MenuItem& after = bar.addPopupRoot("MenuPopupAfter");
+    EXPECT_TRUE(before.menu()->styleSheet().contains("#e0e0e0"));
+    EXPECT_EQ(after.menu()->styleSheet(), before.menu()->styleSheet());
+    bar.setStyle(0);
+    EXPECT_TRUE(before.menu()->styleSheet().isEmpty());
+    EXPECT_TRUE(after.menu()->styleSheet().isEmpty());
+    EXPECT_TRUE(bar.addPopupRoot("MenuPopupPlain").menu()->styleSheet().isEmpty());
+}
