@@ -73,7 +73,11 @@ void MenuItem::setVisible(bool on)
 
 MenuBar::MenuBar(QMenuBar* bar, QObject* parent) : QObject(parent), m_bar(bar) {}
 
-MenuBar::~MenuBar() = default;
+MenuBar::~MenuBar()
+{
+    for (QPointer<QMenu>& menu : m_popups)
+        delete menu.data();
+}
 
 MenuItem& MenuBar::addItem(const QByteArray& caption, const QByteArray& key, MenuItem* parent,
                            const MenuImage& image, MenuShortcut shortcut)
@@ -132,15 +136,14 @@ MenuItem& MenuBar::addPopupRoot(const QByteArray& key)
     auto owned = std::unique_ptr<MenuItem>(new MenuItem);
     owned->m_key = key;
     owned->m_popupRoot = true;
-    auto menu = std::make_unique<QMenu>();
+    // A popup of the bar takes the look from the bar's style sheet, as the bar's
+    // own menus do: a sheet of its own would be parsed and applied once per menu.
+    auto* menu = new QMenu(m_bar);
     menu->setObjectName(QString::fromLatin1(key));
-    owned->m_menu = menu.get();
-    QMenu* const added = menu.get();
-    m_popups.push_back(std::move(menu));
-    // Only the new menu takes the look: setting it again on the bar and on every
-    // other menu would restyle them all once per root.
-    if (!m_css.isEmpty())
-        added->setStyleSheet(m_css);
+    owned->m_menu = menu;
+    m_popups.push_back(menu);
+    if (!m_bar && !m_css.isEmpty())
+        menu->setStyleSheet(m_css);
     MenuItem& it = *owned;
     m_byKey.insert(key, &it);
     m_items.push_back(std::move(owned));
@@ -224,8 +227,10 @@ void MenuBar::applyLook()
     m_css = css;
     if (m_bar)
         m_bar->setStyleSheet(css);
-    for (auto& menu : m_popups)
-        menu->setStyleSheet(css);
+    if (!m_bar)
+        for (QPointer<QMenu>& menu : m_popups)
+            if (menu)
+                menu->setStyleSheet(css);
 }
 
 } // namespace pultora::ui
