@@ -8,7 +8,7 @@
     X(sqlite3_busy_timeout) X(sqlite3_changes) X(sqlite3_clear_bindings) X(sqlite3_close)                    \
     X(sqlite3_close_v2) X(sqlite3_column_bytes) X(sqlite3_column_int64) X(sqlite3_column_text)               \
     X(sqlite3_column_type) X(sqlite3_create_function_v2) X(sqlite3_errmsg) X(sqlite3_errstr) X(sqlite3_exec) \
-    X(sqlite3_extended_result_codes) X(sqlite3_finalize) X(sqlite3_free) X(sqlite3_get_auxdata)              \
+    X(sqlite3_extended_result_codes) X(sqlite3_finalize) X(sqlite3_free) X(sqlite3_get_autocommit) X(sqlite3_get_auxdata)              \
     X(sqlite3_last_insert_rowid) X(sqlite3_open_v2) X(sqlite3_prepare_v2) X(sqlite3_reset)                   \
     X(sqlite3_result_error) X(sqlite3_result_int) X(sqlite3_result_null) X(sqlite3_set_auxdata)              \
     X(sqlite3_step) X(sqlite3_value_bytes) X(sqlite3_value_text) X(sqlite3_value_type)
@@ -113,6 +113,7 @@ PULTORA_FORWARD(int, sqlite3_exec, (sqlite3* db, const char* sql, int (*cb)(void
 PULTORA_FORWARD(int, sqlite3_extended_result_codes, (sqlite3* db, int on), db, on)
 PULTORA_FORWARD(int, sqlite3_finalize, (sqlite3_stmt* s), s)
 PULTORA_FORWARD(void, sqlite3_free, (void* p), p)
+PULTORA_FORWARD(int, sqlite3_get_autocommit, (sqlite3* db), db)
 PULTORA_FORWARD(void*, sqlite3_get_auxdata, (sqlite3_context* c, int n), c, n)
 PULTORA_FORWARD(sqlite3_int64, sqlite3_last_insert_rowid, (sqlite3* db), db)
 PULTORA_FORWARD(int, sqlite3_prepare_v2, (sqlite3* db, const char* sql, int n, sqlite3_stmt** s, const char** tail),
