@@ -12,7 +12,7 @@
 #include "console/blf/BlfKeyEditing.h"
 #include "console/blf/BlfPages.h"
 #include "console/blf/BlfPortList.h"
-#include "console/directory/LdapSearch.h"
+#include "console/ldap/LdapSearch.h"
 #include "console/service/FolderContactFinder.h"
 #include "console/service/ServiceCommands.h"
 #include "console/setup/SetupDialog.h"
