@@ -124,7 +124,8 @@ protected:
         blfStatus = std::make_unique<BlfStatus>(link.comm.state, *netState, painter);
         pages = std::make_unique<BlfPages>(*core, *blfStatus, registry);
         portList = std::make_unique<BlfPortList>(*core, registry, link.comm.state.PortTable, importCopyMode);
-        calls = std::make_unique<CallControl>(link.comm, core->Keycodes());
+        // No call bar entries here: nothing to remove.
+        calls = std::make_unique<CallControl>(link.comm, core->Keycodes(), [](const QByteArray&, int) { return 0; });
         made = std::make_unique<Made>(*this);
         panels = &made->panels;
         main = &made->main;

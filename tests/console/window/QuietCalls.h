@@ -41,8 +41,13 @@ public:
     QList<InputRequest> inputs;
 };
 
+// removeEntry: the call bar's entry removal (none: no entry is removed).
 struct QuietCalls {
-    explicit QuietCalls(const std::array<short, 13>& keycodes) : control(comm, keycodes) {}
+    explicit QuietCalls(const std::array<short, 13>& keycodes, CallControl::BarEntryRemover removeEntry =
+                                                                   [](const QByteArray&, int) { return 0; })
+        : control(comm, keycodes, std::move(removeEntry))
+    {
+    }
     QuietCalls(const QuietCalls&) = delete;
     QuietCalls& operator=(const QuietCalls&) = delete;
 

@@ -30,14 +30,13 @@ protected:
     {
         WindowFixture::SetUp();
         makeCore();
-        calls = std::make_unique<QuietCalls>(core->Keycodes());
-        calls->comm.ports.Sonavo = &port;
-        calls->comm.state.InterfaceType = 7;
-        calls->control.Remove_Bar_Entry = [this](const QByteArray& key, int group) {
+        calls = std::make_unique<QuietCalls>(core->Keycodes(), [this](const QByteArray& key, int group) {
             CallBar& bar = w->callBar();
             const int e = bar.findEntry(group, key);
             return e > 0 && bar.removeEntry(group, e) ? 1 : 0;
-        };
+        });
+        calls->comm.ports.Sonavo = &port;
+        calls->comm.state.InterfaceType = 7;
         link = std::make_unique<RecordingLink>(log);
         directory = std::make_unique<RecordingDirectory>(log);
         companions = std::make_unique<RecordingCompanions>(log, *core);
