@@ -54,11 +54,10 @@ SetupParts Console::setupParts()
 
 MainWindowParts Console::windowParts(const ConsoleOptions& options)
 {
-    MainWindowParts parts(m_context, m_directory, m_panels);
+    MainWindowParts parts(m_context, m_directory, m_panels, m_context.calls);
     parts.workArea = options.workArea;
     parts.controls = options.controls ? options.controls : m_controls.factory();
     parts.dispatch = [this](ui::MenuItem& item) { m_commands.MenuBar1_ItemClick(item); };
-    parts.callControl = &m_context.calls;
     return parts;
 }
 

@@ -29,8 +29,10 @@ ConsoleContext::ConsoleContext(ConsoleCore& core, ComRegistry& registry, frm_mai
                     [] { return QDateTime::currentDateTime(); }}),
       life(comm, ip, *this, core.paths().File_PortCfg),
       timers(life.T_ATTP_Setup(), life.T_Finisch()),
-      server(comm),
-      calls(comm, core.Keycodes()),
+      server(comm,
+             [this](const QByteArray& number, int16_t state) { intake.blf.Show_BLF_Status(number, state, 0, 1); }),
+      calls(comm, core.Keycodes(),
+            [this](const QByteArray& key, int group) { return intake.callBar.Remove_Bar_Entry(key, group); }),
       links(core, comm, life, registry),
       linkCommands(comm, intake.ports),
       m_window(window)
@@ -42,12 +44,6 @@ ConsoleContext::ConsoleContext(ConsoleCore& core, ComRegistry& registry, frm_mai
     intake.hooks.PhoneBookType = [&directory] { return directory.PhoneBookType(); };
     intake.hooks.Dao_findPhoneNumber = [&directory](const QByteArray& number) {
         return directory.Dao_findPhoneNumber(number);
-    };
-    server.Show_BLF_Status = [this](const QByteArray& number, int16_t state) {
-        intake.blf.Show_BLF_Status(number, state, 0, 1);
-    };
-    calls.Remove_Bar_Entry = [this](const QByteArray& key, int group) {
-        return intake.callBar.Remove_Bar_Entry(key, group);
     };
     QObject::connect(&ip, &BrontalIpLink::attendantMessage,
                      [this](const QByteArray& m) { intake.dispatch.OnBrontalIpTarnel(m); });

@@ -43,8 +43,7 @@ int CallControl::keyNumber(const QByteArray& key)
 
 void CallControl::removeEntry(const QByteArray& key, int group)
 {
-    if (Remove_Bar_Entry)
-        Remove_Bar_Entry(key, group);
+    m_Remove_Bar_Entry(key, group);
 }
 
 void CallControl::answerCall()

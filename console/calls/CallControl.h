@@ -28,15 +28,16 @@ public:
     static constexpr int16_t SpaceKey = 32;
     static constexpr int16_t CtrlOnly = 2;
 
+    // Removes a call-bar entry by key from group 1 or 2 and puts the group
+    // header right; 1 when one was removed.
+    using BarEntryRemover = std::function<int(const QByteArray& key, int group)>;
+
     // keycodes: the keyboard table as start-up and the settings dialog load it.
-    CallControl(Comm& comm, const std::array<short, 13>& keycodes)
-        : m_comm(comm), m_keycodes(keycodes) {}
+    CallControl(Comm& comm, const std::array<short, 13>& keycodes, BarEntryRemover Remove_Bar_Entry)
+        : m_comm(comm), m_keycodes(keycodes), m_Remove_Bar_Entry(std::move(Remove_Bar_Entry)) {}
 
     // The main window with the call bar; null: no call bar, nothing to answer.
     ConsoleWindow* window = nullptr;
-    // Removes a call-bar entry by key from group 1 or 2 and puts the group
-    // header right; 1 when one was removed.
-    std::function<int(const QByteArray& key, int group)> Remove_Bar_Entry;
     // The main window's place in twips: the dial dialog opens below its top left.
     std::function<std::optional<TwipsRect>()> MainGeometry;
 
@@ -61,6 +62,7 @@ private:
 
     Comm& m_comm;
     const std::array<short, 13>& m_keycodes;
+    BarEntryRemover m_Remove_Bar_Entry;
     bool m_inStroke = false;
     bool m_spaceActed = false;
 };

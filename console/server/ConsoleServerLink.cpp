@@ -17,8 +17,8 @@ constexpr int kFirstPort = 1;
 constexpr int kLastPort = 65534; // the receiving connection needs the port + 1
 } // namespace
 
-ConsoleServerLink::ConsoleServerLink(Comm& comm, QObject* parent)
-    : QObject(parent), m_comm(comm)
+ConsoleServerLink::ConsoleServerLink(Comm& comm, LineStatePainter Show_BLF_Status, QObject* parent)
+    : QObject(parent), m_comm(comm), m_Show_BLF_Status(std::move(Show_BLF_Status))
 {
     m_comm.server = this;
     m_timer.setInterval(ReconnectMs);
@@ -168,8 +168,7 @@ void ConsoleServerLink::carryOut(const QByteArray& line)
     }
     switch (parsed.kind) {
     case ConsoleServerLine::Kind::LineState:
-        if (Show_BLF_Status)
-            Show_BLF_Status(parsed.number, int16_t(parsed.state));
+        m_Show_BLF_Status(parsed.number, int16_t(parsed.state));
         break;
     case ConsoleServerLine::Kind::ForwardOn:
         m_comm.keypad.Umleitung_Tln_Direkt(parsed.number, kForwardOn, parsed.destination);

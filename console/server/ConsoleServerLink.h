@@ -28,14 +28,14 @@ public:
     static constexpr int ReconnectMs = 2000;
     static constexpr int IndicatorIndex = 6; // Lm_Pic(6)
 
-    // comm: the services, the keypad procedures that carry out requests and the
-    // view whose indicator shows the link. Sets itself as comm.server.
-    explicit ConsoleServerLink(Comm& comm, QObject* parent = nullptr);
-    ~ConsoleServerLink() override;
-
     // Paints a line state reported by another console on every BLF key and the
     // speed button and records it in NetState.idx (Show_BLF_Status with record 1).
-    std::function<void(const QByteArray& number, int16_t state)> Show_BLF_Status;
+    using LineStatePainter = std::function<void(const QByteArray& number, int16_t state)>;
+
+    // comm: the services, the keypad procedures that carry out requests and the
+    // view whose indicator shows the link. Sets itself as comm.server.
+    ConsoleServerLink(Comm& comm, LineStatePainter Show_BLF_Status, QObject* parent = nullptr);
+    ~ConsoleServerLink() override;
 
     // Mode 1 opens the receiving connection; any other mode the sending one.
     void check_attendant_server(int mode);
@@ -59,6 +59,7 @@ private:
     void carryOut(const QByteArray& line);
 
     Comm& m_comm;
+    LineStatePainter m_Show_BLF_Status;
     ConsoleServerPort m_out;
     ConsoleServerPort m_in;
     QTimer m_timer;

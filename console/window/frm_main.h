@@ -46,17 +46,19 @@ class frm_main;
 // What the window is made with: the neighbours its life cycle calls, which
 // exist before it and outlast it, and how it makes its controls.
 struct MainWindowParts {
-    MainWindowParts(LinkLifecycle& link, DirectoryServices& directory, CompanionWindows& companions)
-        : link(link), directory(directory), companions(companions)
+    MainWindowParts(LinkLifecycle& link, DirectoryServices& directory, CompanionWindows& companions,
+                    CallControl& callControl)
+        : link(link), directory(directory), companions(companions), callControl(callControl)
     {
     }
     LinkLifecycle& link;
     DirectoryServices& directory;
     CompanionWindows& companions;
+    // The keys and the call bar's clicks control the calls through it.
+    CallControl& callControl;
     std::function<QRect()> workArea;               // null: the primary screen's work area
     ControlFactory controls;                       // null: no control can be created
     std::function<void(ui::MenuItem&)> dispatch;   // the command of a chosen menu item
-    CallControl* callControl = nullptr;            // null: keys and call-bar clicks control no calls
 };
 
 class frm_main : public QMainWindow, public ConsoleWindow, public OperatorView, public StatusListView {

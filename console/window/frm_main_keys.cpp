@@ -65,9 +65,7 @@ private:
 
 void frm_main::installCallControl()
 {
-    if (!m_parts.callControl)
-        return;
-    CallControl* control = m_parts.callControl;
+    CallControl* control = &m_parts.callControl;
     control->window = this;
     control->MainGeometry = [this]() -> std::optional<TwipsRect> {
         const StoredGeometry g = StoredGeometry::of(*this);
@@ -84,7 +82,7 @@ bool frm_main::previewKey(QObject* watched, QKeyEvent* event)
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || w->window() != this || !m_loaded || m_unloaded)
         return false;
-    CallControl& control = *m_parts.callControl;
+    CallControl& control = m_parts.callControl;
     const bool space = event->key() == Qt::Key_Space;
     const int code = keys::virtualKey(event);
     const int shift = keys::shiftState(event->modifiers());
@@ -126,28 +124,23 @@ bool frm_main::previewKey(QObject* watched, QKeyEvent* event)
 
 void frm_main::Form_KeyPress(int16_t& KeyAscii)
 {
-    if (m_parts.callControl)
-        m_parts.callControl->Form_KeyPress(KeyAscii);
+    m_parts.callControl.Form_KeyPress(KeyAscii);
 }
 
 void frm_main::Form_KeyUp(int16_t& KeyCode, int16_t& Shift)
 {
-    if (m_parts.callControl)
-        m_parts.callControl->Form_KeyUp(KeyCode, Shift);
+    m_parts.callControl.Form_KeyUp(KeyCode, Shift);
 }
 
 void frm_main::answerCall()
 {
-    if (m_parts.callControl)
-        m_parts.callControl->answerCall();
+    m_parts.callControl.answerCall();
 }
 
 bool frm_main::ForwardKeyDown(const QKeyEvent& event, bool alsoKeyPress)
 {
-    if (!m_parts.callControl)
-        return false;
     if (event.key() == Qt::Key_Space && !event.isAutoRepeat())
-        m_parts.callControl->BeginKeyStroke();
+        m_parts.callControl.BeginKeyStroke();
     bool used = false;
     int16_t code = int16_t(keys::virtualKey(&event));
     int16_t shift = int16_t(keys::shiftState(event.modifiers()));

@@ -20,12 +20,13 @@ class WindowBook : public BookFixture {};
 // The phone books reach the window, the window calls the own phone book.
 struct WindowWithBook {
     explicit WindowWithBook(ConsoleCore& core)
-        : registry(core.paths().App_Path), companions(log, core), books(core, registry, w), w(core, parts())
+        : registry(core.paths().App_Path), companions(log, core), calls(core.Keycodes()), books(core, registry, w),
+          w(core, parts())
     {
     }
     MainWindowParts parts()
     {
-        MainWindowParts p(link, books.own(), companions);
+        MainWindowParts p(link, books.own(), companions, calls.control);
         p.workArea = [] { return QRect(0, 0, 1280, 1024); };
         return p;
     }
@@ -33,6 +34,7 @@ struct WindowWithBook {
     CallLog log;
     LinkLifecycle link;
     RecordingCompanions companions;
+    QuietCalls calls;
     PhoneBookScreens books;
     frm_main w;
 };

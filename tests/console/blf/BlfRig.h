@@ -19,6 +19,7 @@
 #include "platform/com/ComRegistry.h"
 #include "tests/support/MemoryCredentialStore.h"
 #include "tests/support/RecordingShell.h"
+#include "tests/console/window/QuietCalls.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -73,6 +74,7 @@ struct BlfRig {
     LinkLifecycle link;
     DirectoryServices directory;
     ComControls controls{programFolder()};
+    std::unique_ptr<pultora::testing::QuietCalls> calls;
     std::unique_ptr<frm_main> main;
     // 1024 pixels high: 30 keys per column; 768: 25.
     QRect workArea{0, 0, 1280, 768};
@@ -120,7 +122,8 @@ struct BlfRig {
         pages = std::make_unique<BlfPages>(*core, *status, registry);
         painter = pages.get();
         companions = std::make_unique<PagesOnly>(*pages);
-        MainWindowParts parts(link, directory, *companions);
+        calls = std::make_unique<pultora::testing::QuietCalls>(core->Keycodes());
+        MainWindowParts parts(link, directory, *companions, calls->control);
         parts.workArea = [this] { return workArea; };
         parts.controls = controls.factory();
         main = std::make_unique<frm_main>(*core, parts);

@@ -32,7 +32,7 @@ protected:
 
     // The other console: the protocol with fakes behind it, on the same server.
     pultora::test::LinkFixture other;
-    pultora::ConsoleServerLink otherLink{other.comm};
+    pultora::ConsoleServerLink otherLink{other.comm, [this](const QByteArray& n, int16_t s) { otherPainted.append({n, s}); }};
     QList<QPair<QByteArray, int>> otherPainted;
 
     QString app() const { return dir.filePath("bin"); }
@@ -73,7 +73,6 @@ protected:
         pultora.start();
         ASSERT_TRUE(pultora.waitForStarted(5000));
 
-        otherLink.Show_BLF_Status = [this](const QByteArray& n, int16_t s) { otherPainted.append({n, s}); };
         other.comm.FeatureCodes[pultora::K53_FEAT_ASSOCIATED_SERVICES] = "88";
         other.services.put("Sonstiges", "PultoraServer", address);
         other.services.put("Sonstiges", "PultoraPort", QByteArray::number(relay.port()));

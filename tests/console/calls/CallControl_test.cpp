@@ -73,17 +73,16 @@ struct Calls : ::testing::Test {
     test::LinkFixture f;
     FakeWindow window;
     std::array<short, 13> keycodes = defaultKeycodes();
-    CallControl control{f.comm, keycodes};
     List removed;
+    CallControl control{f.comm, keycodes, [this](const QByteArray& key, int group) {
+                            removed.append(key + "/" + QByteArray::number(group));
+                            const int e = window.bar.findEntry(group, key);
+                            return e > 0 && window.bar.removeEntry(group, e) ? 1 : 0;
+                        }};
 
     Calls()
     {
         control.window = &window;
-        control.Remove_Bar_Entry = [this](const QByteArray& key, int group) {
-            removed.append(key + "/" + QByteArray::number(group));
-            const int e = window.bar.findEntry(group, key);
-            return e > 0 && window.bar.removeEntry(group, e) ? 1 : 0;
-        };
         control.MainGeometry = [] { return std::optional<TwipsRect>(TwipsRect{1500, 900, 6000, 7950}); };
         f.services.traceActive = true;
     }

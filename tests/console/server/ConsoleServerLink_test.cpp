@@ -14,12 +14,11 @@ using List = QList<QByteArray>;
 
 struct ServerLink : ::testing::Test {
     test::LinkFixture f;
-    ConsoleServerLink link{f.comm};
+    ConsoleServerLink link{f.comm, [this](const QByteArray& n, int16_t s) { painted.append({n, s}); }};
     QList<QPair<QByteArray, int>> painted;
 
     ServerLink()
     {
-        link.Show_BLF_Status = [this](const QByteArray& n, int16_t s) { painted.append({n, s}); };
         f.comm.FeatureCodes[K53_FEAT_ASSOCIATED_SERVICES] = "88";
         f.comm.FeatureCodes[K02_FEAT_CFU_ON] = "21";
         f.comm.FeatureCodes[K03_FEAT_CFU_OFF] = "22";

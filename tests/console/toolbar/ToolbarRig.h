@@ -9,6 +9,7 @@
 #include "tests/support/ScriptedPrompter.h"
 #include "console/blf/BlfPages.h"
 #include "console/blf/BlfPortList.h"
+#include "console/calls/CallControl.h"
 #include "console/intake/BlfStatus.h"
 #include "console/intake/NetStateFile.h"
 #include "console/toolbar/MainPanels.h"
@@ -62,6 +63,7 @@ protected:
     std::unique_ptr<BlfPages> pages;
     bool importCopyMode = false;
     std::unique_ptr<BlfPortList> portList;
+    std::unique_ptr<CallControl> calls;
 
     // The companion windows and the main window, made together: each reaches the other.
     struct Made {
@@ -82,7 +84,7 @@ protected:
 
     MainWindowParts parts(OperatorPanels& companions)
     {
-        MainWindowParts p(linkLife, book, companions);
+        MainWindowParts p(linkLife, book, companions, *calls);
         p.workArea = [] { return QRect(0, 0, 1280, 1024); };
         p.controls = controls.factory();
         return p;
@@ -122,6 +124,8 @@ protected:
         blfStatus = std::make_unique<BlfStatus>(link.comm.state, *netState, painter);
         pages = std::make_unique<BlfPages>(*core, *blfStatus, registry);
         portList = std::make_unique<BlfPortList>(*core, registry, link.comm.state.PortTable, importCopyMode);
+        // No call bar entries here: nothing to remove.
+        calls = std::make_unique<CallControl>(link.comm, core->Keycodes(), [](const QByteArray&, int) { return 0; });
         made = std::make_unique<Made>(*this);
         panels = &made->panels;
         main = &made->main;

@@ -8,6 +8,7 @@
 #include "console/core/WindowServices.h"
 #include "console/window/CompanionWindows.h"
 #include "console/window/frm_main.h"
+#include "tests/console/window/QuietCalls.h"
 #include "tests/support/MemoryCredentialStore.h"
 
 #include <QDir>
@@ -101,6 +102,7 @@ protected:
     std::unique_ptr<RecordingLink> link;
     std::unique_ptr<RecordingDirectory> directory;
     std::unique_ptr<RecordingCompanions> companions;
+    std::unique_ptr<QuietCalls> calls;
     QRect workArea{0, 0, 1280, 1024};
 
     void SetUp() override
@@ -140,6 +142,7 @@ protected:
         link = std::make_unique<RecordingLink>(log);
         directory = std::make_unique<RecordingDirectory>(log);
         companions = std::make_unique<RecordingCompanions>(log, *core);
+        calls = std::make_unique<QuietCalls>(core->Keycodes());
         return std::make_unique<frm_main>(*core, recordingParts());
     }
 
@@ -155,7 +158,9 @@ protected:
             directory = std::make_unique<RecordingDirectory>(log);
         if (!companions)
             companions = std::make_unique<RecordingCompanions>(log, *core);
-        MainWindowParts parts(*link, *directory, *companions);
+        if (!calls)
+            calls = std::make_unique<QuietCalls>(core->Keycodes());
+        MainWindowParts parts(*link, *directory, *companions, calls->control);
         parts.workArea = [this] { return workArea; };
         return parts;
     }

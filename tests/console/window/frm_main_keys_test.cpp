@@ -3,7 +3,6 @@
 #include "console/calls/CallControl.h"
 #include "console/protocol/Comm.h"
 #include "console/protocol/LinkPorts.h"
-#include "console/protocol/LinkServices.h"
 #include "platform/ui/KuvListBox.h"
 #include "platform/ui/ListControl.h"
 #include "tests/console/window/WindowFixture.h"
@@ -16,36 +15,6 @@
 namespace pultora::testing {
 namespace {
 
-// What the attendant protocol needs, reduced to what these keys use.
-class KeyServices : public LinkServices {
-public:
-    QByteArray GetSetting(const QByteArray&, const QByteArray&, const QByteArray& def) const override { return def; }
-    void SaveSetting(const QByteArray&, const QByteArray&, const QByteArray&) override {}
-    QByteArray ReadPortFile(const QByteArray&, const QByteArray&) const override { return {}; }
-    QByteArray lese_Sprache(int n) const override { return "T" + QByteArray::number(n); }
-    bool TraceActive() const override { return false; }
-    void Trace_Out(const QByteArray&, const QByteArray&, int) override {}
-    void Write_ErrorLog(const ErrorRecord&) override {}
-    void Warte(double) override {}
-    void DoEvents() override {}
-    QByteArray Show_Input(const InputRequest& r) override
-    {
-        inputs.append(r);
-        return {};
-    }
-    void Beep() override {}
-    int KeyService() const override { return 18; }
-    int KeyOK() const override { return 17; }
-    QByteArray MAKE_ENB_DIAL(const QByteArray& d) override { return d; }
-    void MAKE_WEG_ID(int16_t id, int16_t& high, int16_t& low) override
-    {
-        high = int16_t(uint16_t(id) >> 8);
-        low = int16_t(id & 0xFF);
-    }
-    QByteArray CHANGE_TEL_FORMAT(const QByteArray& n, int) override { return n; }
-    QList<InputRequest> inputs;
-};
-
 class SentMessages : public SoftphonePort {
 public:
     void SendAttendantData(const QByteArray& bytes, int32_t) override { sent.append(bytes.toHex(' ').toUpper()); }
@@ -54,29 +23,24 @@ public:
 
 class CallKeys : public WindowFixture {
 protected:
-    KeyServices services;
     SentMessages port;
-    Comm comm{services};
-    std::unique_ptr<CallControl> control;
     std::unique_ptr<frm_main> w;
 
     void SetUp() override
     {
         WindowFixture::SetUp();
         makeCore();
-        comm.ports.Sonavo = &port;
-        comm.state.InterfaceType = 7;
-        control = std::make_unique<CallControl>(comm, core->Keycodes());
-        control->Remove_Bar_Entry = [this](const QByteArray& key, int group) {
+        calls = std::make_unique<QuietCalls>(core->Keycodes(), [this](const QByteArray& key, int group) {
             CallBar& bar = w->callBar();
             const int e = bar.findEntry(group, key);
             return e > 0 && bar.removeEntry(group, e) ? 1 : 0;
-        };
+        });
+        calls->comm.ports.Sonavo = &port;
+        calls->comm.state.InterfaceType = 7;
         link = std::make_unique<RecordingLink>(log);
         directory = std::make_unique<RecordingDirectory>(log);
         companions = std::make_unique<RecordingCompanions>(log, *core);
         MainWindowParts parts = recordingParts();
-        parts.callControl = control.get();
         // Display keys and the speed button as focusable buttons that take Space themselves.
         parts.controls = [](const QString&, const QString&, int, QWidget* parent, QString*) -> QWidget* {
             return new QPushButton(parent);
@@ -92,7 +56,7 @@ protected:
     void offer(int ref)
     {
         w->callBar().addEntry(1, "A" + QByteArray::number(ref), "4711 - Caller", 0);
-        comm.state.AttendantState = 3;
+        calls->comm.state.AttendantState = 3;
     }
 };
 
@@ -123,7 +87,7 @@ TEST_F(CallKeys, ACompanionWindowsKeyDownActsOnce)
 
 TEST_F(CallKeys, DigitsSignsAndFunctionKeysOnTheWindow)
 {
-    comm.state.AttendantState = 4;
+    calls->comm.state.AttendantState = 4;
     QTest::keyClick(w.get(), Qt::Key_4, Qt::NoModifier);
     QTest::keyClick(w.get(), Qt::Key_Minus, Qt::NoModifier);
     QTest::keyClick(w.get(), Qt::Key_F12, Qt::NoModifier);
@@ -148,9 +112,9 @@ TEST_F(CallKeys, AClickOnACallAnswersIt)
 TEST_F(CallKeys, SpaceWithNoCallOpensTheDialDialogBelowTheWindowsTopLeft)
 {
     QTest::keyClick(w.get(), Qt::Key_Space);
-    ASSERT_EQ(services.inputs.size(), 1);
-    EXPECT_EQ(services.inputs[0].prompt, "T1022");
-    EXPECT_GT(services.inputs[0].top, 500 - 1);
+    ASSERT_EQ(calls->services.inputs.size(), 1);
+    EXPECT_EQ(calls->services.inputs[0].prompt, "T1022");
+    EXPECT_GT(calls->services.inputs[0].top, 500 - 1);
     EXPECT_TRUE(port.sent.isEmpty());
 }
 
@@ -177,7 +141,7 @@ TEST_F(CallKeys, KeysTypedOnTheNativeWindowActOnceWhicheverControlHasTheFocus)
         QTest::keyClick(w->windowHandle(), Qt::Key_Space);
         EXPECT_EQ(port.sent, (QList<QByteArray>{"7E 00 02 00 " + QByteArray::number(ref, 16).toUpper()}));
         EXPECT_EQ(w->callBar().entryCount(1), 1);
-        comm.state.AttendantState = 4;
+        calls->comm.state.AttendantState = 4;
         QTest::keyClick(w->windowHandle(), Qt::Key_7);
         QTest::keyClick(w->windowHandle(), Qt::Key_F3);
         EXPECT_EQ(port.sent.mid(1), (QList<QByteArray>{"40 37", "7E 01 00"}));

@@ -252,7 +252,7 @@ TEST_F(Lifecycle, StandInToolbarFollowsItsFlagAndSavesItsPlace)
         }
         MainWindowParts withStandIns(MainWindowParts recording)
         {
-            MainWindowParts parts(recording.link, recording.directory, companions);
+            MainWindowParts parts(recording.link, recording.directory, companions, recording.callControl);
             parts.workArea = recording.workArea;
             return parts;
         }
