@@ -20,7 +20,7 @@
 #include "console/toolbar/OperatorPanels.h"
 #include "console/window/BlfEditContext.h"
 #include "console/window/ComControls.h"
-#include "console/window/WindowCommands.h"
+#include "console/commands/WindowCommands.h"
 #include "console/window/frm_main.h"
 #include "platform/com/ComRegistry.h"
 #include "platform/contacts/QProcessStarter.h"

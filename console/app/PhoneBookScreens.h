@@ -8,7 +8,7 @@
 #include "console/booksearch/SearchWindow.h"
 #include "console/contacts/ContactBook.h"
 #include "console/phonebook/OwnPhoneBook.h"
-#include "console/window/PhoneBookCommands.h"
+#include "console/commands/PhoneBookCommands.h"
 
 class ComRegistry;
 

@@ -2,7 +2,7 @@
 // feature indicators, driven on the named widgets.
 #include "CommandFixture.h"
 
-#include "console/window/IndicatorButtons.h"
+#include "console/commands/IndicatorButtons.h"
 #include "platform/ui/KuvListBox.h"
 #include "platform/ui/ListControl.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The menu commands on the console's own attendant protocol and port messages.
-#include "console/window/LinkCommands.h"
+#include "console/commands/LinkCommands.h"
 
 namespace pultora {
 

@@ -1,7 +1,7 @@
-#include "console/window/ResultListEvents.h"
+#include "console/commands/ResultListEvents.h"
 
 #include "console/core/Conversions.h"
-#include "console/window/LinkCommands.h"
+#include "console/commands/LinkCommands.h"
 #include "console/window/frm_main.h"
 #include "platform/ui/ListControl.h"
 #include "platform/ui/MenuBar.h"

@@ -1,4 +1,4 @@
-#include "console/window/CommLinkCommands.h"
+#include "console/commands/CommLinkCommands.h"
 
 #include "console/protocol/Comm.h"
 #include "console/intake/PortMessages.h"

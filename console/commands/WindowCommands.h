@@ -2,7 +2,7 @@
 // Everything the operator commands from the main window beyond its keys: the
 // menu command dispatcher with the BLF key commands and the mail, the result
 // list's events and the feature indicators, wired to one main window.
-#include "console/window/CommandSeams.h"
+#include "console/commands/CommandSeams.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 // The support mail with real programs: xdg-email and xdg-open are small
 // scripts that record their arguments, one working and one without a mail
 // program (exit 3), as xdg-utils answers on a machine without one.
-#include "CommandFixture.h"
+#include "tests/console/commands/CommandFixture.h"
 
-#include "console/window/SupportMail.h"
+#include "console/service/SupportMail.h"
 #include "platform/contacts/QProcessStarter.h"
 #include "tests/support/WaitFor.h"
 

@@ -1,10 +1,10 @@
-#include "console/window/BlfKeyCommands.h"
+#include "console/commands/BlfKeyCommands.h"
 
 #include "console/window/BlfEditContext.h"
 #include "console/core/ConsoleCore.h"
 #include "console/core/Conversions.h"
 #include "console/window/BlfKeyEditor.h"
-#include "console/window/LinkCommands.h"
+#include "console/commands/LinkCommands.h"
 #include "platform/ui/ScreenText.h"
 
 #include <QClipboard>

@@ -1,10 +1,10 @@
-#include "console/window/WindowCommands.h"
+#include "console/commands/WindowCommands.h"
 
-#include "console/window/BlfKeyCommands.h"
-#include "console/window/CommandDispatcher.h"
-#include "console/window/IndicatorButtons.h"
-#include "console/window/ResultListEvents.h"
-#include "console/window/SupportMail.h"
+#include "console/commands/BlfKeyCommands.h"
+#include "console/commands/CommandDispatcher.h"
+#include "console/commands/IndicatorButtons.h"
+#include "console/commands/ResultListEvents.h"
+#include "console/service/SupportMail.h"
 
 namespace pultora {
 

@@ -1,7 +1,7 @@
 // The menu bar's item keys and the commands they run, against recording fakes.
 #include "CommandFixture.h"
 
-#include "console/window/CommandDispatcher.h"
+#include "console/commands/CommandDispatcher.h"
 #include "platform/shell/WindowRaise.h"
 #include "platform/ui/ListControl.h"
 #include "tests/support/WaitFor.h"

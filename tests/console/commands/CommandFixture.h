@@ -2,16 +2,16 @@
 // A main window with its menu commands wired to recording fakes: the link
 // commands, the neighbouring windows, the shell and the mail programs all
 // write into the one call log of WindowFixture.
-#include "WindowFixture.h"
+#include "tests/console/window/WindowFixture.h"
 
 #include "console/window/BlfEditContext.h"
 #include "console/window/BlfKeyEditor.h"
-#include "console/window/LinkCommands.h"
-#include "console/window/PhoneBookCommands.h"
+#include "console/commands/LinkCommands.h"
+#include "console/commands/PhoneBookCommands.h"
 #include "console/window/PortListWindow.h"
 #include "console/window/ServiceWindows.h"
 #include "console/window/SettingsDialog.h"
-#include "console/window/WindowCommands.h"
+#include "console/commands/WindowCommands.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/MenuBar.h"
 #include "tests/platform/contacts/RecordingStarter.h"

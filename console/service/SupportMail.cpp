@@ -1,4 +1,4 @@
-#include "console/window/SupportMail.h"
+#include "console/service/SupportMail.h"
 
 #include "console/core/ConsoleCore.h"
 #include "console/window/ServiceWindows.h"

@@ -2,7 +2,7 @@
 // file to copy from and a recording key editor.
 #include "CommandFixture.h"
 
-#include "console/window/BlfKeyCommands.h"
+#include "console/commands/BlfKeyCommands.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "console/window/IndicatorButtons.h"
+#include "console/commands/IndicatorButtons.h"
 
-#include "console/window/LinkCommands.h"
+#include "console/commands/LinkCommands.h"
 #include "console/window/frm_main.h"
 
 #include <QLabel>
