@@ -1,7 +1,7 @@
 #include "console/app/PhoneBookScreens.h"
 
+#include "console/app/ModalWindowBusyPointer.h"
 #include "console/app/ResultListRows.h"
-#include "console/phonebook/ModalWindowBusyPointer.h"
 #include "console/window/Geometry.h"
 #include "platform/com/ComObject.h"
 #include "platform/com/ComRegistry.h"
