@@ -29,8 +29,6 @@ struct ResultRow {
     // The row as the result list keeps it: each column followed by a tab. A
     // tab inside a text becomes a blank, so that no column moves.
     QString listText() const;
-
-    bool operator==(const ResultRow& other) const { return columns() == other.columns(); }
 };
 
 } // namespace pultora
