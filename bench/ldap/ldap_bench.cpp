@@ -32,9 +32,9 @@ struct CountingResults : LdapResultList {
     int rows = 0;
     bool drawn = false;
     void ClearResults() override { rows = 0; }
-    void AddResultRow(const QByteArray& row) override
+    void AddResultRow(const ResultRow& row) override
     {
-        benchmark::DoNotOptimize(row.data());
+        benchmark::DoNotOptimize(row.name.data());
         ++rows;
     }
     int ResultCount() const override { return rows; }

@@ -27,9 +27,9 @@ constexpr int kEntries = 100000;
 struct CountingList : ResultListView {
     int rows = 0;
     void ClearResults() override { rows = 0; }
-    void AddResultRow(const QString& row) override
+    void AddResultRow(const ResultRow& row) override
     {
-        benchmark::DoNotOptimize(row.data());
+        benchmark::DoNotOptimize(row.name.data());
         ++rows;
     }
     void SetAppBusyPointer(bool) override {}

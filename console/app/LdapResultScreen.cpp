@@ -12,9 +12,10 @@ void LdapResultScreen::ClearResults()
     m_window.roListBox1().clearRows();
 }
 
-void LdapResultScreen::AddResultRow(const QByteArray& row)
+void LdapResultScreen::AddResultRow(const ResultRow& row)
 {
-    m_window.roListBox1().addRow(row);
+    // The list keeps its rows as tab-joined text: its events read the fields by position.
+    m_window.roListBox1().addTextRow(row.listText());
 }
 
 int LdapResultScreen::ResultCount() const { return m_window.roListBox1().rowCount(); }

@@ -11,7 +11,7 @@ public:
     explicit LdapResultScreen(frm_main& window) : m_window(window) {}
 
     void ClearResults() override;
-    void AddResultRow(const QByteArray& row) override;
+    void AddResultRow(const ResultRow& row) override;
     int ResultCount() const override;
     void SelectResult(int row) override;
     void SetResultDrawing(bool on) override;

@@ -1,6 +1,7 @@
 #include "console/app/PhoneBookScreens.h"
 
-#include "console/phonebook/ModalWindowBusyPointer.h"
+#include "console/app/ModalWindowBusyPointer.h"
+#include "console/app/ResultListRows.h"
 #include "console/window/Geometry.h"
 #include "platform/com/ComObject.h"
 #include "platform/com/ComRegistry.h"
@@ -42,9 +43,10 @@ void PhoneBookScreens::ClearResults()
     m_window.roListBox1().clearRows();
 }
 
-void PhoneBookScreens::AddResultRow(const QString& row)
+void PhoneBookScreens::AddResultRow(const ResultRow& row)
 {
-    m_window.roListBox1().addTextRow(row);
+    // The list keeps its rows as tab-joined text: its events read the fields by position.
+    m_window.roListBox1().addTextRow(row.listText());
 }
 
 void PhoneBookScreens::SetAppBusyPointer(bool busy)
@@ -72,10 +74,9 @@ void PhoneBookScreens::SetMainBusyPointer(bool busy)
     m_window.setBusyPointer(busy);
 }
 
-QString PhoneBookScreens::SelectedResultRow() const
+ResultRow PhoneBookScreens::SelectedResultRow() const
 {
-    const ui::ListControl& list = m_window.roListBox1();
-    return list.rowString(list.selectedIndex());
+    return SelectedRow(m_window.roListBox1());
 }
 
 QWidget* PhoneBookScreens::EditorOwner() { return &m_window; }

@@ -37,14 +37,14 @@ public:
 
     // --- SearchWindow
     void ClearResults() override;
-    void AddResultRow(const QString& row) override;
+    void AddResultRow(const ResultRow& row) override;
     void SetAppBusyPointer(bool busy) override;
     QByteArray MainCaption() const override;
     double MainLeft() const override;
     double MainTop() const override;
     void ShowResultList() override;
     void SetMainBusyPointer(bool busy) override;
-    QString SelectedResultRow() const override;
+    ResultRow SelectedResultRow() const override;
     QWidget* EditorOwner() override;
     double WorkAreaWidth() const override;
 

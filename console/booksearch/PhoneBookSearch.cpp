@@ -15,9 +15,6 @@ namespace {
 // The question's edges lie this far inside the main window's.
 constexpr double kInputOffset = 800;
 
-// Column n (from 1) of a result row; empty past its last column.
-QString column(const QString& row, int n) { return row.section(u'\t', n - 1, n - 1); }
-
 } // namespace
 
 PhoneBookSearch::PhoneBookSearch(ConsoleCore& core, OwnPhoneBook& own, SearchWindow& window, EntryEditor& editor)
@@ -83,15 +80,14 @@ void PhoneBookSearch::Suche_Telefonbuch(int mode)
 
 void PhoneBookSearch::Show_Book_Details()
 {
-    const QString row = m_window.SelectedResultRow();
-    const QString marker = column(row, 8);
-    if (marker == u"O") {
+    const ResultRow row = m_window.SelectedResultRow();
+    if (row.source == u"O") {
         if (contacts)
-            contacts->Show_contact(column(row, 7), ValInt(column(row, 10).toLatin1()), column(row, 9));
+            contacts->Show_contact(row.reference, ValInt(row.folder.toLatin1()), row.firstName);
         else
             notBuilt("Show_contact");
-    } else if (marker == u"I") {
-        Show_Firma_Details(qint64(std::nearbyint(Val(column(row, 7).toLatin1()))));
+    } else if (row.source == u"I") {
+        Show_Firma_Details(qint64(std::nearbyint(Val(row.reference.toLatin1()))));
         if (!m_own.Book_LastSql().isEmpty())
             m_own.dao_Suche_intern_Book(m_own.Book_LastSql());
     }

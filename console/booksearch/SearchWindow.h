@@ -20,8 +20,8 @@ public:
     // Hides the status list and shows the result list in its place.
     virtual void ShowResultList() = 0;
     virtual void SetMainBusyPointer(bool busy) = 0;
-    // The text of the selected result row; empty without a selection.
-    virtual QString SelectedResultRow() const = 0;
+    // The selected result row; an empty one without a selection.
+    virtual ResultRow SelectedResultRow() const = 0;
     virtual QWidget* EditorOwner() = 0;
     // The width of the screen's work area in twips.
     virtual double WorkAreaWidth() const = 0;

@@ -37,16 +37,19 @@ void ContactBook::suche_Name(const QByteArray& text) { search(text, kSearchName,
 
 void ContactBook::suche_firma(const QByteArray& text) { search(text, kSearchCompany, QStringLiteral(" ")); }
 
-QString ContactBook::ContactRow(QObject* record, const QString& separator, int folder)
+ResultRow ContactBook::ContactRow(QObject* record, const QString& separator, int folder)
 {
-    const QString last = columnText(record, "LastName");
-    const QString first = columnText(record, "FirstName");
-    QString row;
-    for (const QString& column : {last + separator + first, columnText(record, "CompanyName"),
-                                  columnText(record, "Phone_office"), columnText(record, "Phone_mobile"),
-                                  columnText(record, "Phone_private"), columnText(record, "Email"), last,
-                                  QStringLiteral("O"), first, QString::number(folder)})
-        row += column + u'\t';
+    ResultRow row;
+    row.reference = columnText(record, "LastName");
+    row.firstName = columnText(record, "FirstName");
+    row.name = row.reference + separator + row.firstName;
+    row.company = columnText(record, "CompanyName");
+    row.office = columnText(record, "Phone_office");
+    row.mobile = columnText(record, "Phone_mobile");
+    row.home = columnText(record, "Phone_private");
+    row.email = columnText(record, "Email");
+    row.source = QStringLiteral("O");
+    row.folder = QString::number(folder);
     return row;
 }
 

@@ -4,6 +4,7 @@
 // (with Sonstiges/OLFolder 1, the default) each of its subfolders, one result
 // row per contact with the source marker "O" and the folder's index.
 #include "console/phonebook/ContactPhoneBook.h"
+#include "console/phonebook/ResultRow.h"
 
 #include <QPointer>
 #include <QtGlobal>
@@ -28,9 +29,9 @@ public:
     void Show_contact(const QString& lastName, int folder, const QString& firstName) override;
 
     // The row of one record: last name, separator, first name; company; the three
-    // phones; e-mail; last name; "O"; first name; folder index; each followed by a tab.
+    // phones; e-mail; then last name, "O", first name and folder index.
     // The contact's texts stay Unicode: the row's last and first name open the contact.
-    static QString ContactRow(QObject* record, const QString& separator, int folder);
+    static ResultRow ContactRow(QObject* record, const QString& separator, int folder);
 
 private:
     void search(const QByteArray& text, qint32 method, const QString& separator);

@@ -1,7 +1,7 @@
 #pragma once
 // What the directory search needs of the main window: its result list, with
 // drawing switched off while a search fills it, and the main window's pointer.
-#include <QByteArray>
+#include "console/phonebook/ResultRow.h"
 
 namespace pultora {
 
@@ -9,8 +9,8 @@ class LdapResultList {
 public:
     virtual ~LdapResultList() = default;
     virtual void ClearResults() = 0;
-    // One row: its columns each followed by a tab.
-    virtual void AddResultRow(const QByteArray& row) = 0;
+    // A directory row: the six shown columns only.
+    virtual void AddResultRow(const ResultRow& row) = 0;
     virtual int ResultCount() const = 0;
     // Rows count from 1.
     virtual void SelectResult(int row) = 0;

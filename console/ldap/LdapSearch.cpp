@@ -273,9 +273,13 @@ void LdapSearch::LdapSearchResult(quint64 search, const LdapEntry& entry)
             }
         }
     }
-    QByteArray row = values[0] + " " + values[1] + "\t";
-    for (int i = 2; i < 7; ++i)
-        row += values[i] + "\t";
+    ResultRow row;
+    row.name = codepage::fromWindows1252(values[0] + " " + values[1]);
+    row.company = codepage::fromWindows1252(values[2]);
+    row.office = codepage::fromWindows1252(values[3]);
+    row.mobile = codepage::fromWindows1252(values[4]);
+    row.home = codepage::fromWindows1252(values[5]);
+    row.email = codepage::fromWindows1252(values[6]);
     m_list.AddResultRow(row);
 }
 

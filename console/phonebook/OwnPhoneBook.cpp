@@ -39,10 +39,15 @@ void OwnPhoneBook::dao_Suche_intern_Book(const BookQuery& query)
         PhoneBookDatabase db(m_core.paths().File_Database);
         std::unique_ptr<DbStatement> st = PrepareListing(db, query);
         while (st->step()) {
-            QString row;
-            for (int c = ColName; c <= ColEmail; ++c)
-                row += st->string(c) + u'\t';
-            row += QString::number(st->int64(ColKey)) + QStringLiteral("\tI\t");
+            ResultRow row;
+            row.name = st->string(ColName);
+            row.company = st->string(ColCompany);
+            row.office = st->string(ColOffice);
+            row.mobile = st->string(ColMobile);
+            row.home = st->string(ColHome);
+            row.email = st->string(ColEmail);
+            row.reference = QString::number(st->int64(ColKey));
+            row.source = QStringLiteral("I");
             m_view.AddResultRow(row);
             if (++rows > kRowLimit)
                 break;

@@ -1,7 +1,7 @@
 #pragma once
 // What the own phone book's listings need of the main window: its result
 // list and the pointer over every window of the console.
-#include <QString>
+#include "console/phonebook/ResultRow.h"
 
 namespace pultora {
 
@@ -9,9 +9,8 @@ class ResultListView {
 public:
     virtual ~ResultListView() = default;
     virtual void ClearResults() = 0;
-    // One row: its columns each followed by a tab. Unicode, as the phone
-    // books hold their texts.
-    virtual void AddResultRow(const QString& row) = 0;
+    // Texts in Unicode, as the phone books hold them.
+    virtual void AddResultRow(const ResultRow& row) = 0;
     virtual void SetAppBusyPointer(bool busy) = 0;
 };
 

@@ -163,6 +163,29 @@ TEST_F(ConsolePhoneBook, EntryOutsideWindows1252RoundTripsThroughRowEditorAndSav
     EXPECT_TRUE(results().rowString(1).startsWith("Łukasz Żółw\tGdańsk Śródmieście\t05812\t"));
 }
 
+// A text that holds a tab moves no column of its row: the number stays where
+// the double click dials it, and the entry opens from the row.
+TEST_F(ConsolePhoneBook, TabInsideAnEntrysTextMovesNoColumn)
+{
+    const EntryTexts entry{"Tab\tName", "Tab\tCompany", "", "", "", "", "0581", "0172", "", "tab@example.com"};
+    {
+        PhoneBookDatabase db(app + "vf.adb");
+        EntryInserter(db, true).insert(entry, 0);
+    }
+    prompter->answerInput("Tab");
+    command("SearchName");
+    ASSERT_EQ(results().rowCount(), 1);
+    EXPECT_EQ(results().rowText(1), "Tab Name\tTab Company\t0581\t0172\t\ttab@example.com\t31\tI\t");
+    results().setSelectedIndex(1);
+    QString opened;
+    host->phoneBook()->editor().showModal = [&](frm_book& e) {
+        opened = e.Txt_Book(10)->text();
+        e.close();
+    };
+    command("popB_Entry");
+    EXPECT_EQ(opened, "31");
+}
+
 // The import shows the hourglass over the settings dialog that asked for the
 // file, and the dialog's normal pointer again before its closing message.
 TEST_F(ConsolePhoneBook, CsvImportShowsTheHourglassOverTheModalSettingsDialog)

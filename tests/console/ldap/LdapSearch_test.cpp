@@ -6,6 +6,7 @@
 #include "console/ldap/LdapResultList.h"
 #include "console/ldap/LdapSearch.h"
 #include "console/phonebook/OwnPhoneBook.h"
+#include "platform/codepage/Cp1252.h"
 #include "tests/console/phonebook/BookFixture.h"
 #include "tests/support/WaitFor.h"
 
@@ -31,7 +32,8 @@ struct FakeResults : LdapResultList {
         rows.clear();
         events << "clear";
     }
-    void AddResultRow(const QByteArray& row) override { rows << row; }
+    // As the result list keeps it.
+    void AddResultRow(const ResultRow& row) override { rows << codepage::toWindows1252(row.listText()); }
     int ResultCount() const override { return int(rows.size()); }
     void SelectResult(int row) override { events << "select " + QByteArray::number(row); }
     void SetResultDrawing(bool on) override { events << (on ? "on" : "off"); }

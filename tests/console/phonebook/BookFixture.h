@@ -30,7 +30,8 @@ struct RecordingList : ResultListView {
         rows.clear();
         ++clears;
     }
-    void AddResultRow(const QString& row) override { rows << row; }
+    // As the result list keeps it.
+    void AddResultRow(const ResultRow& row) override { rows << row.listText(); }
     void SetAppBusyPointer(bool busy) override
     {
         busyDepth += busy ? 1 : -1;
@@ -39,7 +40,8 @@ struct RecordingList : ResultListView {
 };
 
 // The main window as the search and the entry details see it: its result
-// list is a RecordingList, the selected row is set by the test.
+// list is a RecordingList, the selected row is set by the test as the list
+// keeps it.
 struct FakeWindow : SearchWindow {
     RecordingList& list;
     QByteArrayList events;   // in order: "clear", "shown", "busy", "normal"
@@ -50,14 +52,14 @@ struct FakeWindow : SearchWindow {
         events << "clear";
         list.ClearResults();
     }
-    void AddResultRow(const QString& row) override { list.AddResultRow(row); }
+    void AddResultRow(const ResultRow& row) override { list.AddResultRow(row); }
     void SetAppBusyPointer(bool busy) override { list.SetAppBusyPointer(busy); }
     QByteArray MainCaption() const override { return "Pultora 2.0"; }
     double MainLeft() const override { return 1500; }
     double MainTop() const override { return 300; }
     void ShowResultList() override { events << "shown"; }
     void SetMainBusyPointer(bool busy) override { events << (busy ? "busy" : "normal"); }
-    QString SelectedResultRow() const override { return selected; }
+    ResultRow SelectedResultRow() const override { return ResultRow::fromColumns(selected.split(u'\t')); }
     QWidget* EditorOwner() override { return nullptr; }
     double WorkAreaWidth() const override { return 19200; }
 };

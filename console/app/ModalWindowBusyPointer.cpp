@@ -1,4 +1,4 @@
-#include "console/phonebook/ModalWindowBusyPointer.h"
+#include "console/app/ModalWindowBusyPointer.h"
 
 #include "platform/ui/MousePointer.h"
 
