@@ -55,8 +55,8 @@ void BlfPages::Show_BLF_Forms()
     if (m_main)
         m_main->setBusyPointer(true);
     for (int n = 1; n <= 2; ++n) {
-        const QByteArray section = n == 1 ? "Blf1" : "Blf2";
-        if (ValInt(m_core.GetSetting(section, "BLF_Show")) != 1)
+        const QByteArray section = setting::Blf::Page(n);
+        if (ValInt(m_core.GetSetting(setting::Blf::BLF_Show.in(section))) != 1)
             continue;
         // A page whose load is still running (its flag is not set yet) is not loaded twice.
         if (!shownFlag(n) && !page(n)) {
@@ -81,10 +81,10 @@ void BlfPages::Set_BLF_Bold()
     for (int n = 1; n <= 2; ++n) {
         if (!shownFlag(n) || !page(n))
             continue;
-        const QByteArray section = n == 1 ? "Blf1" : "Blf2";
+        const QByteArray section = setting::Blf::Page(n);
         QPointer<frm_Blf> p = page(n);
-        p->setWindowTitle(ui::screenText(m_core.GetSetting(section, "Caption")));
-        const bool bold = ValInt(m_core.GetSetting(section, "Bold")) != 0;
+        p->setWindowTitle(ui::screenText(m_core.GetSetting(setting::Blf::Caption.in(section))));
+        const bool bold = ValInt(m_core.GetSetting(setting::Blf::Bold.in(section))) != 0;
         for (int i = 0; p && !p->isUnloaded() && i < p->keyCount(); ++i) {
             QCoreApplication::processEvents();
             if (!p || p->isUnloaded())
