@@ -52,11 +52,16 @@ frm_Blf* BlfPages::page(int page) const
 
 void BlfPages::Show_BLF_Forms()
 {
-    if (m_main)
+    bool wanted[2] = {false, false};
+    for (int n = 1; n <= 2; ++n)
+        wanted[index(n)] = ValInt(m_core.GetSetting(setting::Blf::BLF_Show.in(setting::Blf::Page(n)))) == 1;
+    // The busy pointer is for a page being built, and the walk over all 2,001
+    // ports paints only open pages: without them both would only slow the start.
+    const bool busy = m_main && (wanted[0] || wanted[1]);
+    if (busy)
         m_main->setBusyPointer(true);
     for (int n = 1; n <= 2; ++n) {
-        const QByteArray section = setting::Blf::Page(n);
-        if (ValInt(m_core.GetSetting(setting::Blf::BLF_Show.in(section))) != 1)
+        if (!wanted[index(n)])
             continue;
         // A page whose load is still running (its flag is not set yet) is not loaded twice.
         if (!shownFlag(n) && !page(n)) {
@@ -71,9 +76,10 @@ void BlfPages::Show_BLF_Forms()
             p->show();
         }
     }
-    if (m_main)
+    if (busy)
         m_main->setBusyPointer(false);
-    Refresh_BLF_Status();
+    if (page(1) || page(2))
+        Refresh_BLF_Status();
 }
 
 void BlfPages::Set_BLF_Bold()

@@ -76,6 +76,12 @@ public:
     void setKeyActions(BlfKeyActions* actions) { m_keyActions = actions; }
     BlfKeyActions* keyActions() const { return m_keyActions; }
 
+    // The pending events a page lets run at a key while it builds or labels
+    // its keys: the posted ones every time, a full round of the event loop at
+    // most once per few milliseconds. Kept here, not by the page, which such
+    // events may close.
+    void keyStepEvents() { m_keyEvents.pass(); }
+
     // --- what the pages report
     void pageUnloaded(frm_Blf& page);
     QMargins frameMargins() const { return m_frameMargins; }
@@ -98,6 +104,7 @@ private:
     QMargins m_frameMargins;
     BlfKeyActions* m_keyActions = nullptr;
     StepEvents m_reportEvents; // the event pass of each reported line state
+    StepEvents m_keyEvents; // the event passes of each key while a page is built or labelled
 };
 
 } // namespace pultora

@@ -7,7 +7,6 @@
 #include "platform/com/ComDispatch.h"
 #include "platform/ui/ScreenText.h"
 
-#include <QCoreApplication>
 #include <QPixmap>
 
 namespace pultora {
@@ -46,7 +45,7 @@ void BlfPages::Load_BLF_Captions(frm_Blf& target, const QByteArray& section)
         if (!(set("FontBold", d.bold) && set("Caption", ui::screenText(d.caption))
               && set("ToolTipText", ui::screenText(d.toolTip)) && set("FontUnderline", d.underline)))
             return;
-        QCoreApplication::processEvents();
+        keyStepEvents();
     }
 }
 

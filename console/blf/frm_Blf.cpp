@@ -18,7 +18,6 @@
 #include "platform/ui/ScreenText.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <cmath>
@@ -272,7 +271,7 @@ void frm_Blf::Build_BLF_Keys(const QByteArray& section)
     m_keys.resize(grid.keyCount);
     const quint32 idle = core.colors().ColorBlfIdle;
     for (int i = 1; i < grid.keyCount; ++i) {
-        QCoreApplication::processEvents();
+        m_pages.keyStepEvents();
         if (!alive(self))
             return;
         ComControlSite* key = m_form->loadElement(QStringLiteral("BT_BLF"), i);
@@ -288,7 +287,7 @@ void frm_Blf::Build_BLF_Keys(const QByteArray& section)
         key->setLeft(grid.keys[i].left);
         key->setTop(grid.keys[i].top);
         key->setVisible(true);
-        QCoreApplication::processEvents();
+        m_pages.keyStepEvents();
         if (!alive(self))
             return;
     }

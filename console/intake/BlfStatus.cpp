@@ -4,8 +4,6 @@
 #include "console/protocol/ConsoleState.h"
 #include "console/intake/NetStateFile.h"
 
-#include <QCoreApplication>
-
 namespace pultora {
 
 bool BlfStatus::Show_BLF_Status(const QByteArray& number, int16_t state, int16_t speedOnly,
@@ -41,7 +39,7 @@ void BlfStatus::Refresh_BLF_Status()
         const int16_t state = m_state.PortTable.at(i).Status;
         if (!number.isEmpty())
             Show_BLF_Status(number, state, 0, 0);
-        QCoreApplication::processEvents();
+        m_refreshEvents.pass();
     }
 }
 

@@ -2,6 +2,8 @@
 // Line states on the BLF keys and the speed button: every report records the
 // state when asked and hands the paint to the BlfPainter (the BLF pages) when
 // one is set.
+#include "console/core/StepEvents.h"
+
 #include <QByteArray>
 #include <cstdint>
 
@@ -22,13 +24,15 @@ public:
     // Every numbered port-table entry's state: recorded and painted.
     void Refresh_BLF_Tasten();
     // Every numbered port-table entry's state painted, nothing recorded;
-    // pending events run after every index.
+    // pending events run after every index (the posted ones at each, a full
+    // round of the event loop at most once per few milliseconds).
     void Refresh_BLF_Status();
 
 private:
     ConsoleState& m_state;
     NetStateFile& m_netState;
     BlfPainter*& m_painter;
+    StepEvents m_refreshEvents;
 };
 
 } // namespace pultora

@@ -4,9 +4,46 @@
 #include "platform/ini/IniNames.h"
 #include "platform/ini/Profile.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
 namespace pultora {
+namespace {
+
+// The file as read and its document; none when it cannot be read. A missing
+// file is an empty one.
+struct ReadFile {
+    QByteArray bytes;
+    ini::IniDocument doc;
+};
+std::optional<ReadFile> readFile(const QString& path)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.exists())
+        return ReadFile{};
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    ReadFile r;
+    r.bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    r.doc = ini::IniDocument::parse(r.bytes);
+    return r;
+}
+
+// Writes the document unless the file holds it already: a refresh that finds
+// every state as recorded costs no rewrite of the file.
+bool save(const QString& path, const ReadFile& read)
+{
+    if (!read.bytes.isEmpty() && read.doc.serialize() == read.bytes)
+        return true;
+    return ini::saveIniFile(path, read.doc);
+}
+
+} // namespace
 
 QByteArray NetStateFile::read(const QByteArray& number) const
 {
@@ -24,15 +61,16 @@ bool NetStateFile::record(const QList<QPair<QByteArray, int>>& states)
 {
     if (states.isEmpty())
         return true;
-    std::optional<ini::IniDocument> doc = ini::loadIniFile(m_path);
-    if (!doc)
+    std::optional<ReadFile> file = readFile(m_path);
+    if (!file)
         return false;
+    ini::IniDocument* doc = &file->doc;
     // A number the file cannot hold as a key (a line break or "=" anywhere,
     // "[" or ";" at its start) is left out, never changed into another number.
     bool all = true;
     if (states.size() == 1) {
         all = doc->setValue(Section, states.front().first, QByteArray::number(states.front().second));
-        return ini::saveIniFile(m_path, *doc) && all;
+        return save(m_path, *file) && all;
     }
     // A whole table at once: the section's lines are rewritten with every
     // number found through an index (its comment lines are not kept).
@@ -61,7 +99,7 @@ bool NetStateFile::record(const QList<QPair<QByteArray, int>>& states)
             lines.append(key + "=" + value);
         }
     }
-    return doc->replaceSection(Section, lines) && ini::saveIniFile(m_path, *doc) && all;
+    return doc->replaceSection(Section, lines) && save(m_path, *file) && all;
 }
 
 } // namespace pultora

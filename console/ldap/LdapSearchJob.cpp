@@ -1,6 +1,7 @@
 #include "console/ldap/LdapSearchJob.h"
 
 #include "platform/codepage/Cp1252.h"
+#include "platform/ldap/LdapLibrary.h"
 
 #include <QString>
 #include <chrono>
@@ -8,19 +9,20 @@
 #include <optional>
 #include <utility>
 
-#include <ldap.h>
-
 namespace pultora {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The library as a job finds it once run() has made sure it is there.
+const ldaplib::Functions& lib() { return *ldaplib::functions(); }
 
 QByteArray fromWire(const char* bytes, std::size_t size)
 {
     return codepage::toWindows1252(QString::fromUtf8(bytes, qsizetype(size)));
 }
 
-QByteArray describe(int code) { return QByteArray(ldap_err2string(code)); }
+QByteArray describe(int code) { return QByteArray(lib().err2string(code)); }
 
 // An IPv6 address goes into the URL in brackets.
 std::string urlOf(const LdapRequest& r)
@@ -38,7 +40,7 @@ public:
     ~Handle()
     {
         if (ld)
-            ldap_unbind_ext(ld, nullptr, nullptr);
+            lib().unbind_ext(ld, nullptr, nullptr);
     }
     LDAP* ld = nullptr;
 };
@@ -46,7 +48,7 @@ public:
 int lastError(LDAP* ld)
 {
     int code = LDAP_OTHER;
-    ldap_get_option(ld, LDAP_OPT_RESULT_CODE, &code);
+    lib().get_option(ld, LDAP_OPT_RESULT_CODE, &code);
     return code;
 }
 
@@ -58,6 +60,14 @@ LdapSearchJob::LdapSearchJob(LdapRequest request, LdapSearchSink& sink) : m_requ
 
 void LdapSearchJob::run()
 {
+    QByteArray unavailable;
+    if (!ldaplib::functions(&unavailable)) {
+        if (!cancelled()) {
+            m_sink.searchFailed(LDAP_NOT_SUPPORTED, unavailable);
+            m_sink.completed();
+        }
+        return;
+    }
     const auto fail = [this](int code) {
         if (cancelled())
             return;
@@ -72,38 +82,38 @@ void LdapSearchJob::run()
     };
 
     Handle h;
-    int rc = ldap_initialize(&h.ld, urlOf(m_request).c_str());
+    int rc = lib().initialize(&h.ld, urlOf(m_request).c_str());
     if (rc != LDAP_SUCCESS || !h.ld)
         return fail(rc != LDAP_SUCCESS ? rc : LDAP_PARAM_ERROR);
     const int version = LDAP_VERSION3;
-    ldap_set_option(h.ld, LDAP_OPT_PROTOCOL_VERSION, &version);
+    lib().set_option(h.ld, LDAP_OPT_PROTOCOL_VERSION, &version);
     // Following a referral would open connections that this job does not watch.
-    ldap_set_option(h.ld, LDAP_OPT_REFERRALS, LDAP_OPT_OFF);
+    lib().set_option(h.ld, LDAP_OPT_REFERRALS, LDAP_OPT_OFF);
     // The connection is made while the bind waits in slices below, so a
     // server that never answers the connect holds up nothing; libldap only
     // connects this way with a network time-out set.
-    ldap_set_option(h.ld, LDAP_OPT_CONNECT_ASYNC, LDAP_OPT_ON);
+    lib().set_option(h.ld, LDAP_OPT_CONNECT_ASYNC, lib().opt_on);
     const timeval network{m_request.timeLimit > 0 ? m_request.timeLimit : 24 * 3600, 0};
-    ldap_set_option(h.ld, LDAP_OPT_NETWORK_TIMEOUT, &network);
+    lib().set_option(h.ld, LDAP_OPT_NETWORK_TIMEOUT, &network);
 
     // Waits for the result of one operation; null when the job was cancelled
     // or failed (then the failure has been reported).
     const auto await = [&](int msgid, std::optional<Clock::time_point> deadline, bool entries) -> LDAPMessage* {
         for (;;) {
             if (cancelled()) {
-                ldap_abandon_ext(h.ld, msgid, nullptr, nullptr);
+                lib().abandon_ext(h.ld, msgid, nullptr, nullptr);
                 return nullptr;
             }
             timeval slice{0, kSliceMs * 1000};
             LDAPMessage* msg = nullptr;
-            const int got = ldap_result(h.ld, msgid, LDAP_MSG_ONE, &slice, &msg);
+            const int got = lib().result(h.ld, msgid, LDAP_MSG_ONE, &slice, &msg);
             if (got < 0) {
                 fail(lastError(h.ld));
                 return nullptr;
             }
             if (got == 0) {
                 if (deadline && Clock::now() >= *deadline) {
-                    ldap_abandon_ext(h.ld, msgid, nullptr, nullptr);
+                    lib().abandon_ext(h.ld, msgid, nullptr, nullptr);
                     fail(LDAP_TIMEOUT);
                     return nullptr;
                 }
@@ -112,11 +122,11 @@ void LdapSearchJob::run()
             if (entries && got == LDAP_RES_SEARCH_ENTRY) {
                 if (!cancelled())
                     deliverEntry(h.ld, msg);
-                ldap_msgfree(msg);
+                lib().msgfree(msg);
                 continue;
             }
             if (got == LDAP_RES_SEARCH_REFERENCE) {
-                ldap_msgfree(msg);
+                lib().msgfree(msg);
                 continue;
             }
             return msg;
@@ -124,13 +134,13 @@ void LdapSearchJob::run()
     };
     const auto resultCode = [&](LDAPMessage* msg) {
         int code = LDAP_OTHER;
-        const int parsed = ldap_parse_result(h.ld, msg, &code, nullptr, nullptr, nullptr, nullptr, 1);
+        const int parsed = lib().parse_result(h.ld, msg, &code, nullptr, nullptr, nullptr, nullptr, 1);
         return parsed == LDAP_SUCCESS ? code : parsed;
     };
 
     berval anonymous{0, const_cast<char*>("")};
     int msgid = -1;
-    rc = ldap_sasl_bind(h.ld, "", LDAP_SASL_SIMPLE, &anonymous, nullptr, nullptr, &msgid);
+    rc = lib().sasl_bind(h.ld, "", LDAP_SASL_SIMPLE, &anonymous, nullptr, nullptr, &msgid);
     if (rc != LDAP_SUCCESS)
         return fail(rc);
     LDAPMessage* bound = await(msgid, deadlineAfter(0), false);
@@ -145,7 +155,7 @@ void LdapSearchJob::run()
         attrs.push_back(a.data());
     attrs.push_back(nullptr);
     timeval limit{m_request.timeLimit, 0};
-    rc = ldap_search_ext(h.ld, m_request.base.c_str(), LDAP_SCOPE_SUBTREE, m_request.filter.c_str(), attrs.data(), 0,
+    rc = lib().search_ext(h.ld, m_request.base.c_str(), LDAP_SCOPE_SUBTREE, m_request.filter.c_str(), attrs.data(), 0,
                          nullptr, nullptr, m_request.timeLimit > 0 ? &limit : nullptr, m_request.sizeLimit, &msgid);
     if (rc != LDAP_SUCCESS)
         return fail(rc);
@@ -168,18 +178,18 @@ void LdapSearchJob::deliverEntry(LDAP* ld, LDAPMessage* msg)
     LdapEntry entry;
     BerElement* ber = nullptr;
     int code = LDAP_SUCCESS;
-    ldap_set_option(ld, LDAP_OPT_RESULT_CODE, &code);
-    for (char* name = ldap_first_attribute(ld, msg, &ber); name; name = ldap_next_attribute(ld, msg, ber)) {
+    lib().set_option(ld, LDAP_OPT_RESULT_CODE, &code);
+    for (char* name = lib().first_attribute(ld, msg, &ber); name; name = lib().next_attribute(ld, msg, ber)) {
         const QByteArray attribute = fromWire(name, std::strlen(name));
-        if (berval** values = ldap_get_values_len(ld, msg, name)) {
+        if (berval** values = lib().get_values_len(ld, msg, name)) {
             for (berval** v = values; *v; ++v)
                 entry.append({attribute, fromWire((*v)->bv_val, (*v)->bv_len)});
-            ldap_value_free_len(values);
+            lib().value_free_len(values);
         }
-        ldap_memfree(name);
+        lib().memfree(name);
     }
     if (ber)
-        ber_free(ber, 0);
+        lib().ber_free(ber, 0);
     code = lastError(ld);
     if (code != LDAP_SUCCESS)
         m_sink.entryFailed(code, describe(code));

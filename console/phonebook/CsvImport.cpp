@@ -5,8 +5,8 @@
 #include "console/phonebook/CsvLineReader.h"
 #include "console/phonebook/DbText.h"
 #include "console/phonebook/ImportFileText.h"
+#include "console/phonebook/ImportRows.h"
 #include "console/phonebook/PhoneBookDatabase.h"
-#include "console/phonebook/PhoneBookTable.h"
 #include "platform/codepage/Cp1252.h"
 
 #include <QCoreApplication>
@@ -127,14 +127,14 @@ void CsvImport::run(const QString& path)
                 }
             }
         } journalBack{db};
-        EntryInserter inserter(db, false);
+        ImportRows rows(db);
         const ImportFileText text = DetectImportFileText(file);
         CsvLineReader reader(file);
         Batch batch(db);
         try {
             QByteArray line;
             DbEntryTexts fields;
-            bool pending = false;   // lines stored since the last commit
+            bool pending = false;   // lines taken since the last commit
             qint64 lastTurn = nowMs();
             while (reader.next(line)) {
                 const qint64 read = nowMs();
@@ -151,13 +151,14 @@ void CsvImport::run(const QString& path)
                             for (QByteArray& f : fields)
                                 f = ToDbText(f);
                         }
-                        inserter.insertDbTexts(fields);
+                        rows.add(fields);
                         pending = true;
                     }
                 }
                 // A clock set back counts as a turn: the lines are never held longer.
                 if (read - lastTurn >= kTurnMs || read < lastTurn) {
                     if (pending) {
+                        rows.flush();
                         batch.commit();
                         batch.begin();
                         pending = false;
@@ -166,6 +167,7 @@ void CsvImport::run(const QString& path)
                     lastTurn = nowMs();
                 }
             }
+            rows.flush();
         } catch (const DbError&) {
             batch.commitAfterFailure();
             throw;

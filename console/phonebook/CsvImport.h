@@ -3,7 +3,7 @@
 // fields at ";" (name, company, street, postal code, city, note, office,
 // mobile, home, e-mail), no quoting; a UTF-8 file is read as UTF-8, any other
 // as Windows-1252. The lines go through one connection held for the import,
-// committed by time, not by count: what was read at least kTurnMs ago (on
+// many to a statement (ImportRows), committed by time, not by count: what was read at least kTurnMs ago (on
 // the console's clock) is committed before the next line is stored, so a
 // process killed at any moment has lost only the last moment's lines. A
 // commit per line would take minutes for a large file. Window events run

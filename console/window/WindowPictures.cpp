@@ -1,5 +1,7 @@
 #include "console/window/WindowPictures.h"
 
+#include "platform/ui/GlyphIcon.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -21,7 +23,7 @@ void fillMenuImages(ui::ImageList& list)
         {"Help", 0x2050C0, u"?"},           {"toolbar", 0x507070, u"\u25AD"}, {"GRP", 0x6A5AA0, u"\u2637"},
     };
     for (const Row& r : rows)
-        list.add(glyph(QColor(r.color), QString::fromUtf16(r.text)), r.key);
+        list.add(ui::glyphIcon(QColor(r.color), QString::fromUtf16(r.text)), r.key);
 }
 
 void fillCallIcons(ui::ImageList& list)
@@ -33,7 +35,7 @@ void fillCallIcons(ui::ImageList& list)
     static const char16_t* marks[11] = {u"\u260E", u"\u260E", u"\u21AA", u"\u21AA", u"\u21BA", u"\u21BA",
                                         u"\u2302", u"\u2605", u"\u260E", u"\u260E", u"\u260E"};
     for (int i = 0; i < 11; ++i)
-        list.add(glyph(QColor(colors[i]), QString::fromUtf16(marks[i])));
+        list.add(ui::glyphIcon(QColor(colors[i]), QString::fromUtf16(marks[i])));
 }
 
 QPixmap indicatorPicture(int index)

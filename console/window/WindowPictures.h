@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QPixmap>
+#include <QSize>
 
 namespace pultora::pictures {
 
@@ -21,5 +22,7 @@ using ui::glyph;
 // The display keys: 0 left, 1 OK, 2 right.
 QPixmap displayKeyPicture(int index);
 QPixmap brandPicture(QSize size);
+// The brand picture's size in the main window.
+inline constexpr QSize kBrandSize{120, 44};
 
 } // namespace pultora::pictures

@@ -6,6 +6,7 @@
 
 #include "console/core/ConsoleCore.h"
 #include "console/window/CallBarAdapter.h"
+#include "console/window/PreparedPictures.h"
 #include "console/window/WindowPictures.h"
 #include "console/window/WindowResizer.h"
 #include "platform/ui/KuvListBox.h"
@@ -94,9 +95,9 @@ void frm_main::buildControls()
     grid->addWidget(display, 0, 0);
 
     m_brand = label(QStringLiteral("BrandPicture"), m_frame1);
-    m_brand->setFixedSize(120, 44);
+    m_brand->setFixedSize(pictures::kBrandSize);
     m_brand->setScaledContents(true);
-    m_brand->setPixmap(pictures::brandPicture(m_brand->size()));
+    m_brand->setPixmap(pictures::preparedBrandPicture());
     m_brand->installEventFilter(this);
     grid->addWidget(m_brand, 0, 1, Qt::AlignRight | Qt::AlignTop);
 
@@ -109,7 +110,7 @@ void frm_main::buildControls()
             // Picture buttons without caption, each with its own picture.
             m_buttonMenu[i]->setProperty("Caption", QString());
             m_buttonMenu[i]->setProperty("PictureSize", 0);
-            m_buttonMenu[i]->setProperty("Picture", pictures::displayKeyPicture(i));
+            m_buttonMenu[i]->setProperty("Picture", pictures::preparedDisplayKeyPicture(i));
             m_buttonMenu[i]->setProperty("BorderEdged", false);
             setPictureButtonDesign(m_buttonMenu[i]);
             m_buttonMenu[i]->setFixedSize(21, 21);
@@ -132,7 +133,7 @@ void frm_main::buildControls()
         }, this);
     }
     m_pictureStop = label(QStringLiteral("PictureStop"), m_frame1);
-    m_pictureStop->setPixmap(pictures::doNotDisturbPicture());
+    m_pictureStop->setPixmap(pictures::preparedDoNotDisturbPicture());
     m_pictureStop->hide();
     keys->addWidget(m_pictureStop);
     grid->addLayout(keys, 1, 0, 1, 2);
@@ -152,7 +153,7 @@ void frm_main::buildControls()
     indicators->setSpacing(4);
     for (int i = 0; i < 10; ++i) {
         m_lmPic[i] = label(QStringLiteral("Lm_Pic_%1").arg(i), m_frame1);
-        m_lmPic[i]->setPixmap(pictures::indicatorPicture(i));
+        m_lmPic[i]->setPixmap(pictures::preparedIndicatorPicture(i));
         m_lmPic[i]->setFixedSize(16, 16);
         m_lmPic[i]->hide();
         indicators->addWidget(m_lmPic[i]);

@@ -79,7 +79,16 @@ void KnopraButton::notify(const QString& name) { site()->propertyChanged(name); 
 
 bool KnopraButton::repaintButton()
 {
-    if (DrawButton())
+    // At run time a button off the screen (a key being built on its hidden
+    // page) is drawn once, by the paint that shows it, and lets no events
+    // run: nothing of it can show before. Only the numbers the draw could
+    // overflow on are checked now, so that such a failure still reaches the
+    // writer.
+    if (!isVisible() && site()->userMode()) {
+        m_drawPending = true;
+        return numbersFit();
+    }
+    if (DrawButton() && isVisible())
         QCoreApplication::processEvents();
     return !m_error.pending();
 }

@@ -4,13 +4,18 @@
 // nine rules, an access-key label, press offset, text shadow and focus
 // rectangle. Hosts create it by ProgID and reach its members by name.
 //
-// The button draws into a back buffer whenever its state changes (DrawButton);
-// paintEvent only copies that buffer, so a grab shows exactly what the painter
-// made. Coordinates are whole pixels of the control; colours are OLE values.
+// Whenever its state changes the button draws (DrawButton) into a scene, a
+// list of the strokes, fills, picture and texts it shows; paintEvent replays
+// that scene onto the widget, so a grab shows exactly what the painter made.
+// At run time a button that is not on the screen (a key built on a hidden
+// page) only notes that its look changed: it is drawn by the paint that
+// shows it, and its writes let no events run.
+// Coordinates are whole pixels of the control; colours are OLE values.
 #include "controls/knopra/KnopraEnums.h"
 #include "platform/com/ComObject.h"
 #include "platform/com/ComSite.h"
-#include "platform/ui/PixelCanvas.h"
+#include "controls/knopra/KnopraScene.h"
+#include "controls/knopra/KnopraText.h"
 
 #include <QFont>
 #include <QPixmap>
@@ -77,7 +82,8 @@ public:
     Q_INVOKABLE void OLEDrag();
     Q_INVOKABLE void Refresh();
 
-    // Repaints the whole button into the back buffer. False when it did not
+    // Draws the whole button into its scene and asks for the widget to be
+    // painted. False when it did not
     // paint: a paint of this button already runs, it is a designer's view of
     // a pressed or focused button, or a step failed (the error is raised).
     bool DrawButton();
@@ -191,22 +197,29 @@ private:
     ComSite* site() const;
     QString errorSource() const;
     void notify(const QString& name);
-    // DrawButton, then let pending events run once when it painted. False when
-    // the paint failed (the error is in the slot and the caller stops).
+    // DrawButton, then let pending events run once when it painted and the
+    // button is on the screen. False when the paint failed (the error is in
+    // the slot and the caller stops).
     bool repaintButton();
+    // The whole draw; with requestPaint the widget is asked to paint it.
+    bool drawScene(bool requestPaint);
+    // Whether the surface and picture sizes fit the painter's 16-bit numbers;
+    // raises the overflow error when not.
+    bool numbersFit();
     void repaintForFocus(QFocusEvent* e);
     bool labelShown() const;
     bool surfaceEnabled() const;
     void applyAccessKeys();
     void applyCursor();
     void setDefaults();
-    bool drawBorder(PixelCanvas& canvas, const SystemColors& colors);
+    bool drawBorder(KnopraScene& scene, const SystemColors& colors);
     void raiseMouse(void (KnopraButton::*signal)(short*, short*, float*, float*), QMouseEvent* e,
                     Qt::MouseButtons buttons);
 
     SiteSlot m_site;
     ComErrorSlot m_error;
-    PixelCanvas m_canvas;
+    KnopraScene m_scene;
+    KnopraTextCache m_texts;
 
     // Stored properties.
     int m_ImageAlignment = knopra::kprAboveText;
@@ -237,6 +250,7 @@ private:
     bool m_HasImageDisabled = false;
     QString m_AccessKey;
     bool m_Painting = false;
+    bool m_drawPending = false; // a change waits for the paint that shows the button
 
     // Surface state.
     QPixmap m_MouseIcon;

@@ -1,10 +1,10 @@
-// The painter of KnopraButton: the whole button into the back buffer.
+// The painter of KnopraButton: the whole button into its scene, and the
+// widget's paint, which replays that scene.
 #include "controls/knopra/KnopraButton.h"
 
 #include "platform/ui/Twips.h"
 
 #include <QPainter>
-#include <QStringList>
 #include <algorithm>
 
 using namespace knopra;
@@ -30,39 +30,39 @@ private:
     bool m_overflow = false;
 };
 
-QStringList captionLines(const QString& text)
-{
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return t.split(QLatin1Char('\n'));
-}
-
-QSize measure(const PixelCanvas& canvas, const QString& text, const QFont& font)
-{
-    const QStringList lines = captionLines(text);
-    int w = 0, lineHeight = canvas.textSize(QString(), font).height();
-    for (const QString& l : lines)
-        w = std::max(w, canvas.textSize(l, font).width());
-    return QSize(w, lineHeight * int(lines.size()));
-}
-
-void output(PixelCanvas& canvas, int x, int y, const QString& text, const QFont& font, const QColor& color)
-{
-    const int lineHeight = canvas.textSize(QString(), font).height();
-    const QStringList lines = captionLines(text);
-    for (int i = 0; i < lines.size(); ++i)
-        canvas.text(x, y + i * lineHeight, lines[i], font, color);
-}
-
 bool blankText(const QString& s)
 {
     return std::all_of(s.begin(), s.end(), [](QChar c) { return c == QLatin1Char(' '); });
 }
 
+// The picture's width and height as the painter takes them: its own size
+// converted to HIMETRIC and back to pixels.
+QSize pictureSize(const QPixmap& picture, QScreen* screen, Numbers& n)
+{
+    const double dpi = twips::logicalDpiX(screen);
+    const QSizeF own = picture.deviceIndependentSize();
+    return QSize(n(twips::himetricToPixels(twips::pixelsToHimetric(own.width(), dpi), dpi)),
+                 n(twips::himetricToPixels(twips::pixelsToHimetric(own.height(), dpi), dpi)));
+}
+
 } // namespace
 
-bool KnopraButton::DrawButton()
+bool KnopraButton::DrawButton() { return drawScene(true); }
+
+bool KnopraButton::numbersFit()
+{
+    Numbers n;
+    n(width());
+    n(height());
+    if (m_HasImage)
+        pictureSize(m_Image, screen(), n);
+    if (!n.overflow())
+        return true;
+    m_error.raise(ComError::platform(ComError::kOverflow, errorSource()));
+    return false;
+}
+
+bool KnopraButton::drawScene(bool requestPaint)
 {
     if (m_Painting)
         return false;
@@ -85,22 +85,22 @@ bool KnopraButton::DrawButton()
         return false;
     };
 
-    if (m_canvas.width() != width() || m_canvas.height() != height())
-        m_canvas.resize(width(), height());
-    m_canvas.clear(color(enabled ? m_BackColor : m_BackColorDisabled));
-    update(); // whatever gets drawn, also before a failure, is what the button shows
+    m_scene.clear(width(), height(), color(enabled ? m_BackColor : m_BackColorDisabled));
+    m_drawPending = false;
+    if (requestPaint)
+        update(); // whatever gets drawn, also before a failure, is what the button shows
 
     Numbers n;
     const int SW = n(width()), SH = n(height());
     const QFont surfaceFont = font();
-    const QSize textSize = measure(m_canvas, m_Caption, surfaceFont);
+    const std::shared_ptr<const KnopraText> caption = m_texts.get(m_Caption, surfaceFont);
+    const QSize textSize = caption->size;
     const int TW = n(textSize.width()), TH = n(textSize.height());
     int IW = 0, IH = 0;
     if (m_HasImage) {
-        const double dpi = twips::logicalDpiX(screen());
-        const QSizeF own = m_Image.deviceIndependentSize();
-        IW = n(twips::himetricToPixels(twips::pixelsToHimetric(own.width(), dpi), dpi));
-        IH = n(twips::himetricToPixels(twips::pixelsToHimetric(own.height(), dpi), dpi));
+        const QSize picture = pictureSize(m_Image, screen(), n);
+        IW = picture.width();
+        IH = picture.height();
     }
     if (n.overflow())
         return fail();
@@ -174,20 +174,20 @@ bool KnopraButton::DrawButton()
     if (n.overflow())
         return fail();
 
-    const bool bordered = drawBorder(m_canvas, colors);
+    const bool bordered = drawBorder(m_scene, colors);
 
     if (bordered && m_HasImage) {
         const QPixmap& pic = (!enabled && m_HasImageDisabled) ? m_ImageDisabled : m_Image;
-        m_canvas.picture(IX, IY, IW, IH, pic);
+        m_scene.picture(IX, IY, IW, IH, pic);
     }
 
     if (!blankText(m_Caption)) {
         if (m_TextShadow) {
             m_drawColor = enabled ? m_DarkBorderColor : m_DarkBorderColorDisabled;
-            output(m_canvas, TX + 2, TY + 2, m_Caption, surfaceFont, color(m_drawColor));
+            m_scene.text(TX + 2, TY + 2, caption, color(m_drawColor));
         }
         m_drawColor = enabled ? m_ForeColor : m_ForeColorDisabled;
-        output(m_canvas, TX, TY, m_Caption, surfaceFont, color(m_drawColor));
+        m_scene.text(TX, TY, caption, color(m_drawColor));
     }
 
     if (labelShown()) {
@@ -195,7 +195,8 @@ bool KnopraButton::DrawButton()
         // The label's own font: the surface font keeps its exact size.
         QFont labelFont = surfaceFont;
         labelFont.setPointSizeF(m_AccessKeySize);
-        const QSize ls = measure(m_canvas, label, labelFont);
+        const std::shared_ptr<const KnopraText> labelText = m_texts.get(label, labelFont);
+        const QSize ls = labelText->size;
         const int LW = n(ls.width()), LH = n(ls.height());
         int LX = 0, LY = 0;
         switch (m_AccessKeyAlignment) {
@@ -211,12 +212,12 @@ bool KnopraButton::DrawButton()
         }
         if (n.overflow())
             return fail();
-        output(m_canvas, LX, LY, label, labelFont, color(m_drawColor));
+        m_scene.text(LX, LY, labelText, color(m_drawColor));
     }
     return true;
 }
 
-bool KnopraButton::drawBorder(PixelCanvas& c, const SystemColors& colors)
+bool KnopraButton::drawBorder(KnopraScene& c, const SystemColors& colors)
 {
     const bool enabled = surfaceEnabled();
     const int SW = width(), SH = height();
@@ -279,18 +280,24 @@ bool KnopraButton::drawBorder(PixelCanvas& c, const SystemColors& colors)
     if (enabled && m_HasFocus && m_ShowFocus && !m_Pressed) {
         c.box(1, 1, SW - 2, SH - 2, light);
         c.box(2, 2, SW - 3, SH - 3, light);
-        c.box(2, 2, SW - 3, SH - 3, dark, PixelCanvas::Dotted);
+        c.box(2, 2, SW - 3, SH - 3, dark, KnopraScene::Dotted);
     }
     return true;
 }
 
 void KnopraButton::paintEvent(QPaintEvent*)
 {
+    if (m_drawPending) {
+        // The draw that waited while the button was off the screen; nobody
+        // is there to take a failure now, and what was drawn is shown.
+        drawScene(false);
+        m_error.take();
+    }
     QPainter p(this);
-    if (m_canvas.image().isNull())
+    if (m_scene.isEmpty())
         p.fillRect(rect(), ole::toQColor(m_BackColor, site()->systemColors()));
     else
-        p.drawImage(0, 0, m_canvas.image());
+        m_scene.render(p);
 }
 
 void KnopraButton::resizeEvent(QResizeEvent*)

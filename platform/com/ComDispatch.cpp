@@ -22,8 +22,10 @@ namespace {
 // "enabled", whatever the caller's spelling.
 int findProperty(const QMetaObject* mo, const QString& name)
 {
+    // Names of another length are passed over before they are compared.
     for (int i = mo->propertyCount() - 1; i >= 0; --i) {
-        if (name.compare(QLatin1String(mo->property(i).name()), Qt::CaseInsensitive) == 0)
+        const QLatin1String candidate(mo->property(i).name());
+        if (candidate.size() == name.size() && name.compare(candidate, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;

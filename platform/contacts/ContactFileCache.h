@@ -2,13 +2,17 @@
 // The contacts of the vCard files read so far, each kept only while its file
 // on disk is the one that was read: same device, inode, modification time to
 // the nanosecond and size. A file that changed is read again at its next use,
-// one that is gone is dropped. Its owner decides how long it lives (the
+// one that is gone is dropped. A folder on a local disk in which nothing
+// changed since its last read (FolderWatch) is taken as it was, without a
+// listing and a stat of each file. Its owner decides how long it lives (the
 // contact control keeps one for its lifetime); nothing is shared between owners.
 #include "platform/contacts/ContactItem.h"
+#include "platform/contacts/FolderWatch.h"
 
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <sys/types.h>
 
 namespace pultora::contacts {
@@ -36,16 +40,29 @@ struct ContactFileRead {
 
 class ContactFileCache {
 public:
-    // The files of one folder as last read, by file name.
-    using Folder = QHash<QString, ContactFileRead>;
+    // The files of one folder as last read, by file name, and their names
+    // in the order of the read.
+    struct Folder {
+        QHash<QString, ContactFileRead> files;
+        QStringList order;
+    };
 
     // The folder's files as last read (empty the first time); the caller
     // puts back what it has seen now, so files gone from disk are dropped.
     Folder take(const QString& folderPath) { return m_folders.take(folderPath); }
     void put(const QString& folderPath, Folder files) { m_folders.insert(folderPath, std::move(files)); }
+    // The folder as last read, while nothing in it changed since; null otherwise.
+    const Folder* unchanged(const QString& folderPath)
+    {
+        const auto it = m_folders.constFind(folderPath);
+        return it != m_folders.constEnd() && m_watch.quiet(folderPath) ? &*it : nullptr;
+    }
+    // Changes to the folder open at dirFd are noticed from now on; call before listing it.
+    void watch(const QString& folderPath, int dirFd) { m_watch.arm(folderPath, dirFd); }
 
 private:
     QHash<QString, Folder> m_folders;
+    FolderWatch m_watch;
 };
 
 }

@@ -83,11 +83,24 @@ ContactFolderRead ContactFolders::readFolder(const QString& path) const
 {
     ContactFolderRead r;
     const QString dirPath = QDir(path).absolutePath();
+    if (m_cache) {
+        if (const ContactFileCache::Folder* unchanged = m_cache->unchanged(dirPath)) {
+            // A copy shares the cache's data; the error sink may run anything.
+            const ContactFileCache::Folder kept = *unchanged;
+            r.ok = true;
+            r.name = QFileInfo(path).fileName();
+            collect(dirPath, kept, r);
+            return r;
+        }
+    }
     DIR* dir = ::opendir(QFile::encodeName(dirPath).constData());
     if (!dir)
         return r;
     r.ok = true;
     r.name = QFileInfo(path).fileName();
+    const int fd = ::dirfd(dir);
+    if (m_cache)
+        m_cache->watch(dirPath, fd);
     // One listing and one stat per file: the stat tells the file kind, its
     // size and whether the cache still holds it.
     struct Entry {
@@ -95,7 +108,6 @@ ContactFolderRead ContactFolders::readFolder(const QString& path) const
         FileIdentity identity;
     };
     QList<Entry> files;
-    const int fd = ::dirfd(dir);
     while (const dirent* d = ::readdir(dir)) {
         if (d->d_name[0] == '.')
             continue;
@@ -116,37 +128,35 @@ ContactFolderRead ContactFolders::readFolder(const QString& path) const
 
     // The cache's entries are updated in place and the files not seen now dropped.
     ContactFileCache::Folder folder = m_cache ? m_cache->take(dirPath) : ContactFileCache::Folder();
-    QList<const ContactFileRead*> read;
-    read.reserve(files.size());
-    qsizetype count = 0;
+    folder.order.clear();
+    folder.order.reserve(files.size());
     for (const Entry& f : files) {
-        auto it = folder.find(f.name);
-        if (it == folder.end() || !(it->identity == f.identity))
-            it = folder.insert(f.name, readFile(dirPath + u'/' + f.name, f.identity, r.name));
+        auto it = folder.files.find(f.name);
+        if (it == folder.files.end() || !(it->identity == f.identity))
+            it = folder.files.insert(f.name, readFile(dirPath + u'/' + f.name, f.identity, r.name));
         it->seen = true;
-        count += it->items.size();
+        folder.order << f.name;
     }
-    folder.removeIf([](const auto& e) { return !e.value().seen; });
-    for (const Entry& f : files) {
-        ContactFileRead& file = folder[f.name];
+    folder.files.removeIf([](const auto& e) { return !e.value().seen; });
+    for (ContactFileRead& file : folder.files)
         file.seen = false;
-        read << &file;
-    }
-    // One allocation for all contacts: appending file by file would copy them over and over.
-    r.items.reserve(count);
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        const ContactFileRead& file = *read[i];
-        if (!file.error.isEmpty()) {
-            if (m_errors)
-                m_errors({dirPath + u'/' + files[i].name, file.error});
-            continue;
-        }
-        for (const ContactItem& item : file.items)
-            r.items.append(item);
-    }
+    collect(dirPath, folder, r);
     if (m_cache)
         m_cache->put(dirPath, std::move(folder));
     return r;
+}
+
+void ContactFolders::collect(const QString& dirPath, const ContactFileCache::Folder& folder, ContactFolderRead& r) const
+{
+    for (const QString& name : folder.order) {
+        const ContactFileRead& file = *folder.files.constFind(name);
+        if (!file.error.isEmpty()) {
+            if (m_errors)
+                m_errors({dirPath + u'/' + name, file.error});
+            continue;
+        }
+        r.items.appendFile(file.items);
+    }
 }
 
 ContactFileRead ContactFolders::readFile(const QString& filePath, const FileIdentity& identity, const QString& folderName)

@@ -7,9 +7,11 @@
 //
 // Every read sees the folder as it is now. With a file cache, a file whose
 // identity on disk (device, inode, modification time, size) is unchanged
-// since the cache saw it is not read again.
+// since the cache saw it is not read again, and a folder in which nothing
+// changed is not even listed again (ContactFileCache).
 #include "platform/contacts/ContactFileCache.h"
 #include "platform/contacts/ContactItem.h"
+#include "platform/contacts/ContactItems.h"
 
 #include <QList>
 #include <QString>
@@ -27,7 +29,7 @@ struct ContactReadError {
 struct ContactFolderRead {
     bool ok = false;                // false: the folder could not be read at all
     QString name;                   // the folder's own name
-    QList<ContactItem> items;
+    ContactItems items;
 };
 
 class ContactFolders {
@@ -54,6 +56,8 @@ public:
 
 private:
     ContactFolderRead readFolder(const QString& path) const;
+    // Adds the folder's contacts in the order of its files, and reports the skipped ones.
+    void collect(const QString& dirPath, const ContactFileCache::Folder& folder, ContactFolderRead& r) const;
     static ContactFileRead readFile(const QString& filePath, const FileIdentity& identity, const QString& folderName);
 
     QString m_root;

@@ -7,6 +7,11 @@ void ImageList::add(const QPixmap& picture, const QByteArray& key)
     m_images.append({key, QIcon(picture)});
 }
 
+void ImageList::add(const QIcon& picture, const QByteArray& key)
+{
+    m_images.append({key, picture});
+}
+
 QIcon ImageList::icon(int index) const
 {
     if (index < 0 || index >= m_images.size())

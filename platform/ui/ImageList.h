@@ -14,6 +14,7 @@ public:
     QSize imageSize() const { return m_size; }
     int count() const { return int(m_images.size()); }
     void add(const QPixmap& picture, const QByteArray& key = QByteArray());
+    void add(const QIcon& picture, const QByteArray& key = QByteArray());
 
     // An absent number or key gives a null icon.
     QIcon icon(int index) const;

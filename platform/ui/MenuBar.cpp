@@ -73,7 +73,11 @@ void MenuItem::setVisible(bool on)
 
 MenuBar::MenuBar(QMenuBar* bar, QObject* parent) : QObject(parent), m_bar(bar) {}
 
-MenuBar::~MenuBar() = default;
+MenuBar::~MenuBar()
+{
+    for (QPointer<QMenu>& menu : m_popups)
+        delete menu.data();
+}
 
 MenuItem& MenuBar::addItem(const QByteArray& caption, const QByteArray& key, MenuItem* parent,
                            const MenuImage& image, MenuShortcut shortcut)
@@ -132,14 +136,17 @@ MenuItem& MenuBar::addPopupRoot(const QByteArray& key)
     auto owned = std::unique_ptr<MenuItem>(new MenuItem);
     owned->m_key = key;
     owned->m_popupRoot = true;
-    auto menu = std::make_unique<QMenu>();
+    // A popup of the bar takes the look from the bar's style sheet, as the bar's
+    // own menus do: a sheet of its own would be parsed and applied once per menu.
+    auto* menu = new QMenu(m_bar);
     menu->setObjectName(QString::fromLatin1(key));
-    owned->m_menu = menu.get();
-    m_popups.push_back(std::move(menu));
+    owned->m_menu = menu;
+    m_popups.push_back(menu);
+    if (!m_bar && !m_css.isEmpty())
+        menu->setStyleSheet(m_css);
     MenuItem& it = *owned;
     m_byKey.insert(key, &it);
     m_items.push_back(std::move(owned));
-    applyLook();
     return it;
 }
 
@@ -217,10 +224,13 @@ void MenuBar::applyLook()
                   "QMenu::separator { height: 1px; background: #A0A0A0; margin: 3px 4px; }")
                   .arg(back, high, highText);
     }
+    m_css = css;
     if (m_bar)
         m_bar->setStyleSheet(css);
-    for (auto& menu : m_popups)
-        menu->setStyleSheet(css);
+    if (!m_bar)
+        for (QPointer<QMenu>& menu : m_popups)
+            if (menu)
+                menu->setStyleSheet(css);
 }
 
 } // namespace pultora::ui

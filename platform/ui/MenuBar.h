@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -122,10 +123,13 @@ private:
     const ImageList* m_images = nullptr;
     std::vector<std::unique_ptr<MenuItem>> m_items;
     QHash<QByteArray, MenuItem*> m_byKey;
-    std::vector<std::unique_ptr<QMenu>> m_popups;
+    // Children of the bar when there is one (they take its look from it), else
+    // standalone; deleted here if the bar has not taken them with it.
+    std::vector<QPointer<QMenu>> m_popups;
     int m_style = 0;
     quint32 m_color1 = 0, m_color2 = 0;
     bool m_hasColor1 = false, m_hasColor2 = false;
+    QString m_css; // the look's style sheet, empty for style 0; on the menus only without a bar
 };
 
 // Qt key sequence of a shortcut; an empty sequence for none or an unknown key code.

@@ -126,6 +126,40 @@ TEST_F(PultoraRun, StaleLockOfAKilledConsoleIsTakenOver)
 
 namespace {
 
+// The shared libraries mapped into a running process.
+QByteArray mappedLibraries(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The directory libraries come with the first search or the first opening of
+// the own phone book, not with the start: with a phone book that is not the
+// own one, a started console has neither.
+TEST_F(PultoraRun, StartsWithoutTheDirectoryLibraries)
+{
+    QDir(tmp.path()).mkpath("home/.config/Pultora");
+    QFile ini(tmp.path() + "/home/.config/Pultora/Pultora 2.0.ini");
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Sonstiges]\nUsedPhoneBook=1\n");
+    ini.close();
+    QProcess console;
+    start(console);
+    ASSERT_TRUE(waitFor([&] { return log().contains("Start Attendant: "); }));
+    QThread::msleep(1500); // past the load's pause, into the event loop
+    const QByteArray maps = mappedLibraries(console.processId());
+    ASSERT_TRUE(maps.contains("libQt6Widgets")) << "no map read";
+    EXPECT_FALSE(maps.contains("/libldap")) << maps.constData();
+    EXPECT_FALSE(maps.contains("/liblber")) << maps.constData();
+    EXPECT_FALSE(maps.contains("/libsqlite3")) << maps.constData();
+    ::kill(static_cast<pid_t>(console.processId()), SIGTERM);
+    ASSERT_TRUE(console.waitForFinished(15000));
+}
+
+namespace {
+
 // Waits with events running (the simulated system lives in this process).
 bool waitWithEvents(const std::function<bool()>& done, int ms = 20000)
 {

@@ -214,4 +214,22 @@ TEST_F(BlfPainting, APageClosedWhileItIsPaintedEndsItsWalkAndTheOtherPageIsPaint
     }
 }
 
+TEST_F(BlfPainting, PendingEventsRunAfterEveryPortIndexOfARefreshNumberedOrNot)
+{
+    // Every other port numbered, with numbers no key carries: only the
+    // refresh's own pass lets events run. A call that posts itself again
+    // runs once per pass.
+    for (int i = 0; i <= 2000; i += 2)
+        rig.port(i, "9" + QByteArray::number(i), 1);
+    int runs = 0;
+    QObject chain;
+    std::function<void()> step = [&] {
+        if (++runs < 5000)
+            QMetaObject::invokeMethod(&chain, step, Qt::QueuedConnection);
+    };
+    QMetaObject::invokeMethod(&chain, step, Qt::QueuedConnection);
+    rig.pages->Refresh_BLF_Status();
+    EXPECT_GE(runs, 2001);
+}
+
 } // namespace

@@ -175,4 +175,40 @@ TEST_F(BlfPage, SetBlfBoldGivesTitleAndBoldToEveryKeyButHeadings)
     EXPECT_TRUE(p->keyWidget(1)->property("FontBold").toBool()); // a heading stays bold
 }
 
+// Watches what Show_BLF_Forms costs the start: a pointer change on the main
+// window and a pass through the pending events (a queued call runs in it).
+struct StartCost : QObject {
+    int pointerChanges = 0;
+    bool eventsRan = false;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::CursorChange)
+            ++pointerChanges;
+        return false;
+    }
+};
+
+TEST_F(BlfPage, WithNoPageToShowThereIsNoBusyPointerAndNoWalkOverThePorts)
+{
+    struct Case { const char* show1; const char* show2; bool costs; };
+    for (const Case c : {Case{"0", "0", false}, Case{"", "2", false}, Case{"1", "0", true}, Case{"0", "1", true}}) {
+        SCOPED_TRACE(std::string(c.show1) + "/" + c.show2);
+        BlfRig fresh;
+        fresh.setting("Blf1", "BLF_Show", c.show1);
+        fresh.setting("Blf2", "BLF_Show", c.show2);
+        fresh.setting("Blf1", "Totalcount", "25");
+        fresh.setting("Blf2", "Totalcount", "25");
+        fresh.make();
+        StartCost cost;
+        fresh.main->installEventFilter(&cost);
+        QMetaObject::invokeMethod(&cost, [&cost] { cost.eventsRan = true; }, Qt::QueuedConnection);
+        fresh.pages->Show_BLF_Forms();
+        EXPECT_EQ(cost.pointerChanges > 0, c.costs);
+        EXPECT_EQ(cost.eventsRan, c.costs);
+        EXPECT_EQ(fresh.page(1) != nullptr || fresh.page(2) != nullptr, c.costs);
+        fresh.main->removeEventFilter(&cost);
+        QCoreApplication::processEvents();
+    }
+}
+
 } // namespace

@@ -258,6 +258,7 @@ TEST_F(Knopra, AFailedPaintDoesNotStopLaterPaints)
 TEST_F(Knopra, DesignerViewOfAPressedButtonIsNotRedrawn)
 {
     ComControlSite* s = plainButton(60, 20);
+    ASSERT_EQ(at(s, 30, 10), G); // off the screen at run time, it is drawn by its first paint
     QTest::mousePress(s->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 10));
     form.setUserMode(false);
     set(s, "BackColor", kYellow);
@@ -275,4 +276,73 @@ TEST_F(Knopra, NeverSmallerThan150Twips)
     s->widget()->resize(30, 4);
     EXPECT_EQ(s->widget()->size(), QSize(30, 10));
     EXPECT_EQ(pixels(s).size(), QSize(30, 10));
+}
+
+TEST_F(Knopra, AButtonOffTheScreenLetsNoEventsRunAndShowsItsLastLookWhenShown)
+{
+    ComControlSite* s = plainButton(60, 20);
+    int ran = 0;
+    const auto post = [&] { QMetaObject::invokeMethod(&window, [&ran] { ++ran; }, Qt::QueuedConnection); };
+    post();
+    set(s, "Caption", QStringLiteral("x"));
+    set(s, "BackColor", kRed);
+    set(s, "BorderStyle", knopra::kprNoBorder);
+    EXPECT_EQ(ran, 0) << "a write to a button off the screen let events run";
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(at(s, 6, 10), R);
+    post();
+    set(s, "BackColor", kBlue);
+    EXPECT_EQ(ran, 2) << "a write to a shown button let no events run";
+    EXPECT_EQ(at(s, 6, 10), B);
+}
+
+TEST_F(Knopra, ARedrawnCaptionLooksAsOnAButtonThatWasGivenItFirst)
+{
+    // The caption's measurement and layout are kept between draws: every
+    // change of text or font must still be drawn as new.
+    struct Step {
+        const char* name;
+        QVariant value;
+    };
+    QFont big(QStringLiteral("DejaVu Sans"));
+    big.setPointSize(14);
+    const Step steps[] = {
+        {"Caption", QStringLiteral("II")},      {"Caption", QStringLiteral("IIII\nI")},
+        {"FontBold", true},                     {"Font", QVariant::fromValue(big)},
+        {"Caption", QStringLiteral("II")},      {"FontSize", 8.25f},
+        {"AccessKey", QStringLiteral("A")},     {"AccessKeySize", QVariant::fromValue<uchar>(9)},
+        {"Caption", QStringLiteral("W<b>x</b>")},
+    };
+    ComControlSite* reused = plainButton(120, 50, QStringLiteral("Reused"));
+    set(reused, "Alignment", knopra::AlignRight);
+    QList<const Step*> applied;
+    int n = 0;
+    for (const Step& step : steps) {
+        set(reused, step.name, step.value);
+        applied << &step;
+        ComControlSite* fresh = plainButton(120, 50, QStringLiteral("Fresh%1").arg(++n));
+        set(fresh, "Alignment", knopra::AlignRight);
+        for (const Step* a : applied)
+            set(fresh, a->name, a->value);
+        EXPECT_EQ(pixels(reused), pixels(fresh)) << "after " << step.name << " = "
+                                                 << step.value.toString().toStdString();
+    }
+}
+
+TEST_F(Knopra, AButtonOffTheScreenIsDrawnByThePaintThatShowsIt)
+{
+    // The face takes the button-face system colour of the moment of the draw:
+    // a change made while off the screen is drawn in the colour of the paint.
+    ComControlSite* s = plainButton(60, 20);
+    set(s, "BackColor", 0x8000000Fu);
+    ASSERT_EQ(at(s, 30, 10), QColor(0xC0, 0xC0, 0xC0)); // its first paint
+    set(s, "Alignment", knopra::AlignLeft);
+    s->setSystemColors([] {
+        SystemColors t = testColors();
+        t.setColor(SystemColors::ButtonFace, QColor(1, 2, 3));
+        return t;
+    }());
+    EXPECT_EQ(at(s, 30, 10), QColor(1, 2, 3));
 }

@@ -156,3 +156,62 @@ TEST(ContactFolders, CacheKeepsAFileOnlyWhileItIsUnchangedOnDisk)
         EXPECT_EQ(lastNames(folders.read(0)), s.seen);
     }
 }
+
+// An unchanged folder is taken from the cache without a listing; the folder
+// its path names now, after a rename of the folder or of a folder above it,
+// is read instead, and one emptied, refilled or made unreadable is seen too.
+TEST(ContactFolders, CachedFolderIsTheOneItsPathNamesNow)
+{
+    QTemporaryDir tmp;
+    const QString parent = tmp.path() + QStringLiteral("/site");
+    const QString root = parent + QStringLiteral("/contacts");
+    QDir().mkpath(root);
+    writeCard(root + QStringLiteral("/a.vcf"), "Abel");
+    ContactFileCache cache;
+    const ContactFolders folders(root, {}, &cache);
+    ASSERT_EQ(lastNames(folders.read(0)), QStringList({"Abel"}));
+    ASSERT_EQ(lastNames(folders.read(0)), QStringList({"Abel"}));
+
+    const struct { const char* what; std::function<void()> change; QStringList seen; } steps[] = {
+        {"folder renamed, another one made in its place",
+         [&] {
+             QDir().rename(root, tmp.path() + QStringLiteral("/old1"));
+             QDir().mkpath(root);
+             writeCard(root + QStringLiteral("/b.vcf"), "Bauer");
+         },
+         {"Bauer"}},
+        {"folder above renamed, another tree made in its place",
+         [&] {
+             QDir().rename(parent, tmp.path() + QStringLiteral("/old2"));
+             QDir().mkpath(root);
+             writeCard(root + QStringLiteral("/c.vcf"), "Claus");
+         },
+         {"Claus"}},
+        {"file renamed to no contact file", [&] { QFile::rename(root + "/c.vcf", root + "/c.txt"); }, {}},
+        {"file renamed back", [&] { QFile::rename(root + "/c.txt", root + "/c.vcf"); }, {"Claus"}},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        EXPECT_EQ(lastNames(folders.read(0)), s.seen);
+        EXPECT_EQ(lastNames(folders.read(0)), s.seen);   // and again, now from the cache
+    }
+}
+
+// A skipped file is reported at every read, also when the folder comes from the cache.
+TEST(ContactFolders, SkippedFileIsReportedAgainFromTheCache)
+{
+    QTemporaryDir tmp;
+    writeCard(tmp.path() + QStringLiteral("/a.vcf"), "Abel");
+    QFile broken(tmp.path() + QStringLiteral("/b.vcf"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("BEGIN:VCARD\r\nN:Open;;;;\r\n");
+    broken.close();
+    int errors = 0;
+    ContactFileCache cache;
+    const ContactFolders folders(tmp.path(), [&](const ContactReadError&) { ++errors; }, &cache);
+    for (int read = 1; read <= 3; ++read) {
+        EXPECT_EQ(lastNames(folders.read(0)), QStringList({"Abel"}));
+        EXPECT_EQ(errors, read);
+    }
+}

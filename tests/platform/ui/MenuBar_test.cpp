@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
+#include <QImage>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -116,4 +117,33 @@ TEST_F(MenuBarFixture, StyleReadsBackAndUnknownStylesFallToPlain)
     EXPECT_TRUE(bar.hasColor2());
     EXPECT_FALSE(bar.hasColor1());
     EXPECT_TRUE(window.menuBar()->styleSheet().contains("#c0c0ff"));
+}
+
+// A menu with one item as it is drawn.
+QImage drawn(QMenu* menu)
+{
+    if (menu->actions().isEmpty())
+        menu->addAction(QStringLiteral("Item"));
+    return menu->grab().toImage();
+}
+
+// A popup menu looks like a bar menu made at the same time, in every style,
+// also when the look changes after both were made.
+TEST_F(MenuBarFixture, PopupMenusLookLikeTheBarsMenus)
+{
+    MenuItem& file = bar.addItem("File", "MenuFile", nullptr);
+    MenuItem& before = bar.addPopupRoot("MenuPopupBefore");
+    const QImage plain = drawn(file.menu());
+    EXPECT_EQ(drawn(before.menu()), plain);
+    bar.setStyle(1);
+    bar.setColor1(0xC0FFC0);
+    const QImage restyled = drawn(file.menu());
+    EXPECT_NE(restyled, plain);
+    EXPECT_EQ(drawn(before.menu()), restyled);
+    MenuItem& edit = bar.addItem("Edit", "MenuEdit", nullptr);
+    MenuItem& after = bar.addPopupRoot("MenuPopupAfter");
+    EXPECT_EQ(drawn(after.menu()), drawn(edit.menu()));
+    bar.setStyle(0);
+    EXPECT_EQ(drawn(before.menu()), drawn(file.menu()));
+    EXPECT_EQ(drawn(after.menu()), drawn(edit.menu()));
 }

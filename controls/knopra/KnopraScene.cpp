@@ -1,0 +1,123 @@
+#include "controls/knopra/KnopraScene.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+
+void KnopraScene::clear(int width, int height, const QColor& face)
+{
+    m_size = QSize(std::max(width, 0), std::max(height, 0));
+    m_ops.clear();
+    m_pictures.clear();
+    m_texts.clear();
+    fill(QRect(QPoint(0, 0), m_size), face.rgb());
+}
+
+void KnopraScene::fill(const QRect& r, QRgb rgb)
+{
+    const QRect clipped = r & QRect(QPoint(0, 0), m_size);
+    if (!clipped.isEmpty())
+        m_ops.push_back({Op::Fill, clipped, rgb | 0xFF000000u, 0});
+}
+
+void KnopraScene::plot(int x, int y, QRgb rgb, PenStyle style)
+{
+    if (style == Dotted && ((x + y) & 1) != 0)
+        return;
+    fill(QRect(x, y, 1, 1), rgb);
+}
+
+void KnopraScene::line(int x1, int y1, int x2, int y2, const QColor& color, PenStyle style)
+{
+    const QRgb rgb = color.rgb();
+    if (x1 == x2 && y1 == y2)
+        return;
+    if (style == Solid && (y1 == y2 || x1 == x2)) {
+        // A straight line is one rectangle; the end point is left out
+        // whichever way the line runs.
+        if (y1 == y2)
+            fill(x2 > x1 ? QRect(QPoint(x1, y1), QPoint(x2 - 1, y1)) : QRect(QPoint(x2 + 1, y1), QPoint(x1, y1)), rgb);
+        else
+            fill(y2 > y1 ? QRect(QPoint(x1, y1), QPoint(x1, y2 - 1)) : QRect(QPoint(x1, y2 + 1), QPoint(x1, y1)), rgb);
+        return;
+    }
+    // Bresenham, every point but the last.
+    const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+    const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    int x = x1, y = y1;
+    while (!(x == x2 && y == y2)) {
+        plot(x, y, rgb, style);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+void KnopraScene::box(int x1, int y1, int x2, int y2, const QColor& color, PenStyle style)
+{
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    const QRgb rgb = color.rgb();
+    if (style == Solid) {
+        fill(QRect(QPoint(x1, y1), QPoint(x2, y1)), rgb);
+        fill(QRect(QPoint(x1, y2), QPoint(x2, y2)), rgb);
+        if (y2 - y1 > 1) {
+            fill(QRect(QPoint(x1, y1 + 1), QPoint(x1, y2 - 1)), rgb);
+            fill(QRect(QPoint(x2, y1 + 1), QPoint(x2, y2 - 1)), rgb);
+        }
+        return;
+    }
+    for (int x = x1; x <= x2; ++x) {
+        plot(x, y1, rgb, style);
+        plot(x, y2, rgb, style);
+    }
+    for (int y = y1 + 1; y < y2; ++y) {
+        plot(x1, y, rgb, style);
+        plot(x2, y, rgb, style);
+    }
+}
+
+void KnopraScene::picture(int x, int y, int width, int height, const QPixmap& picture)
+{
+    if (m_size.isEmpty() || picture.isNull() || width <= 0 || height <= 0)
+        return;
+    m_ops.push_back({Op::Picture, QRect(x, y, width, height), 0, int(m_pictures.size())});
+    m_pictures.push_back(picture);
+}
+
+void KnopraScene::text(int x, int y, const std::shared_ptr<const KnopraText>& text, const QColor& color)
+{
+    if (m_size.isEmpty() || !text || text->text.isEmpty())
+        return;
+    m_ops.push_back({Op::Text, QRect(x, y, 0, 0), color.rgb() | 0xFF000000u, int(m_texts.size())});
+    m_texts.push_back(text);
+}
+
+void KnopraScene::render(QPainter& p) const
+{
+    p.save();
+    p.setClipRect(QRect(QPoint(0, 0), m_size), Qt::IntersectClip);
+    for (const Op& op : m_ops) {
+        switch (op.kind) {
+        case Op::Fill: p.fillRect(op.rect, QColor::fromRgb(op.rgb)); break;
+        case Op::Picture: p.drawPixmap(op.rect, m_pictures[std::size_t(op.index)]); break;
+        case Op::Text: {
+            const KnopraText& t = *m_texts[std::size_t(op.index)];
+            p.setPen(QColor::fromRgb(op.rgb));
+            for (std::size_t i = 0; i < t.lines.size(); ++i)
+                t.lines[i]->draw(&p, QPointF(op.rect.x(), op.rect.y() + int(i) * t.lineHeight));
+            break;
+        }
+        }
+    }
+    p.restore();
+}

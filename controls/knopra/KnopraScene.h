@@ -1,0 +1,57 @@
+#pragma once
+// What a KnopraButton shows, as its last DrawButton made it: the face, the
+// border and focus strokes, the picture and the texts, in drawing order. The
+// widget's paint replays it onto the widget itself, so a button keeps a few
+// rectangles and its prepared texts instead of an image of itself and a paint
+// engine for that image; between two draws the button shows what the last
+// one made, a draw that ended in an error included.
+//
+// The pixel rules are those of the controls' drawing code (PixelCanvas): a
+// line leaves out its end point, a box includes both corners, a dotted pen
+// sets the pixels with an even x + y, and nothing reaches outside the surface.
+#include "controls/knopra/KnopraText.h"
+
+#include <QColor>
+#include <QPixmap>
+#include <QRect>
+#include <QRgb>
+#include <QSize>
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+class KnopraScene {
+public:
+    enum PenStyle { Solid, Dotted };
+
+    // Starts a new drawing of a surface of that size filled with the colour.
+    void clear(int width, int height, const QColor& face);
+    bool isEmpty() const { return m_ops.empty(); }
+    QSize size() const { return m_size; }
+
+    void line(int x1, int y1, int x2, int y2, const QColor& color, PenStyle style = Solid);
+    void box(int x1, int y1, int x2, int y2, const QColor& color, PenStyle style = Solid);
+    // Picture scaled to width x height with its top-left corner at (x, y).
+    void picture(int x, int y, int width, int height, const QPixmap& picture);
+    // Each line of the text below the one before; (x, y) is the top-left
+    // corner of the first line's cell.
+    void text(int x, int y, const std::shared_ptr<const KnopraText>& text, const QColor& color);
+
+    void render(QPainter& painter) const;
+
+private:
+    void fill(const QRect& r, QRgb rgb);
+    void plot(int x, int y, QRgb rgb, PenStyle style);
+
+    struct Op {
+        enum Kind : unsigned char { Fill, Picture, Text } kind;
+        QRect rect;    // Fill, Picture: the area; Text: its top-left corner
+        QRgb rgb = 0;  // Fill, Text
+        int index = 0; // Picture, Text: into m_pictures, m_texts
+    };
+    QSize m_size;
+    std::vector<Op> m_ops;
+    std::vector<QPixmap> m_pictures;
+    std::vector<std::shared_ptr<const KnopraText>> m_texts;
+};
