@@ -98,7 +98,7 @@ void frm_main::Form_Load()
     });
     runStep("CheckResolution", [this] { CheckResolution(); });
     runStep("Form_Load", [this] {
-        StoredGeometry g = StoredGeometry::read(m_core, "Main", {10, 10, 6000, 7950});
+        StoredGeometry g = StoredGeometry::read(m_core, setting::Main::Window);
         if (g.left > m_workAreaWidth)
             g.left = 10;
         g.applyTo(*this);
@@ -113,7 +113,7 @@ void frm_main::Form_Load()
     runStep("Form_Load", [this] { show(); });
     runStep("Form_Load", [this] { setBusyPointer(true); });
     runStep("Form_Load", [this] {
-        if (ValInt(m_core.GetSetting("Sonstiges", "ShowToolbar", "0")) == 1)
+        if (ValInt(m_core.GetSetting(setting::Sonstiges::ShowToolbar)) == 1)
             m_companions.showToolbar(this);
     });
     runStep("Switch_Trace", [this] { m_core.Switch_Trace(0); });
@@ -202,7 +202,7 @@ void frm_main::Form_Unload()
     });
     runStep("Form_Unload", [this] {
         if (!(windowState() & Qt::WindowMinimized))
-            StoredGeometry::ofKeeping(*this, m_loadedGeometry).write(m_core, "Main");
+            StoredGeometry::ofKeeping(*this, m_loadedGeometry).write(m_core, setting::Main::Window);
     });
     runStep("Form_Unload", [this] {
         m_list1->saveColumnWidths("Phonebook", "Width", m_core.paths().File_UserCfg);
