@@ -39,6 +39,15 @@ QByteArray offeredCall(int ref, int port)
     return m;
 }
 
+// The measured part on its own, so that an instruction count can be taken of
+// it alone: valgrind --tool=callgrind --toggle-collect='*offerOnce*'.
+[[gnu::noinline]] void offerOnce(pultora::ConsoleContext& c, const QByteArray& setup, bool painted)
+{
+    c.intake.dispatch.OnBrontalIpTarnel(setup);
+    if (painted)
+        settle();
+}
+
 // Arguments: the port, and 1 to include the call bar's repaint that the
 // event loop runs next (0: the message's handling alone).
 void OfferedCall(benchmark::State& state)
@@ -50,9 +59,7 @@ void OfferedCall(benchmark::State& state)
     const QByteArray key = "A77";
     settle();
     for (auto _ : state) {
-        c.intake.dispatch.OnBrontalIpTarnel(setup);
-        if (painted)
-            settle();
+        offerOnce(c, setup, painted);
         state.PauseTiming();
         settle();
         if (c.intake.callBar.Remove_Bar_Entry(key, 1) != 1)
