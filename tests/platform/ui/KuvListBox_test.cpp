@@ -153,35 +153,30 @@ TEST(KuvListBox, AChangedHeaderRepaintsItsRowOnly)
 TEST(KuvListBox, TheNewestEntryScrollsIntoViewOnlyWhenOutOfIt)
 {
     ShownBar s(70); // room for three rows
-    QScrollBar* bar = s.bar.view()->verticalScrollBar();
-    ASSERT_EQ(bar->value(), 0);
-    s.bar.addEntry(1, "N0", "new", 0);   // once the two before it go, the second row: in view
+    QTreeWidget* view = s.bar.view();
+    QScrollBar* bar = view->verticalScrollBar();
+    const auto shown = [&](QTreeWidgetItem* it) { return view->viewport()->rect().contains(view->visualItemRect(it)); };
     s.bar.removeEntry(1, 2);
     s.bar.removeEntry(1, 1);
+    s.bar.addEntry(1, "N1", "new", 0);   // the second row: in view, stays
     s.bar.refresh();
     ShownBar::settle();
     EXPECT_EQ(bar->value(), 0);
-    s.bar.addEntry(3, "N1", "new", 0);
+    s.bar.addEntry(1, "N2", "new", 0);   // the third row: in view, stays
+    s.bar.refresh();
+    ShownBar::settle();
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_TRUE(shown(s.row(1, 2)));
+    s.bar.addEntry(1, "N3", "new", 0);   // the fourth row: out of view, scrolls
     s.bar.refresh();
     ShownBar::settle();
     EXPECT_GT(bar->value(), 0);
-    const QRect newest = s.bar.view()->visualItemRect(s.row(3, 3));
-    EXPECT_TRUE(s.bar.view()->viewport()->rect().contains(newest));
-
-    s.bar.view()->scrollToTop();
-    ShownBar::settle();
-    s.bar.addEntry(1, "N2", "new", 0);   // row 4 of a view of three: out of view
+    EXPECT_TRUE(shown(s.row(1, 3)));
+    s.bar.addEntry(3, "N4", "new", 0);   // far below: scrolls there
     s.bar.refresh();
     ShownBar::settle();
-    EXPECT_TRUE(s.bar.view()->viewport()->rect().contains(s.bar.view()->visualItemRect(s.row(1, 3))));
-    s.bar.selectEntry(1, 1);
-    s.bar.view()->scrollToItem(s.row(1, 1));
-    ShownBar::settle();
-    const int at = bar->value();
-    s.bar.addEntry(1, "N3", "new", 0);   // below the rows in view: scrolls
-    s.bar.refresh();
-    ShownBar::settle();
-    EXPECT_NE(bar->value(), at);
+    EXPECT_TRUE(shown(s.row(3, 3)));
+    EXPECT_FALSE(shown(s.row(1, 3)));
 }
 
 // A row shows its present text however often it was drawn before.
