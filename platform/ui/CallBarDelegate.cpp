@@ -27,7 +27,8 @@ QPixmap CallBarDelegate::drawRow(const RowKey& key, const QIcon& icon, const QFo
         const QPixmap picture = icon.pixmap(size, ratio, enabled ? (selected ? QIcon::Selected : QIcon::Normal)
                                                                  : QIcon::Disabled);
         p.drawPixmap(x, (key.size.height() - size.height()) / 2, picture);
-        x += size.width() + m_margin;
+        // The icon has its margin on either side, the text its own.
+        x += size.width() + 2 * m_margin;
     }
     const int room = key.size.width() - m_margin - x;
     if (!key.text.isEmpty() && room > 0) {
