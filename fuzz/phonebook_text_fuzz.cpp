@@ -4,10 +4,10 @@
 // into the file and back; the line reader gives lines without CR that, with
 // their ends, never add up to more than the file, and a line is an entry's
 // ten fields exactly when it holds nine ";", which join back to the line.
-#include "console/directory/CsvLineReader.h"
-#include "console/directory/DbError.h"
-#include "console/directory/DbText.h"
-#include "console/directory/LikePattern.h"
+#include "console/phonebook/CsvLineReader.h"
+#include "console/phonebook/DbError.h"
+#include "console/phonebook/DbText.h"
+#include "console/phonebook/LikePattern.h"
 
 #include <QBuffer>
 #include <cstddef>

@@ -13,13 +13,20 @@ cd "${1:-$(dirname "$0")/..}"
 
 # The console's feature folders, and the includes between them the code may make
 # (from -> to). Every other include between two of them fails.
-features=(directory window blf toolbar service setup)
+features=(phonebook contacts ldap booksearch window service commands bookeditor blf toolbar setup)
 allowed_features=(
-  "window directory"   # the main window shows the own phone book and the result list
-  "blf window"         # the BLF pages act through the main window's commands
+  "contacts phonebook"    # the contacts write result rows and implement the other-book interface
+  "ldap phonebook"        # so does the directory search
+  "booksearch phonebook"  # the search over the book in use lists the own book
+  "bookeditor phonebook"  # the entry editor reads and writes the own book
+  "bookeditor booksearch" # and opens for the search, through EntryEditor
+  "service window"     # about window, support mail and calendar lookup hang on the main window
+  "commands window"    # the commands act on the main window and reach its companions through its interfaces
+  "commands service"   # the mail commands send through the support mail
+  "blf window"         # the BLF pages hang on the main window and answer its key-editor and port-list interfaces
+  "blf commands"       # the BLF key menu gives its telephone-system commands
   "toolbar window"     # the toolbar acts through the main window's commands
   "toolbar blf"        # sideways: the toolbar sizes itself with the BLF pages' resizer
-  "service window"     # about window, support mail and calendar lookup hang on the main window
   "setup window"       # the settings dialog reapplies settings to the main window
 )
 

@@ -4,8 +4,8 @@
 // and one whose connect hangs.
 #include "Slapd.h"
 #include "console/core/ConsoleCore.h"
-#include "console/directory/LdapResultList.h"
-#include "console/directory/LdapSearch.h"
+#include "console/ldap/LdapResultList.h"
+#include "console/ldap/LdapSearch.h"
 #include "tests/support/MemoryCredentialStore.h"
 #include "tests/support/ScriptedPrompter.h"
 

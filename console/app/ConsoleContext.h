@@ -16,7 +16,7 @@
 #include "console/protocol/CoreLinkServices.h"
 #include "console/protocol/OperatorView.h"
 #include "console/server/ConsoleServerLink.h"
-#include "console/window/CommLinkCommands.h"
+#include "console/commands/CommLinkCommands.h"
 #include "platform/ui/WindowAttention.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's result list and pointer as the directory search uses them.
-#include "console/directory/LdapResultList.h"
+#include "console/ldap/LdapResultList.h"
 
 namespace pultora {
 

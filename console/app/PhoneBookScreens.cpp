@@ -1,6 +1,6 @@
 #include "console/app/PhoneBookScreens.h"
 
-#include "console/directory/ModalWindowBusyPointer.h"
+#include "console/phonebook/ModalWindowBusyPointer.h"
 #include "console/window/Geometry.h"
 #include "platform/com/ComObject.h"
 #include "platform/com/ComRegistry.h"
@@ -13,7 +13,7 @@ namespace pultora {
 
 PhoneBookScreens::PhoneBookScreens(ConsoleCore& core, ComRegistry& registry, frm_main& window)
     : m_window(window), m_registry(registry), m_own(core, *this), m_contacts(core, *this),
-      m_search(core, m_own, *this, &registry)
+      m_editor(core, *this, &registry), m_search(core, m_own, *this, m_editor)
 {
     m_search.contacts = &m_contacts;
     m_own.csvImport().SetBusyPointer = ModalWindowBusyPointer();

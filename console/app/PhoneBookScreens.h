@@ -3,11 +3,12 @@
 // result list, the search over the phone book in use and the entry details
 // behind the window's menu commands. It lives above both the main window and
 // the phone books, so neither has to know the other.
-#include "console/directory/ContactBook.h"
-#include "console/directory/OwnPhoneBook.h"
-#include "console/directory/PhoneBookSearch.h"
-#include "console/directory/SearchWindow.h"
-#include "console/window/PhoneBookCommands.h"
+#include "console/bookeditor/BookEditorWindow.h"
+#include "console/booksearch/PhoneBookSearch.h"
+#include "console/booksearch/SearchWindow.h"
+#include "console/contacts/ContactBook.h"
+#include "console/phonebook/OwnPhoneBook.h"
+#include "console/commands/PhoneBookCommands.h"
 
 class ComRegistry;
 
@@ -28,6 +29,7 @@ public:
 
     OwnPhoneBook& own() { return m_own; }
     PhoneBookSearch& search() { return m_search; }
+    BookEditorWindow& editor() { return m_editor; }
 
     // --- PhoneBookCommands
     void Suche_Telefonbuch(int16_t field) override { m_search.Suche_Telefonbuch(field); }
@@ -51,6 +53,7 @@ private:
     ComRegistry& m_registry;
     OwnPhoneBook m_own;
     ContactBook m_contacts;
+    BookEditorWindow m_editor;
     PhoneBookSearch m_search;
 };
 

@@ -4,7 +4,7 @@
 #include "console/blf/BlfPages.h"
 #include "console/blf/frm_Blf.h"
 #include "console/core/ConsoleCore.h"
-#include "console/window/LinkCommands.h"
+#include "console/commands/LinkCommands.h"
 #include "console/window/frm_main.h"
 #include "platform/com/ComControlSite.h"
 #include "platform/com/ComDispatch.h"

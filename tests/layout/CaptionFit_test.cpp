@@ -5,7 +5,7 @@
 #include "tests/layout/CaptionCheck.h"
 
 #include "console/blf/frm_import.h"
-#include "console/directory/frm_book.h"
+#include "console/bookeditor/frm_book.h"
 #include "console/protocol/PortRecords.h"
 #include "console/service/frm_about.h"
 #include "console/setup/frm_setup.h"

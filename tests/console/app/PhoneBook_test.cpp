@@ -7,11 +7,11 @@
 #include "console/core/ConsoleCore.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScriptedPrompter.h"
-#include "console/directory/CsvImport.h"
-#include "console/directory/OwnPhoneBook.h"
-#include "console/directory/PhoneBookDatabase.h"
-#include "console/directory/PhoneBookTable.h"
-#include "console/directory/frm_book.h"
+#include "console/phonebook/CsvImport.h"
+#include "console/phonebook/OwnPhoneBook.h"
+#include "console/phonebook/PhoneBookDatabase.h"
+#include "console/phonebook/PhoneBookTable.h"
+#include "console/bookeditor/frm_book.h"
 #include "console/window/ComControls.h"
 #include "console/app/ConsoleContext.h"
 #include "tests/support/MemoryCredentialStore.h"
@@ -103,7 +103,7 @@ TEST_F(ConsolePhoneBook, EntryItemOpensTheSelectedEntryAndListsTheSearchAgain)
     ASSERT_EQ(results().rowCount(), 11);   // Company 1, 10 to 19
     results().setSelectedIndex(1);
     QByteArray shown;
-    host->phoneBook()->search().showModal = [&](frm_book& e) {
+    host->phoneBook()->editor().showModal = [&](frm_book& e) {
         shown = e.Txt_Book(0)->text().toLatin1();
         e.Txt_Book(1)->setText("Elsewhere");
         e.Txt_Book(0)->setFocus();
@@ -137,7 +137,7 @@ TEST_F(ConsolePhoneBook, EntryOutsideWindows1252RoundTripsThroughRowEditorAndSav
     EXPECT_EQ(results().model().index(0, 0).data().toString(), "Łukasz Żółw");
     results().setSelectedIndex(1);
     QStringList shown;
-    host->phoneBook()->search().showModal = [&](frm_book& e) {
+    host->phoneBook()->editor().showModal = [&](frm_book& e) {
         for (int i = 0; i < 10; ++i)
             shown << e.Txt_Book(i)->text();
         // A change the operator types in another field; the names go back as they came.

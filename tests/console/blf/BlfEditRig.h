@@ -12,8 +12,8 @@
 #include "console/blf/BlfPortList.h"
 #include "console/blf/frm_import.h"
 #include "console/intake/Intake.h"
-#include "console/window/BlfKeyCommands.h"
-#include "console/window/CommLinkCommands.h"
+#include "console/commands/BlfKeyCommands.h"
+#include "console/commands/CommLinkCommands.h"
 #include "tests/console/protocol/LinkFakes.h"
 #include "platform/com/ComDispatch.h"
 

@@ -1,4 +1,5 @@
 #include "CardListFinder.h"
+#include "CalendarChecks.h"
 #include "ServiceRig.h"
 
 #include "console/service/ColleagueCalendar.h"
@@ -24,13 +25,7 @@ protected:
             {"Vogt", "Max Vogt", {"max@example.com"}, "", ""},
         };
     }
-    QStringList opened() const
-    {
-        QStringList targets;
-        for (const auto& call : rig.shell->calls)
-            targets << call.program + " " + call.arguments.join(' ');
-        return targets;
-    }
+    QStringList opened() const { return rig.openedTargets(); }
 };
 
 TEST_F(Calendar, FoundByAddressUnlessTheNameIsChosen)
@@ -50,19 +45,7 @@ TEST_F(Calendar, FoundByAddressUnlessTheNameIsChosen)
 
 TEST_F(Calendar, NotFoundIsToldWithTheLookup)
 {
-    calendar.getUserAppointments("nobody@example.com", "Berger");
-    calendar.getUserAppointments("", "Berger");
-    rig.core->SaveSetting("Setup", "UseOLName", "1");
-    calendar.getUserAppointments("anna.berger@example.com", "Anna");
-    ASSERT_EQ(rig.prompter->prompts.size(), 3);
-    EXPECT_EQ(rig.prompter->prompts[0].text, "Unable to locate nobody@example.com. Try another name.");
-    EXPECT_EQ(rig.prompter->prompts[1].text, "Unable to locate . Try another name.");
-    EXPECT_EQ(rig.prompter->prompts[2].text, "Unable to locate Anna. Try another name.");
-    for (const auto& p : rig.prompter->prompts) {
-        EXPECT_EQ(p.style, Msg::Information | Msg::OkOnly);
-        EXPECT_EQ(p.caption, rig.core->App_Title());
-    }
-    EXPECT_TRUE(opened().isEmpty());
+    expectUnresolvedLookupsTold(rig, calendar);
 }
 
 // Every failure after the person was found is one trace line and nothing

@@ -1,5 +1,6 @@
 // A colleague's calendar as the console finds it: in the contact folders the
 // contact phone book reads, named by the platform file.
+#include "CalendarChecks.h"
 #include "ServiceRig.h"
 
 #include "console/service/ColleagueCalendar.h"
@@ -51,13 +52,7 @@ protected:
         rig.write(home.filePath("config/Pultora/platform.ini"), "[Contacts]\nFolder=" + folder.toUtf8() + "\n");
     }
     void card(const QString& file, const QByteArray& text) { rig.write(home.filePath("contacts/" + file), text); }
-    QStringList opened() const
-    {
-        QStringList targets;
-        for (const auto& call : rig.shell->calls)
-            targets << call.program + " " + call.arguments.join(' ');
-        return targets;
-    }
+    QStringList opened() const { return rig.openedTargets(); }
 };
 
 TEST_F(FolderCalendar, AResolvedColleagueHasTheCalendarOpened)
@@ -75,19 +70,7 @@ TEST_F(FolderCalendar, AResolvedColleagueHasTheCalendarOpened)
 
 TEST_F(FolderCalendar, AnUnresolvedColleagueIsToldInAnInformationBox)
 {
-    calendar.getUserAppointments("nobody@example.com", "Berger");
-    calendar.getUserAppointments("", "Berger");
-    rig.core->SaveSetting("Setup", "UseOLName", "1");
-    calendar.getUserAppointments("anna.berger@example.com", "Anna");
-    ASSERT_EQ(rig.prompter->prompts.size(), 3);
-    EXPECT_EQ(rig.prompter->prompts[0].text, "Unable to locate nobody@example.com. Try another name.");
-    EXPECT_EQ(rig.prompter->prompts[1].text, "Unable to locate . Try another name.");
-    EXPECT_EQ(rig.prompter->prompts[2].text, "Unable to locate Anna. Try another name.");
-    for (const auto& p : rig.prompter->prompts) {
-        EXPECT_EQ(p.style, Msg::Information | Msg::OkOnly);
-        EXPECT_EQ(p.caption, rig.core->App_Title());
-    }
-    EXPECT_TRUE(opened().isEmpty());
+    expectUnresolvedLookupsTold(rig, calendar);
     EXPECT_TRUE(rig.traces().isEmpty()) << rig.traces().join('\n').toStdString();
 }
 

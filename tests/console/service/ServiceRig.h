@@ -20,6 +20,14 @@ struct ServiceRig : CoreRig {
             lines << line.mid(core->TimeText().size() + 1);
         return lines;
     }
+    // What was handed to the desktop, as "program arguments".
+    QStringList openedTargets() const
+    {
+        QStringList targets;
+        for (const auto& call : shell->calls)
+            targets << call.program + " " + call.arguments.join(' ');
+        return targets;
+    }
 };
 
 } // namespace pultora::testing

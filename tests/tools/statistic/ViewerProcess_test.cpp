@@ -1,7 +1,7 @@
 // The real viewer program in a program folder of its own: one instance per
 // user, and the console's statistics command that raises or starts it.
 #include "ViewerFixture.h"
-#include "tests/console/window/CommandFixture.h"
+#include "tests/console/commands/CommandFixture.h"
 #include "tests/support/WaitFor.h"
 
 #include "platform/shell/WindowRaise.h"

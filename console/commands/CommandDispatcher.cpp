@@ -1,0 +1,189 @@
+#include "console/commands/CommandDispatcher.h"
+
+#include "console/window/BlfEditContext.h"
+#include "console/core/ConsoleCore.h"
+#include "console/core/Conversions.h"
+#include "console/commands/BlfKeyCommands.h"
+#include "console/window/CompanionWindows.h"
+#include "console/commands/LinkCommands.h"
+#include "console/commands/PhoneBookCommands.h"
+#include "console/window/PortListWindow.h"
+#include "console/window/ServiceWindows.h"
+#include "console/window/SettingsDialog.h"
+#include "console/service/SupportMail.h"
+#include "console/window/frm_main.h"
+#include "platform/shell/Shell.h"
+#include "platform/ui/ListControl.h"
+#include "platform/ui/MenuBar.h"
+
+#include <QDir>
+#include <cmath>
+
+namespace pultora {
+namespace {
+
+// n when key is prefix followed by n (first <= n <= last) written as the
+// menu writes it, else -1.
+int familyNumber(const QByteArray& key, const char* prefix, int first, int last)
+{
+    const QByteArray p(prefix);
+    if (!key.startsWith(p))
+        return -1;
+    for (int n = first; n <= last; ++n)
+        if (key.size() == p.size() + QByteArray::number(n).size() && key.endsWith(QByteArray::number(n)))
+            return n;
+    return -1;
+}
+
+} // namespace
+
+void CommandDispatcher::MenuBar1_ItemClick(ui::MenuItem& item)
+{
+    const QByteArray key = item.key();
+    const QByteArray caption = item.caption();
+    if (!menuCommand(key, caption))
+        numberedCommand(key, caption);
+}
+
+QByteArray CommandDispatcher::askBesideToolbar(int prompt, int title)
+{
+    InputRequest r;
+    r.prompt = m_core.lese_Sprache(prompt);
+    r.title = m_core.lese_Sprache(title);
+    r.caption1 = m_core.Std_Text(1024);
+    r.caption2 = m_core.Std_Text(1025);
+    if (const auto bar = m_window.ToolbarGeometry()) {
+        r.top = int(std::nearbyint(bar->top + bar->height / 2.0));
+        r.left = bar->left - bar->width;
+    }
+    return m_core.Show_Input(r);
+}
+
+QByteArray CommandDispatcher::selectedResultField(int field) const
+{
+    ui::ListControl& list = m_window.roListBox1();
+    return Get_Piece(list.rowText(list.selectedIndex()), "\t", field);
+}
+
+bool CommandDispatcher::menuCommand(const QByteArray& key, const QByteArray& caption)
+{
+    // Numbers and addresses of the phone-book menu stand behind a blank.
+    const QByteArray value = caption.trimmed();
+    if (key == "Toolbar") {
+        m_window.companions().showToolbar(&m_window);
+    } else if (key == "Blf") {
+        m_window.setBusyPointer(true);
+        m_window.companions().Show_BLF_Forms();
+        m_window.setBusyPointer(false);
+    } else if (key == "Einstellungen") {
+        m_n.settings.Show_frm_setup(&m_window);
+        m_window.check_after_Setup();
+    } else if (key == "exit") {
+        m_window.close();
+    } else if (key == "SearchName" || key == "popB_SearchName") {
+        m_n.phoneBook.Suche_Telefonbuch(0);
+    } else if (key == "SearchCompany" || key == "popB_SearchCompany") {
+        m_n.phoneBook.Suche_Telefonbuch(1);
+    } else if (key == "StatusSingle") {
+        m_link.show_tln_Status(0, QByteArray());
+    } else if (key == "HelpAbout") {
+        m_n.service.Show_frm_about(&m_window);
+    } else if (key == "HelpHelp") {
+        m_core.Show_Help();
+    } else if (key == "Msg0") {
+        m_link.Sende_Info(m_blfKey.KeyNumber, QByteArray());
+    } else if (key == "popVerbinden") {
+        m_link.Sende_Transfer();
+    } else if (key == "popZur\xfc" "ck") {
+        m_link.Sende_Return();
+    } else if (key == "popHalten") {
+        m_link.Sende_Halten();
+    } else if (key == "popParken") {
+        m_link.Sende_Parken();
+    } else if (key == "popTrennen") {
+        m_link.Sende_Trennen();
+    } else if (key == "popB_Mobil" || key == "popB_Home") {
+        m_link.Waehle_Nummer(value);
+    } else if (key == "popB_Email") {
+        m_n.mail.Send_SupportMail(caption, QByteArray(), 0, false);
+    } else if (key == "popB_Entry") {
+        m_n.phoneBook.Show_Book_Details();
+    } else if (key == "popB_Termin") {
+        m_n.service.getUserAppointments(m_window.menuCaption("popB_Email").trimmed(), selectedResultField(7));
+    } else if (key == "popSP_Transfer") {
+        const QByteArray speed = m_window.speedButtonCaption();
+        if (!speed.isEmpty())
+            m_link.Sende_Umlegen(speed);
+    } else if (key == "umltgziel") {
+        m_link.Sende_Umleitung();
+    } else if (key == "umltgchange") {
+        const QByteArray destination = askBesideToolbar(1022, 2032);
+        if (destination.isEmpty())
+            return true;
+        m_core.SaveSetting("Setup", "Forward", destination);
+        m_window.setMenuCaption("umltgziel", m_core.GetSetting("Setup", "Forward"));
+    } else if (key == "Nachtziel") {
+        m_link.Sende_Nachtschaltung();
+    } else if (key == "Nachtchange") {
+        const QByteArray destination = askBesideToolbar(1022, 2031);
+        if (destination.isEmpty())
+            return true;
+        m_core.SaveSetting("Setup", "Night", destination);
+        m_window.setMenuCaption("Nachtziel", destination);
+    } else if (key == "MService0") {
+        m_link.Sende_Update_Req();
+    } else if (key == "MService1") {
+        m_n.mail.Send_SupportMail(m_core.GetSetting(setting::Sonstiges::Supportadr),
+                                  "Need support for " + m_core.Reg_AppName(), 1, true);
+    } else if (key == "MService2") {
+        m_n.portList.Show_frm_import(&m_window);
+    } else if (key == "MService3") {
+        Start_Statistic();
+    } else if (key == "MService4") {
+        m_link.Sende_Wahl_Check(m_link.FeatureCode(K31_FEAT_SILENT_CALL_ON));
+    } else if (key == "MService5") {
+        m_link.Sende_Wahl_Check(m_link.FeatureCode(K29_FEAT_SCW_ON));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool CommandDispatcher::numberedCommand(const QByteArray& key, const QByteArray& caption)
+{
+    int n;
+    if ((n = familyNumber(key, "StatusGrp", 1, 15)) >= 0) {
+        m_link.show_tln_Status(1, caption);
+    } else if ((n = familyNumber(key, "BLF", 0, 13)) >= 0) {
+        // BLF5 and BLF9 are separators' places; BLF10 opens the message submenu.
+        if (n != 5 && n != 9 && n != 10)
+            m_n.blfKeys.Pop_BLF_Function(int16_t(n));
+    } else if ((n = familyNumber(key, "Msg", 1, 5)) >= 0) {
+        m_link.Sende_Info(m_blfKey.KeyNumber, caption);
+    } else if ((n = familyNumber(key, "WW", 0, 10)) >= 0 || (n = familyNumber(key, "TWW", 0, 10)) >= 0) {
+        m_link.Waehle_Nummer(caption);
+    } else if ((n = familyNumber(key, "MsgSP", 1, 5)) >= 0) {
+        const QByteArray speed = m_window.speedButtonCaption();
+        if (!speed.isEmpty())
+            m_link.Sende_Info(speed, caption);
+    } else if ((n = familyNumber(key, "TMsg", 1, 5)) >= 0) {
+        const QByteArray number = askBesideToolbar(1014, 2019);
+        if (!number.isEmpty())
+            m_link.Sende_Info(number, caption);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void CommandDispatcher::Start_Statistic()
+{
+    const QByteArray title = m_core.lese_Sprache(1801, "Statistik");
+    if (m_core.Activate_Window(title))
+        return;
+    // A failing start is not reported.
+    m_core.shell().StartDetached(QDir(m_core.paths().App_Path).filePath(QStringLiteral("Statistic.dll")),
+                                 {m_core.paths().File_Language});
+}
+
+} // namespace pultora
