@@ -163,12 +163,6 @@ void frm_Blf::changeEvent(QEvent* event)
         Form_Resize();
 }
 
-void frm_Blf::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    m_resizer.windowResized();
-}
-
 bool frm_Blf::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type t = event->type();

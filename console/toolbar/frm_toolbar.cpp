@@ -202,12 +202,6 @@ void frm_toolbar::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void frm_toolbar::resizeEvent(QResizeEvent* event)
-{
-    CompanionWindow::resizeEvent(event);
-    m_resizer.windowResized();
-}
-
 // ---------------------------------------------------------------- keys
 
 bool frm_toolbar::eventFilter(QObject* watched, QEvent* event)

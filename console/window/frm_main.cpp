@@ -5,7 +5,7 @@
 #include "console/core/ConsoleCore.h"
 #include "console/core/Conversions.h"
 #include "console/window/CompanionWindows.h"
-#include "console/window/WindowResizer.h"
+#include "platform/ui/WindowResizer.h"
 #include "platform/ui/KuvListBox.h"
 #include "platform/ui/ListControl.h"
 #include "platform/ui/MenuBar.h"
@@ -107,7 +107,10 @@ void frm_main::Form_Load()
     // The resizer is attached once the window is placed: asking for the window's
     // handle makes its native window, and one made before the placing would be
     // placed by its client area instead of its frame.
-    runStep("Form_Load", [this] { m_resizer->setHWnd(winId()); });
+    runStep("Form_Load", [this] {
+        winId();
+        m_resizer->attach(centralWidget());
+    });
     runStep("Make_Attendant_Status", [this] { m_link.Make_Attendant_Status(0); });
     runStep("Show_BLF_Forms", [this] { m_companions.Show_BLF_Forms(); });
     runStep("Form_Load", [this] { show(); });
@@ -181,7 +184,7 @@ void frm_main::Form_Unload()
         m_core.flags().ShuttingDown = true;
         setBusyPointer(true);
     });
-    runStep("Form_Unload", [this] { m_resizer->setHWnd(0); });
+    runStep("Form_Unload", [this] { m_resizer->detach(); });
     runStep("Warte", [this] { m_core.Warte(0.5); });
     runStep("Form_Unload", [this] {
         if (m_core.flags().ToolbarShown)
