@@ -1,5 +1,7 @@
 #include "platform/ui/PixelCanvas.h"
 
+#include "platform/ui/LineWalk.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
@@ -77,23 +79,7 @@ void PixelCanvas::line(int x1, int y1, int x2, int y2, const QColor& color, PenS
             plot(x1, y, rgb, Solid);
         return;
     }
-    // General case: Bresenham, every point but the last.
-    const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
-    const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
-    int err = dx + dy;
-    int x = x1, y = y1;
-    while (!(x == x2 && y == y2)) {
-        plot(x, y, rgb, style);
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
-    }
+    pultora::ui::walkLineButLast(x1, y1, x2, y2, [&](int x, int y) { plot(x, y, rgb, style); });
 }
 
 void PixelCanvas::box(int x1, int y1, int x2, int y2, const QColor& color, PenStyle style)
