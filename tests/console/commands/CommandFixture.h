@@ -131,19 +131,7 @@ protected:
     std::unique_ptr<frm_main> window;
     ToolbarCompanions* toolbarCompanions = nullptr;
 
-    ConsoleCore& makeCommandCore()
-    {
-        CoreOptions o;
-        o.appPath = appDir.path();
-        o.settingsDir = settingsDir.path();
-        o.prompter = prompter;
-        o.clock = clock;
-        o.credentials = std::make_shared<MemoryCredentialStore>();
-        o.shell = std::make_shared<LoggingShell>(log);
-        core = std::make_unique<ConsoleCore>(o);
-        core->Start_Core();
-        return *core;
-    }
+    ConsoleCore& makeCommandCore() { return makeCore(std::make_shared<LoggingShell>(log)); }
 
     // The loaded window; the log is empty afterwards.
     frm_main& loadWindow()

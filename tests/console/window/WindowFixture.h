@@ -122,7 +122,8 @@ protected:
         clock->onPause = [this](double s) { log.add(QStringLiteral("Warte %1").arg(s)); };
     }
 
-    ConsoleCore& makeCore()
+    // shell: what the core opens documents and programs with (empty: the desktop's).
+    ConsoleCore& makeCore(std::shared_ptr<Shell> shell = nullptr)
     {
         CoreOptions o;
         o.appPath = appDir.path();
@@ -130,6 +131,7 @@ protected:
         o.prompter = prompter;
         o.clock = clock;
         o.credentials = std::make_shared<MemoryCredentialStore>();
+        o.shell = std::move(shell);
         core = std::make_unique<ConsoleCore>(o);
         core->Start_Core();
         return *core;
