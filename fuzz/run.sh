@@ -15,9 +15,13 @@ if [ -z "$cxx" ]; then
 fi
 cpus="$(nproc)"
 cmake -S fuzz -B fuzz-build -G Ninja -DCMAKE_CXX_COMPILER="$cxx" >/dev/null
-cmake --build fuzz-build -j"$(( cpus < 6 ? cpus : 6 ))" >/dev/null
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# The build's output is shown only when it fails, so that CI says why.
+if ! cmake --build fuzz-build -j"$(( cpus < 6 ? cpus : 6 ))" >"$work/build.log" 2>&1; then
+  grep -E "error|FAILED|undefined" "$work/build.log" | head -40 >&2
+  exit 1
+fi
 parallel=$(( cpus / 2 ))
 if (( parallel < 1 )); then parallel=1; fi
 if (( parallel > 4 )); then parallel=4; fi

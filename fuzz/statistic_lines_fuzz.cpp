@@ -3,7 +3,7 @@
 // blank gives a row of the first six comma fields; the list, sorted by any
 // column either way, shows every row once and in that column's order.
 #include "tools/statistic/StatisticLines.h"
-#include "tools/statistic/StatisticModel.h"
+#include "platform/ui/ListRows.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -56,19 +56,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         rows.append(row);
     }
 
-    StatisticModel model;
+    pultora::ui::ListRows model;
     QList<QByteArray> headings;
-    QList<StatisticModel::SortKind> kinds;
+    QList<pultora::ui::ListRows::SortKind> kinds;
     for (int c = 0; c < kColumns; ++c) {
         headings.append(QByteArray::number(c));
-        kinds.append(c == 4 ? StatisticModel::SortKind::Date : StatisticModel::SortKind::Text);
+        kinds.append(c == 4 ? pultora::ui::ListRows::SortKind::Date : pultora::ui::ListRows::SortKind::Text);
     }
     model.setColumns(headings, kinds);
     model.addRows(rows);
     QList<QByteArray> sortedInput = rows;
     std::sort(sortedInput.begin(), sortedInput.end());
     for (int column = 1; column <= kColumns; ++column) {
-        for (int order : {StatisticModel::Ascending, StatisticModel::Descending}) {
+        for (int order : {pultora::ui::ListRows::Ascending, pultora::ui::ListRows::Descending}) {
             model.sortRows(column, order);
             check(model.rows() == rows.size());
             QList<QByteArray> shown;
@@ -76,11 +76,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 shown.append(model.rowText(r));
             std::sort(shown.begin(), shown.end());
             check(shown == sortedInput);
-            if (kinds[column - 1] != StatisticModel::SortKind::Text)
+            if (kinds[column - 1] != pultora::ui::ListRows::SortKind::Text)
                 continue;
             for (int r = 1; r < model.rows(); ++r) {
                 const int c = qstricmp(model.field(r - 1, column - 1).constData(), model.field(r, column - 1).constData());
-                check(order == StatisticModel::Ascending ? c <= 0 : c >= 0);
+                check(order == pultora::ui::ListRows::Ascending ? c <= 0 : c >= 0);
             }
         }
     }

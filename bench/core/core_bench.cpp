@@ -37,7 +37,7 @@ BENCHMARK(BM_GetPiece);
 static void BM_SettingsGet(benchmark::State& state)
 {
     QTemporaryDir dir;
-    SettingsStore store("Pultora 2.0", dir.path());
+    SettingsStore store(setting::AppName, dir.path());
     for (int i = 0; i < 180; ++i)
         store.save("Setup", "Key" + QByteArray::number(i), QByteArray::number(i * 7));
     for (auto _ : state)
@@ -48,7 +48,7 @@ BENCHMARK(BM_SettingsGet);
 static void BM_SettingsSave(benchmark::State& state)
 {
     QTemporaryDir dir;
-    SettingsStore store("Pultora 2.0", dir.path());
+    SettingsStore store(setting::AppName, dir.path());
     for (int i = 0; i < 180; ++i)
         store.save("Setup", "Key" + QByteArray::number(i), QByteArray::number(i));
     int n = 0;

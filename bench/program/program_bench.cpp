@@ -39,6 +39,15 @@ QByteArray offeredCall(int ref, int port)
     return m;
 }
 
+// The measured part on its own, so that an instruction count can be taken of
+// it alone: valgrind --tool=callgrind --toggle-collect='*offerOnce*'.
+[[gnu::noinline]] void offerOnce(pultora::ConsoleContext& c, const QByteArray& setup, bool painted)
+{
+    c.intake.dispatch.OnBrontalIpTarnel(setup);
+    if (painted)
+        settle();
+}
+
 // Arguments: the port, and 1 to include the call bar's repaint that the
 // event loop runs next (0: the message's handling alone).
 void OfferedCall(benchmark::State& state)
@@ -50,9 +59,7 @@ void OfferedCall(benchmark::State& state)
     const QByteArray key = "A77";
     settle();
     for (auto _ : state) {
-        c.intake.dispatch.OnBrontalIpTarnel(setup);
-        if (painted)
-            settle();
+        offerOnce(c, setup, painted);
         state.PauseTiming();
         settle();
         if (c.intake.callBar.Remove_Bar_Entry(key, 1) != 1)
@@ -63,6 +70,32 @@ void OfferedCall(benchmark::State& state)
 }
 BENCHMARK(OfferedCall)->ArgNames({"port", "painted"})->ArgsProduct({{10, 2000}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
+
+// As above with the repaint, but each call from another port near the given
+// one (a caller the call bar has not shown before: its row is drawn anew).
+void OfferedCallNewCaller(benchmark::State& state)
+{
+    pultora::ConsoleContext& c = *rig->context;
+    const int from = int(state.range(0));
+    const QByteArray key = "A77";
+    settle();
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int port = from < 1000 ? from + n % 900 : from - n % 900;
+        ++n;
+        const QByteArray setup = offeredCall(77, port);
+        state.ResumeTiming();
+        offerOnce(c, setup, true);
+        state.PauseTiming();
+        settle();
+        if (c.intake.callBar.Remove_Bar_Entry(key, 1) != 1)
+            state.SkipWithError("the call did not reach the call bar");
+        settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OfferedCallNewCaller)->ArgName("port")->Arg(10)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 void LoadPortlist2001(benchmark::State& state)
 {

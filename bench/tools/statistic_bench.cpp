@@ -1,5 +1,5 @@
 // The statistics viewer loads a file of 100,000 lines into its list.
-#include "tools/statistic/StatisticList.h"
+#include "platform/ui/ListControl.h"
 #include "tools/statistic/frm_Statistic.h"
 
 #include "tests/support/ScriptedPrompter.h"

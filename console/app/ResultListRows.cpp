@@ -2,20 +2,14 @@
 
 #include "platform/ui/ListControl.h"
 
-#include <QTreeWidget>
-
 namespace pultora {
 
 ResultRow SelectedRow(const ui::ListControl& list)
 {
     const int index = list.selectedIndex();
-    const QTreeWidgetItem* item = index >= 1 ? list.view()->topLevelItem(index - 1) : nullptr;
-    if (!item)
+    if (index < 1 || index > list.rowCount())
         return ResultRow();
-    QStringList cells;
-    for (int c = 0; c < item->columnCount(); ++c)
-        cells << item->text(c);
-    return ResultRow::fromColumns(cells);
+    return ResultRow::fromColumns(list.rowString(index).split('\t'));
 }
 
 } // namespace pultora

@@ -93,7 +93,7 @@ void BlfKeyEditing::Move_BLF_Keys(const QByteArray& section, int16_t index, int1
         if (ComControlSite* key = page->BT_BLF(index))
             dispatch::put(key, QStringLiteral("Image"), QPixmap());
         if (alive && !alive->isUnloaded())
-            m_pages.Load_BLF_Captions(*alive, n == 1 ? "Blf1" : "Blf2");
+            m_pages.Load_BLF_Captions(*alive, setting::Blf::Page(n));
     }
     m_pages.Refresh_BLF_Status();
 }

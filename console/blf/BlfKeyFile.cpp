@@ -8,9 +8,9 @@ namespace pultora {
 BlfPageSettings BlfPageSettings::read(const ConsoleCore& core, const QByteArray& section)
 {
     BlfPageSettings s;
-    s.Totalcount = ValInt(core.GetSetting(section, "Totalcount"));
-    s.Usedname = ValInt(core.GetSetting(section, "Usedname"));
-    s.Bold = ValInt(core.GetSetting(section, "Bold"));
+    s.Totalcount = ValInt(core.GetSetting(setting::Blf::Totalcount.in(section)));
+    s.Usedname = ValInt(core.GetSetting(setting::Blf::Usedname.in(section)));
+    s.Bold = ValInt(core.GetSetting(setting::Blf::Bold.in(section)));
     return s;
 }
 

@@ -54,7 +54,7 @@ void BlfPages::Show_BLF_Forms()
 {
     bool wanted[2] = {false, false};
     for (int n = 1; n <= 2; ++n)
-        wanted[index(n)] = ValInt(m_core.GetSetting(n == 1 ? "Blf1" : "Blf2", "BLF_Show")) == 1;
+        wanted[index(n)] = ValInt(m_core.GetSetting(setting::Blf::BLF_Show.in(setting::Blf::Page(n)))) == 1;
     // The busy pointer is for a page being built, and the walk over all 2,001
     // ports paints only open pages: without them both would only slow the start.
     const bool busy = m_main && (wanted[0] || wanted[1]);
@@ -87,10 +87,10 @@ void BlfPages::Set_BLF_Bold()
     for (int n = 1; n <= 2; ++n) {
         if (!shownFlag(n) || !page(n))
             continue;
-        const QByteArray section = n == 1 ? "Blf1" : "Blf2";
+        const QByteArray section = setting::Blf::Page(n);
         QPointer<frm_Blf> p = page(n);
-        p->setWindowTitle(ui::screenText(m_core.GetSetting(section, "Caption")));
-        const bool bold = ValInt(m_core.GetSetting(section, "Bold")) != 0;
+        p->setWindowTitle(ui::screenText(m_core.GetSetting(setting::Blf::Caption.in(section))));
+        const bool bold = ValInt(m_core.GetSetting(setting::Blf::Bold.in(section))) != 0;
         for (int i = 0; p && !p->isUnloaded() && i < p->keyCount(); ++i) {
             QCoreApplication::processEvents();
             if (!p || p->isUnloaded())

@@ -59,8 +59,8 @@ frm_Blf::~frm_Blf()
     m_form.reset();
 }
 
-QByteArray frm_Blf::readSection() const { return m_page == 1 ? "Blf1" : "Blf2"; }
-QByteArray frm_Blf::writeSection() const { return m_page == 1 ? "BLF1" : "BLF2"; }
+QByteArray frm_Blf::readSection() const { return setting::Blf::Page(m_page); }
+QByteArray frm_Blf::writeSection() const { return setting::Blf::PlacePage(m_page); }
 
 ComControlSite* frm_Blf::BT_BLF(int i) const { return i >= 0 && i < m_keys.size() ? m_keys.at(i).data() : nullptr; }
 
@@ -164,12 +164,6 @@ void frm_Blf::changeEvent(QEvent* event)
         Form_Resize();
 }
 
-void frm_Blf::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    m_resizer.windowResized();
-}
-
 bool frm_Blf::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type t = event->type();
@@ -263,7 +257,7 @@ void frm_Blf::Build_BLF_Keys(const QByteArray& section)
     // A page without a usable count gets 50 keys and keeps that count, so that
     // the captions and the next close see the keys that were built.
     if (grid.countDefaulted)
-        core.SaveSetting(section, "Totalcount", QByteArray::number(grid.keyCount));
+        core.SaveSetting(setting::Blf::Totalcount.in(section), QByteArray::number(grid.keyCount));
     key0->setWidth(grid.keyWidth);
     if (s.Usedname == 1)
         key0->setTag(QStringLiteral("1"));
@@ -306,8 +300,8 @@ void frm_Blf::Load_BLF_Form(const QByteArray& section)
 {
     QPointer<frm_Blf> self(this);
     ConsoleCore& core = m_pages.core();
-    double left = Val(core.GetSetting(section, "left", "10"));
-    const double top = Val(core.GetSetting(section, "Top"));
+    double left = Val(core.GetSetting(setting::Blf::Left.in(section)));
+    const double top = Val(core.GetSetting(setting::Blf::Top.in(section)));
     if (left > m_pages.WorkAreaWidth())
         left = 10;
     const double tx = twipsPerPixelX(this), ty = twipsPerPixelY(this);
@@ -328,23 +322,23 @@ void frm_Blf::Load_BLF_Form(const QByteArray& section)
     if (!alive(self))
         return;
     setResizerAttached(true);
-    const double width = Val(core.GetSetting(section, "Width"));
-    const double height = Val(core.GetSetting(section, "Height"));
+    const double width = Val(core.GetSetting(setting::Blf::Width.in(section)));
+    const double height = Val(core.GetSetting(setting::Blf::Height.in(section)));
     setOuterSize(width > 1 ? int(std::nearbyint(width)) : 0, height > 1 ? int(std::nearbyint(height)) : 0);
-    setWindowTitle(ui::screenText(core.GetSetting(section, "Caption")));
+    setWindowTitle(ui::screenText(core.GetSetting(setting::Blf::Caption.in(section))));
 }
 
 void frm_Blf::Save_BLF_Pos(const QByteArray& section)
 {
     ConsoleCore& core = m_pages.core();
-    const int n = ValInt(core.GetSetting(section, "Totalcount")) - 1;
+    const int n = ValInt(core.GetSetting(setting::Blf::Totalcount.in(section))) - 1;
     if (n != keyCount() - 1) {
         // The key count changed while the page was open: its place and size
         // no longer fit; the next opening starts from the keys.
-        core.SaveSetting(section, "Left", " 100");
-        core.SaveSetting(section, "Top", "100");
-        core.SaveSetting(section, "Height", "");
-        core.SaveSetting(section, "Width", "");
+        core.SaveSetting(setting::Blf::Left.in(section), " 100");
+        core.SaveSetting(setting::Blf::Top.in(section), "100");
+        core.SaveSetting(setting::Blf::Height.in(section), "");
+        core.SaveSetting(setting::Blf::Width.in(section), "");
         return;
     }
     if (windowState() & Qt::WindowMinimized)
@@ -359,10 +353,10 @@ void frm_Blf::Save_BLF_Pos(const QByteArray& section)
     // the client at the place asked for): the values it was given.
     const bool samePlace = frame.topLeft() == m_placed.pos || client.topLeft() == m_placed.pos;
     const bool sameSize = client.size() == m_placed.clientSize;
-    core.SaveSetting(section, "Left", numberText(samePlace ? m_placed.left : frame.x() * tx));
-    core.SaveSetting(section, "Top", numberText(samePlace ? m_placed.top : frame.y() * ty));
-    core.SaveSetting(section, "Height", numberText(sameSize ? m_placed.height : frame.height() * ty));
-    core.SaveSetting(section, "Width", numberText(sameSize ? m_placed.width : frame.width() * tx));
+    core.SaveSetting(setting::Blf::Left.in(section), numberText(samePlace ? m_placed.left : frame.x() * tx));
+    core.SaveSetting(setting::Blf::Top.in(section), numberText(samePlace ? m_placed.top : frame.y() * ty));
+    core.SaveSetting(setting::Blf::Height.in(section), numberText(sameSize ? m_placed.height : frame.height() * ty));
+    core.SaveSetting(setting::Blf::Width.in(section), numberText(sameSize ? m_placed.width : frame.width() * tx));
 }
 
 } // namespace pultora

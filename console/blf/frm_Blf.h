@@ -5,7 +5,7 @@
 // grid of styled buttons BT_BLF_i made through the component host; it builds
 // the grid from its settings section, places and sizes itself, saves its
 // place when it unloads, and passes its keystrokes to the main window.
-#include "console/blf/BlfResizer.h"
+#include "platform/ui/WindowResizer.h"
 
 #include <QByteArray>
 #include <QMargins>
@@ -57,7 +57,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -75,7 +74,7 @@ private:
     int m_page;
     std::unique_ptr<ComContainer> m_form;
     QVector<QPointer<ComControlSite>> m_keys;
-    BlfResizer m_resizer;
+    ui::WindowResizer m_resizer;
     bool m_loaded = false;
     bool m_unloaded = false;
     bool m_askedFrame = false;

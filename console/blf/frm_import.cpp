@@ -22,8 +22,6 @@
 namespace pultora {
 namespace {
 
-constexpr const char* kSection = "Import";
-
 QByteArray numberText(double v) { return QByteArray::number(qint64(std::nearbyint(v))); }
 
 } // namespace
@@ -110,8 +108,8 @@ void frm_import::Form_Load()
     m_loaded = true;
     QPointer<frm_import> self(this);
     const double tx = twipsPerPixelX(this), ty = twipsPerPixelY(this);
-    m_left = Val(m_core.GetSetting(kSection, "Left", "100"));
-    m_top = Val(m_core.GetSetting(kSection, "Top", "100"));
+    m_left = Val(m_core.GetSetting(setting::Import::Left));
+    m_top = Val(m_core.GetSetting(setting::Import::Top));
     m_placedAt = QPoint(twipsToPixels(m_left, tx), twipsToPixels(m_top, ty));
     move(m_placedAt);
 
@@ -143,8 +141,8 @@ void frm_import::Form_Unload()
     const QPoint frame = frameGeometry().topLeft(), client = geometry().topLeft();
     const bool unmoved = frame == m_placedAt || client == m_placedAt;
     const QPoint now = frame;
-    m_core.SaveSetting(kSection, "Left", numberText(unmoved ? m_left : now.x() * tx));
-    m_core.SaveSetting(kSection, "Top", numberText(unmoved ? m_top : now.y() * ty));
+    m_core.SaveSetting(setting::Import::Left, numberText(unmoved ? m_left : now.x() * tx));
+    m_core.SaveSetting(setting::Import::Top, numberText(unmoved ? m_top : now.y() * ty));
     hide();
     deleteLater();
 }

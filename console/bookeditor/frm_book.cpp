@@ -190,8 +190,8 @@ void frm_book::buildControls()
 void frm_book::Form_Load()
 {
     const double tx = twips::perPixelX(this), ty = twips::perPixelY(this);
-    double left = Val(m_core.GetSetting("Book", "Left", "100"));
-    const double top = Val(m_core.GetSetting("Book", "Top", "100"));
+    double left = Val(m_core.GetSetting(setting::Book::Left));
+    const double top = Val(m_core.GetSetting(setting::Book::Top));
     if (left > m_workAreaWidth)
         left = kDefaultEdge;
     move(twips::toPixels(left, tx), twips::toPixels(top, ty));
@@ -224,8 +224,8 @@ void frm_book::Form_Unload()
         return;
     m_unloaded = true;
     const double tx = twips::perPixelX(this), ty = twips::perPixelY(this);
-    m_core.SaveSetting("Book", "Left", numberText(x() * tx));
-    m_core.SaveSetting("Book", "Top", numberText(y() * ty));
+    m_core.SaveSetting(setting::Book::Left, numberText(x() * tx));
+    m_core.SaveSetting(setting::Book::Top, numberText(y() * ty));
 }
 
 void frm_book::closeEvent(QCloseEvent* event)

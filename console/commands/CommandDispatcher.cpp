@@ -120,15 +120,15 @@ bool CommandDispatcher::menuCommand(const QByteArray& key, const QByteArray& cap
         const QByteArray destination = askBesideToolbar(1022, 2032);
         if (destination.isEmpty())
             return true;
-        m_core.SaveSetting("Setup", "Forward", destination);
-        m_window.setMenuCaption("umltgziel", m_core.GetSetting("Setup", "Forward"));
+        m_core.SaveSetting(setting::Setup::Forward, destination);
+        m_window.setMenuCaption("umltgziel", m_core.GetSetting(setting::Setup::Forward));
     } else if (key == "Nachtziel") {
         m_link.Sende_Nachtschaltung();
     } else if (key == "Nachtchange") {
         const QByteArray destination = askBesideToolbar(1022, 2031);
         if (destination.isEmpty())
             return true;
-        m_core.SaveSetting("Setup", "Night", destination);
+        m_core.SaveSetting(setting::Setup::Night, destination);
         m_window.setMenuCaption("Nachtziel", destination);
     } else if (key == "MService0") {
         m_link.Sende_Update_Req();

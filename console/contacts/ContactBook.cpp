@@ -55,7 +55,7 @@ ResultRow ContactBook::ContactRow(QObject* record, const QString& separator, int
 
 void ContactBook::search(const QByteArray& text, qint32 method, const QString& separator)
 {
-    const int olFolder = ValInt(m_core.GetSetting("Sonstiges", "OLFolder", "1"));
+    const int olFolder = ValInt(m_core.GetSetting(setting::Sonstiges::OLFolder));
     int count = 0;
     if (olFolder == 1 && OutlookContact1) {
         QVariant n;

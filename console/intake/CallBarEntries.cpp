@@ -71,7 +71,7 @@ void CallBarEntries::Add_Call_List(int32_t callRef, int callType, const QByteArr
         b->openGroup(kCalls, true);
         setHeader(kCalls);
     }
-    if (ValInt(m_services.GetSetting("Sonstiges", "Show", "1")) == 1 && m_hooks.window)
+    if (ValInt(m_services.GetSetting(setting::Sonstiges::Show)) == 1 && m_hooks.window)
         m_hooks.window->bringToFront();
 }
 

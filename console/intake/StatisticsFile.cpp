@@ -33,7 +33,7 @@ QString timeOfDayFormat(const QLocale& locale)
 void StatisticsFile::Schreibe_Statistik(int code, const QByteArray& first, const QByteArray& text,
                                         const QByteArray& second)
 {
-    if (Val(m_services.GetSetting("Sonstiges", "Statistik", "0")) == 0)
+    if (Val(m_services.GetSetting(setting::Sonstiges::Statistik)) == 0)
         return;
     const QDateTime now = m_now ? m_now() : QDateTime::currentDateTime();
     // The viewer reads the file as the console's other texts: one byte per character.

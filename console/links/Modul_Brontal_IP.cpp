@@ -71,7 +71,7 @@ void BrontalIpLink::SendData(const QByteArray& frame)
 
 void BrontalIpLink::InitBrontalIP()
 {
-    const QByteArray address = services_.GetSetting("Setup", "ZOVR").trimmed();
+    const QByteArray address = services_.GetSetting(setting::Setup::ZOVR).trimmed();
     frames_ = Init_CTI_Messages();
     // The log-on frame is built only when the gateway asks for it, so the
     // digest is never kept around.
@@ -247,7 +247,7 @@ void BrontalIpLink::handleFrameBeforeLogOn(const QByteArray& frame)
         trace("Kuv TCP:", "CTI_LOGON_ID ", kTextMode);
         SendeWinsock(frames_.CtiFramePing);
         const QByteArray logon =
-            Make_CTI_Logon_User_Send(services_.GetSetting("Setup", "Used-Number"), host_.Password());
+            Make_CTI_Logon_User_Send(services_.GetSetting(setting::Setup::UsedNumber), host_.Password());
         if (!logon.isEmpty())
             SendeWinsock(logon);
         break;

@@ -84,8 +84,8 @@ int16_t SerialLink::SendMessage(const QByteArray& message, int16_t length)
 
 void SerialLink::CheckBrail()
 {
-    kuvcts2_.setCommPort(ValInt(core_.GetSetting("Sonstiges", "Brail", "2")));
-    if (Val(core_.GetSetting("Sonstiges", "BrailActiv")) > 0) {
+    kuvcts2_.setCommPort(ValInt(core_.GetSetting(setting::Sonstiges::Brail)));
+    if (Val(core_.GetSetting(setting::Sonstiges::BrailActiv)) > 0) {
         kuvcts2_.setPortOpen(true);
         if (!kuvcts2_.PortOpen())
             core_.prompter().MsgBox(core_.Std_Text(92034) + core_.lese_Sprache(92028), Msg::OkOnly,

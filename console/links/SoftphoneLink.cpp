@@ -57,18 +57,18 @@ bool SoftphoneLink::init_ipClient()
     // the configuration checks could blame the configuration for it.
     QByteArray mixer, waveOut, waveIn;
     try {
-        mixer = sound_.mixer(ValInt(core_.GetSetting("Setup", "MixerDevice")));
-        waveOut = sound_.waveOut(qint16(ValInt(core_.GetSetting("Setup", "SoundDeviceOut"))));
-        waveIn = sound_.waveIn(qint16(ValInt(core_.GetSetting("Setup", "SoundDeviceIn"))));
+        mixer = sound_.mixer(ValInt(core_.GetSetting(setting::Setup::MixerDevice)));
+        waveOut = sound_.waveOut(qint16(ValInt(core_.GetSetting(setting::Setup::SoundDeviceOut))));
+        waveIn = sound_.waveIn(qint16(ValInt(core_.GetSetting(setting::Setup::SoundDeviceIn))));
     } catch (const LinkError& e) {
         core_.Write_ErrorLog({QByteArray::number(e.number()), "InitIpClient", e.description()});
         return false;
     }
 
-    const QByteArray address = core_.GetSetting("Setup", "ZOVR");
-    const QByteArray ownNumber = core_.GetSetting("Setup", "Used-Number");
+    const QByteArray address = core_.GetSetting(setting::Setup::ZOVR);
+    const QByteArray ownNumber = core_.GetSetting(setting::Setup::UsedNumber);
     const QByteArray password = core_.Get_UsedPSW();
-    const QByteArray usb = core_.GetSetting("Setup", "Used-QRNUSB");
+    const QByteArray usb = core_.GetSetting(setting::Setup::UsedQRNUSB);
 
     if (address.isEmpty()) {
         message("Error: IP Adress System");
@@ -108,7 +108,7 @@ bool SoftphoneLink::init_ipClient()
         if (e.failed())
             soundError = e;
     };
-    qint32 volume = ValInt(core_.GetSetting("Setup", "UsedVolume"));
+    qint32 volume = ValInt(core_.GetSetting(setting::Setup::UsedVolume));
     if (volume < 1)
         volume = 80;
     const bool usbDevice = usb == "1";

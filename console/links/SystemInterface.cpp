@@ -64,7 +64,7 @@ void SystemInterface::init_systemInterface()
 {
     LinkServices& services = comm_.services;
     linkStarted_ = true;
-    comm_.state.InterfaceType = ValInt(services.GetSetting("Setup", "UsedPort"));
+    comm_.state.InterfaceType = ValInt(services.GetSetting(setting::Setup::UsedPort));
     const int type = comm_.state.InterfaceType;
     if (comm_.view)
         comm_.view->SetStatusB(services.lese_Sprache(1030));

@@ -175,7 +175,7 @@ void AttendantCommands::Sende_Halten()
 void AttendantCommands::Ask_Hold_Text()
 {
     QByteArray text;
-    if (Val(m_services.GetSetting("Sonstiges", "HoldText", "0")) == 1) {
+    if (Val(m_services.GetSetting(setting::Sonstiges::HoldText)) == 1) {
         InputRequest request;
         request.prompt = m_services.lese_Sprache(3056);
         request.title = m_view ? m_view->MainTitle() : QByteArray();

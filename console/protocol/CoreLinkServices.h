@@ -13,6 +13,8 @@ class CoreLinkServices : public LinkServices {
 public:
     CoreLinkServices(ConsoleCore& core, KuvSoft& kuvSoft) : m_core(core), m_kuvSoft(kuvSoft) {}
 
+    using LinkServices::GetSetting;
+    using LinkServices::SaveSetting;
     QByteArray GetSetting(const QByteArray& section, const QByteArray& key,
                           const QByteArray& def = QByteArray()) const override;
     void SaveSetting(const QByteArray& section, const QByteArray& key,

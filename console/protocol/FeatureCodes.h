@@ -3,6 +3,8 @@
 // Lm_Code. Keys 01..39, 53..55 hold dial codes (digits, "*", "#"); keys 40..52
 // hold attendant sub-ids as decimal text 0..255. Empty = no code known.
 // The two keys 54 are written to the settings store only, never kept here.
+#include "platform/settings/SettingsKeys.h"
+
 #include <QByteArray>
 #include <array>
 
@@ -40,7 +42,7 @@ struct FeatureKeyInfo {
 
 class FeatureCodes {
 public:
-    static constexpr const char* Section = "Lm_Code";
+    static constexpr const char* Section = setting::Lm_Code;
     static const FeatureKeyInfo& info(FeatureKey key);
 
     const QByteArray& operator[](FeatureKey key) const { return m_codes[size_t(key)]; }

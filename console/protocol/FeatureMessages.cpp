@@ -59,7 +59,7 @@ void FeatureMessages::Make_Feature_Data(const QByteArray& message)
         const MessageFields m(message);
         m_state.OwnPortIndex = m.word(5);
         const QByteArray index = QByteArray::number(m_state.OwnPortIndex);
-        m_services.SaveSetting("SETUP", "AttendantPort", index);
+        m_services.SaveSetting(setting::Setup::AttendantPort, index);
         m_state.OwnNumber = Get_Piece(m_services.ReadPortFile("Portlist", index), "\x7f", 1);
         const int callbacks = m.b(9);
         const QByteArray bits1 = Dec_to_Bin(m.b(11));
@@ -99,16 +99,16 @@ void FeatureMessages::Show_LM_Icon(int code, bool on)
     case Indicator::NightService: setPic(5, on); break;
     case Indicator::Forwarding: setPic(2, on); break;
     case Indicator::CallWaitTone:
-        m_services.SaveSetting("Setup", "UseTon", state);
+        m_services.SaveSetting(setting::Setup::UseTon, state);
         setPic(8, on);
         break;
     case Indicator::Clir:
         setPic(3, on);
-        m_services.SaveSetting("Setup", "Secret", state);
+        m_services.SaveSetting(setting::Setup::Secret, state);
         break;
     case Indicator::Charge: setPic(4, on); break;
     case Indicator::SilentCall:
-        m_services.SaveSetting("Setup", "UseRinger", state);
+        m_services.SaveSetting(setting::Setup::UseRinger, state);
         setPic(9, on);
         break;
     case Indicator::Callback: setPic(0, on); break;
@@ -170,10 +170,10 @@ void FeatureMessages::Sende_LM_Status()
     if (m_statusSent)
         return;
     m_statusSent = true;
-    const bool tone = Val(m_services.GetSetting("Setup", "UseTon", "0")) == 1;
-    const bool ringer = Val(m_services.GetSetting("Setup", "UseRinger", "0")) == 1;
-    const bool secret = Val(m_services.GetSetting("Setup", "Secret", "0")) == 1;
-    const bool nightOff = Val(m_services.GetSetting("Setup", "NightOff", "1")) == 1;
+    const bool tone = Val(m_services.GetSetting(setting::Setup::UseTon)) == 1;
+    const bool ringer = Val(m_services.GetSetting(setting::Setup::UseRinger)) == 1;
+    const bool secret = Val(m_services.GetSetting(setting::Setup::Secret)) == 1;
+    const bool nightOff = Val(m_services.GetSetting(setting::Setup::NightOff)) == 1;
     m_sender.Sende_Wahl_Check(m_codes[tone ? K29_FEAT_SCW_ON : K30_FEAT_SCW_OFF]);
     m_sender.Sende_Wahl_Check(m_codes[ringer ? K31_FEAT_SILENT_CALL_ON : K32_FEAT_SILENT_CALL_OFF]);
     m_sender.Sende_Wahl_Check(m_codes[secret ? K27_FEAT_CLIR_ON : K28_FEAT_CLIR_OFF]);

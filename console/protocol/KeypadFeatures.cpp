@@ -113,7 +113,7 @@ void KeypadFeatures::Sende_Umleitung()
         m_services.Beep();
         return;
     }
-    QByteArray destination = m_services.GetSetting("Setup", "Forward");
+    QByteArray destination = m_services.GetSetting(setting::Setup::Forward);
     if (destination.isEmpty()) {
         InputRequest request;
         request.prompt = m_services.lese_Sprache(1022);
@@ -124,7 +124,7 @@ void KeypadFeatures::Sende_Umleitung()
         destination = m_services.Show_Input(request);
         if (destination.isEmpty())
             return;
-        m_services.SaveSetting("Setup", "Forward", destination);
+        m_services.SaveSetting(setting::Setup::Forward, destination);
         if (m_view)
             m_view->SetMenuCaption("umltgziel", destination);
     }
@@ -282,7 +282,7 @@ void KeypadFeatures::Sende_Nachtschaltung()
         m_services.Beep();
         return;
     }
-    const QByteArray destination = m_services.GetSetting("Setup", "Night", "*");
+    const QByteArray destination = m_services.GetSetting(setting::Setup::Night);
     setBusy(true);
     m_sender.Sende_Wahl_Check(code(K06_FEAT_NS_ON));
     if (!destination.isEmpty())

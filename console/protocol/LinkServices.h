@@ -5,6 +5,7 @@
 // CoreLinkServices implements it on ConsoleCore; tests and fuzz targets use fakes.
 #include "console/core/ErrorRecord.h"
 #include "platform/prompt/Prompter.h"
+#include "platform/settings/SettingsKeys.h"
 
 #include <QByteArray>
 #include <cstdint>
@@ -15,11 +16,14 @@ class LinkServices {
 public:
     virtual ~LinkServices() = default;
 
-    // Per-user settings store (application "Pultora 2.0"); absent key -> def.
+    // The console's per-user settings store; absent key -> def.
     virtual QByteArray GetSetting(const QByteArray& section, const QByteArray& key,
                                   const QByteArray& def = QByteArray()) const = 0;
     virtual void SaveSetting(const QByteArray& section, const QByteArray& key,
                              const QByteArray& value) = 0;
+    // A key of the shared table, read with its own default.
+    QByteArray GetSetting(const setting::Key& k) const { return GetSetting(k.section, k.key, k.def); }
+    void SaveSetting(const setting::Key& k, const QByteArray& value) { SaveSetting(k.section, k.key, value); }
     // One value of the port table file "PULTOVPL.cfg" (lese_ini); empty when absent.
     virtual QByteArray ReadPortFile(const QByteArray& section, const QByteArray& key) const = 0;
     // Language text by number from section "Language".

@@ -58,14 +58,14 @@ void ConsoleServerLink::check_attendant_server(int mode)
             m_in.Connect();
             return;
         }
-        const QByteArray host = services.GetSetting("Sonstiges", "PultoraServer").trimmed();
-        const double port = Val(services.GetSetting("Sonstiges", "PultoraPort", "3001").trimmed());
+        const QByteArray host = services.GetSetting(setting::Sonstiges::PultoraServer).trimmed();
+        const double port = Val(services.GetSetting(setting::Sonstiges::PultoraPort).trimmed());
         detail = host + ":" + QByteArray::number(port, 'g', 15);
         if (host.isEmpty())
             return;
         if (m_out.Connected())
             m_out.Disconnect();
-        if (Val(services.GetSetting("Sonstiges", "ServerActiv", "0")) == 0) {
+        if (Val(services.GetSetting(setting::Sonstiges::ServerActiv)) == 0) {
             // Closing from this side raises no event: without this the other
             // consoles' requests would go on being carried out, the indicator
             // still shown, until the server chose to close the other connection.

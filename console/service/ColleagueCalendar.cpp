@@ -22,7 +22,7 @@ bool isCalendarScheme(const QString& scheme)
 
 void ColleagueCalendar::getUserAppointments(const QByteArray& mailText, const QByteArray& nameText)
 {
-    const bool byName = Val(m_core.GetSetting("Setup", "UseOLName")) == 1;
+    const bool byName = Val(m_core.GetSetting(setting::Setup::UseOLName)) == 1;
     const QByteArray lookup = byName ? nameText : mailText;
     const ContactSearch found =
         m_contacts.findPerson(ui::screenText(lookup), byName ? LookupBy::Name : LookupBy::Address);

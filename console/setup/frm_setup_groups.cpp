@@ -28,7 +28,7 @@ void frm_setup::lese_GRP()
     m_comboGrp->clear();
     m_txtTln->clear();
     m_txtgrp_bez->clear();
-    const auto entries = m_core.GetAllSettings("Group");
+    const auto entries = m_core.GetAllSettings(setting::Group);
     if (!entries)
         return;
     QList<QString> names;
@@ -90,13 +90,13 @@ void frm_setup::bt_ubernehmen_Click()
     SettingsStore& store = m_core.settings();
     // A name that differs from a stored one only in letter case is that
     // group; it takes the new spelling.
-    if (const auto entries = store.entries("Group")) {
+    if (const auto entries = store.entries(setting::Group)) {
         for (const auto& entry : *entries) {
             if (entry.first != name && ini::namesEqual(entry.first, name))
-                store.removeKey("Group", entry.first);
+                store.removeKey(setting::Group, entry.first);
         }
     }
-    if (!store.save("Group", name, name)) {
+    if (!store.save(setting::Group, name, name)) {
         // Without its entry in the list the members would be unreachable.
         m_core.Write_ErrorLog({"Status group not saved: " + name, "bt_ubernehmen_Click",
                                QFile::encodeName(store.filePath())});
@@ -117,7 +117,7 @@ void frm_setup::bt_del_Click()
     if (section.isEmpty())
         return;
     m_core.DeleteSetting(section);
-    m_core.DeleteSetting("Group", name);
+    m_core.DeleteSetting(setting::Group, name);
     lese_GRP();
 }
 

@@ -37,7 +37,7 @@ void put(QObject* o, const char* name, const QVariant& v)
 } // namespace
 
 frm_toolbar::frm_toolbar(const ToolbarServices& services, QWidget* owner)
-    : CompanionWindow(services.core, "ToolBar", services.core.flags().ToolbarShown, owner), m_s(services)
+    : CompanionWindow(services.core, setting::ToolBar::Window, services.core.flags().ToolbarShown, owner), m_s(services)
 {
     setObjectName(QStringLiteral("frm_toolbar"));
     m_form = std::make_unique<ComContainer>(&m_s.registry, this);
@@ -164,10 +164,10 @@ void frm_toolbar::placeFromSettings()
     // Before the section holds values the toolbar opens beside the main window.
     const StoredGeometry now = StoredGeometry::of(*this);
     const StoredGeometry main = StoredGeometry::of(m_s.main);
-    StoredGeometry g = StoredGeometry::read(m_s.core, "ToolBar", {0, 0, 0, 0});
+    StoredGeometry g = StoredGeometry::read(m_s.core, setting::ToolBar::Window);
     if (g.left > m_s.main.WorkAreaWidth())
         g.left = 10;
-    const bool stored = !m_s.core.GetSetting("ToolBar", "Left").isEmpty();
+    const bool stored = !m_s.core.GetSetting(setting::ToolBar::Window.left).isEmpty();
     const double defaultLeft = stored ? now.left : main.left + main.width;
     const double defaultTop = stored ? now.top : main.top;
     // A value that is not above 0 leaves its part of the window as it is.
@@ -200,12 +200,6 @@ void frm_toolbar::closeEvent(QCloseEvent* event)
 {
     Form_Unload();
     event->accept();
-}
-
-void frm_toolbar::resizeEvent(QResizeEvent* event)
-{
-    CompanionWindow::resizeEvent(event);
-    m_resizer.windowResized();
 }
 
 // ---------------------------------------------------------------- keys

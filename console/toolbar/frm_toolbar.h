@@ -5,7 +5,7 @@
 // the door-opener menu M_Door, and every keystroke passed on to the main
 // window. The commands go to the telephone system through the console's
 // attendant protocol; the popup menus are the main window's.
-#include "console/blf/BlfResizer.h"
+#include "platform/ui/WindowResizer.h"
 #include "console/window/CompanionWindow.h"
 
 #include <QByteArray>
@@ -75,7 +75,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -94,7 +93,7 @@ private:
     std::unique_ptr<QMenu> m_doorMenu;
     QVector<QAction*> m_doorItems;        // index 0 unused: items are 1..n
     QVector<QByteArray> m_doorNumbers;
-    BlfResizer m_resizer;
+    ui::WindowResizer m_resizer;
     bool m_loaded = false;
     bool m_built = false;   // the load ran to its end
     bool m_unloaded = false;

@@ -26,9 +26,9 @@ void frm_toolbar::Make_Toolbar_Strings()
         b->setToolTipText(tip);
     }
     frm_main& main = m_s.main;
-    main.setMenuCaption("umltgziel", core.GetSetting("Setup", "Forward"));
+    main.setMenuCaption("umltgziel", core.GetSetting(setting::Setup::Forward));
     main.setMenuCaption("umltgchange", core.lese_Sprache(2032));
-    main.setMenuCaption("Nachtziel", core.GetSetting("Setup", "Night", "*"));
+    main.setMenuCaption("Nachtziel", core.GetSetting(setting::Setup::Night));
     main.setMenuCaption("Nachtchange", core.lese_Sprache(2031));
 }
 

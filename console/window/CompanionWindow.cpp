@@ -6,19 +6,19 @@
 
 namespace pultora {
 
-CompanionWindow::CompanionWindow(ConsoleCore& core, const QByteArray& section, bool& shownFlag, QWidget* owner)
-    : QWidget(owner, Qt::Tool), m_core(core), m_section(section), m_shown(shownFlag)
+CompanionWindow::CompanionWindow(ConsoleCore& core, const setting::Place& place, bool& shownFlag, QWidget* owner)
+    : QWidget(owner, Qt::Tool), m_core(core), m_place(place), m_shown(shownFlag)
 {
-    setObjectName(QString::fromLatin1(section));
+    setObjectName(QString::fromLatin1(place.left.section));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    const StoredGeometry g = StoredGeometry::read(core, section, {100, 100, 3000, 4000});
+    const StoredGeometry g = StoredGeometry::read(core, place, {100, 100, 3000, 4000});
     g.applyTo(*this);
     m_shown = true;
 }
 
 void CompanionWindow::unload()
 {
-    StoredGeometry::of(*this).write(m_core, m_section);
+    StoredGeometry::of(*this).write(m_core, m_place);
     m_shown = false;
     hide();
 }

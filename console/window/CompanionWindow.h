@@ -1,7 +1,9 @@
 #pragma once
 // A companion window that places itself from its settings section and saves
 // its position and size there when it unloads: the toolbar window is one.
-#include <QByteArray>
+// Until the section holds a value, the window has its design place and size.
+#include "platform/settings/SettingsKeys.h"
+
 #include <QWidget>
 
 namespace pultora {
@@ -11,15 +13,16 @@ class ConsoleCore;
 class CompanionWindow : public QWidget {
     Q_OBJECT
 public:
-    // shownFlag: the flag of the console that says the window is loaded.
-    CompanionWindow(ConsoleCore& core, const QByteArray& section, bool& shownFlag, QWidget* owner);
+    // place: one of the key table's, kept for the unload. shownFlag: the
+    // flag of the console that says the window is loaded.
+    CompanionWindow(ConsoleCore& core, const setting::Place& place, bool& shownFlag, QWidget* owner);
     void unload();
     // Shows or hides the window while it stays loaded (its owner minimised and restored).
     void putOnScreen(bool shown);
 
 private:
     ConsoleCore& m_core;
-    QByteArray m_section;
+    setting::Place m_place;
     bool& m_shown;
 };
 

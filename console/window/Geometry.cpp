@@ -43,13 +43,23 @@ int twipsToPixels(double twips, double perPixel)
     return int(std::nearbyint(twips / perPixel));
 }
 
-StoredGeometry StoredGeometry::read(const ConsoleCore& core, const QByteArray& section, const StoredGeometry& d)
+StoredGeometry StoredGeometry::read(const ConsoleCore& core, const setting::Place& p)
 {
     StoredGeometry g;
-    g.left = Val(core.GetSetting(section, "Left", numberText(d.left)));
-    g.top = Val(core.GetSetting(section, "Top", numberText(d.top)));
-    g.height = Val(core.GetSetting(section, "Height", numberText(d.height)));
-    g.width = Val(core.GetSetting(section, "Width", numberText(d.width)));
+    g.left = Val(core.GetSetting(p.left));
+    g.top = Val(core.GetSetting(p.top));
+    g.height = Val(core.GetSetting(p.height));
+    g.width = Val(core.GetSetting(p.width));
+    return g;
+}
+
+StoredGeometry StoredGeometry::read(const ConsoleCore& core, const setting::Place& p, const StoredGeometry& d)
+{
+    StoredGeometry g;
+    g.left = Val(core.GetSetting(p.left.section, p.left.key, numberText(d.left)));
+    g.top = Val(core.GetSetting(p.top.section, p.top.key, numberText(d.top)));
+    g.height = Val(core.GetSetting(p.height.section, p.height.key, numberText(d.height)));
+    g.width = Val(core.GetSetting(p.width.section, p.width.key, numberText(d.width)));
     return g;
 }
 
@@ -81,12 +91,12 @@ void StoredGeometry::applyTo(QWidget& w) const
     w.resize(qMax(0, twipsToPixels(width, tx)), qMax(0, twipsToPixels(height, ty)));
 }
 
-void StoredGeometry::write(ConsoleCore& core, const QByteArray& section) const
+void StoredGeometry::write(ConsoleCore& core, const setting::Place& p) const
 {
-    core.SaveSetting(section, "Left", numberText(left));
-    core.SaveSetting(section, "Top", numberText(top));
-    core.SaveSetting(section, "Height", numberText(height));
-    core.SaveSetting(section, "Width", numberText(width));
+    core.SaveSetting(p.left, numberText(left));
+    core.SaveSetting(p.top, numberText(top));
+    core.SaveSetting(p.height, numberText(height));
+    core.SaveSetting(p.width, numberText(width));
 }
 
 } // namespace pultora

@@ -5,7 +5,7 @@
 #include "console/core/ConsoleCore.h"
 #include "console/core/Conversions.h"
 #include "console/window/CompanionWindows.h"
-#include "console/window/WindowResizer.h"
+#include "platform/ui/WindowResizer.h"
 #include "platform/ui/KuvListBox.h"
 #include "platform/ui/ListControl.h"
 #include "platform/ui/MenuBar.h"
@@ -98,7 +98,7 @@ void frm_main::Form_Load()
     });
     runStep("CheckResolution", [this] { CheckResolution(); });
     runStep("Form_Load", [this] {
-        StoredGeometry g = StoredGeometry::read(m_core, "Main", {10, 10, 6000, 7950});
+        StoredGeometry g = StoredGeometry::read(m_core, setting::Main::Window);
         if (g.left > m_workAreaWidth)
             g.left = 10;
         g.applyTo(*this);
@@ -107,13 +107,16 @@ void frm_main::Form_Load()
     // The resizer is attached once the window is placed: asking for the window's
     // handle makes its native window, and one made before the placing would be
     // placed by its client area instead of its frame.
-    runStep("Form_Load", [this] { m_resizer->setHWnd(winId()); });
+    runStep("Form_Load", [this] {
+        winId();
+        m_resizer->attach(centralWidget());
+    });
     runStep("Make_Attendant_Status", [this] { m_link.Make_Attendant_Status(0); });
     runStep("Show_BLF_Forms", [this] { m_companions.Show_BLF_Forms(); });
     runStep("Form_Load", [this] { show(); });
     runStep("Form_Load", [this] { setBusyPointer(true); });
     runStep("Form_Load", [this] {
-        if (ValInt(m_core.GetSetting("Sonstiges", "ShowToolbar", "0")) == 1)
+        if (ValInt(m_core.GetSetting(setting::Sonstiges::ShowToolbar)) == 1)
             m_companions.showToolbar(this);
     });
     runStep("Switch_Trace", [this] { m_core.Switch_Trace(0); });
@@ -181,7 +184,7 @@ void frm_main::Form_Unload()
         m_core.flags().ShuttingDown = true;
         setBusyPointer(true);
     });
-    runStep("Form_Unload", [this] { m_resizer->setHWnd(0); });
+    runStep("Form_Unload", [this] { m_resizer->detach(); });
     runStep("Warte", [this] { m_core.Warte(0.5); });
     runStep("Form_Unload", [this] {
         if (m_core.flags().ToolbarShown)
@@ -202,7 +205,7 @@ void frm_main::Form_Unload()
     });
     runStep("Form_Unload", [this] {
         if (!(windowState() & Qt::WindowMinimized))
-            StoredGeometry::ofKeeping(*this, m_loadedGeometry).write(m_core, "Main");
+            StoredGeometry::ofKeeping(*this, m_loadedGeometry).write(m_core, setting::Main::Window);
     });
     runStep("Form_Unload", [this] {
         m_list1->saveColumnWidths("Phonebook", "Width", m_core.paths().File_UserCfg);

@@ -28,12 +28,12 @@ class CallBar;
 class CallControl;
 class CompanionWindows;
 class ConsoleCore;
-class WindowResizer;
 namespace ui {
 class KuvListBox;
 class ListControl;
 class MenuBar;
 class MenuItem;
+class WindowResizer;
 } // namespace ui
 
 // Creates a control by ProgID, named name (name_index for an element of a
@@ -100,7 +100,7 @@ public:
     ui::ListControl& roListBox1() { return *m_list1; }
     ui::ListControl& roListBox2() { return *m_list2; }
     QTimer& StatusTimer() { return *m_statusTimer; }
-    WindowResizer& THBResize1() { return *m_resizer; }
+    ui::WindowResizer& THBResize1() { return *m_resizer; }
     QLabel& BrandPicture() { return *m_brand; }
     CompanionWindows& companions() { return m_companions; }
     LinkLifecycle& link() { return m_link; }
@@ -176,7 +176,7 @@ private:
     ui::ListControl* m_list1 = nullptr;
     ui::ListControl* m_list2 = nullptr;
     QTimer* m_statusTimer = nullptr;
-    std::unique_ptr<WindowResizer> m_resizer;
+    std::unique_ptr<ui::WindowResizer> m_resizer;
     std::unique_ptr<CallBar> m_callBar;
     std::unique_ptr<QObject> m_keyPreview;
     // Virtual key codes whose press this window saw without Ctrl alone held:

@@ -8,7 +8,7 @@
 #include "console/window/CallBarAdapter.h"
 #include "console/window/PreparedPictures.h"
 #include "console/window/WindowPictures.h"
-#include "console/window/WindowResizer.h"
+#include "platform/ui/WindowResizer.h"
 #include "platform/ui/KuvListBox.h"
 #include "platform/ui/ListControl.h"
 #include "platform/ui/MenuBar.h"
@@ -204,7 +204,7 @@ void frm_main::buildControls()
     m_statusTimer->setInterval(15000);
     connect(m_statusTimer, &QTimer::timeout, this, &frm_main::StatusTimer_Timer);
 
-    m_resizer = std::make_unique<WindowResizer>(main);
+    m_resizer = std::make_unique<ui::WindowResizer>();
 }
 
 } // namespace pultora

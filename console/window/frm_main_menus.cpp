@@ -91,9 +91,9 @@ void frm_main::MakeMenuStrings()
     ui::MenuBar& bar = *m_menuBar;
     for (const MenuRow& row : menuTree()) {
         if (row.key == "umltgziel")
-            bar.item(row.key).setCaption(m_core.GetSetting("Setup", "Forward"));
+            bar.item(row.key).setCaption(m_core.GetSetting(setting::Setup::Forward));
         else if (row.key == "Nachtziel")
-            bar.item(row.key).setCaption(m_core.GetSetting("Setup", "Night", "*"));
+            bar.item(row.key).setCaption(m_core.GetSetting(setting::Setup::Night));
         else if (row.text != 0)
             bar.item(row.key).setCaption(m_core.lese_Sprache(row.text));
     }
@@ -117,7 +117,7 @@ void frm_main::Load_grp_menue()
     for (int i = 1; i <= 15; ++i)
         setMenuVisible(numbered("StatusGrp", i), false);
     try {
-        const auto entries = m_core.GetAllSettings("Group");
+        const auto entries = m_core.GetAllSettings(setting::Group);
         if (!entries || entries->isEmpty())
             return;
         int n = 0;
@@ -138,7 +138,7 @@ void frm_main::Load_grp_menue()
 void frm_main::Load_Msg_Menue()
 {
     for (int i = 1; i <= 5; ++i) {
-        const QByteArray text = m_core.GetSetting("Setup", numbered("MsgTxt", i), QByteArray());
+        const QByteArray text = m_core.GetSetting(setting::Setup::MsgTxt[i - 1]);
         setMenuVisible(numbered("Msg", i), false);
         setMenuVisible(numbered("TMsg", i), false);
         if (text.isEmpty())
@@ -153,7 +153,7 @@ void frm_main::Load_Msg_Menue()
 void frm_main::Popup_speedDialMenu(const QPoint& globalPos)
 {
     for (int i = 1; i <= 5; ++i) {
-        const QByteArray text = m_core.GetSetting("Setup", numbered("MsgTxt", i), QByteArray());
+        const QByteArray text = m_core.GetSetting(setting::Setup::MsgTxt[i - 1]);
         if (!text.isEmpty())
             setMenuCaption(numbered("MsgSP", i), text);
         setMenuVisible(numbered("MsgSP", i), !text.isEmpty());
@@ -177,7 +177,7 @@ void frm_main::check_after_Setup()
     m_link.check_attendant_server(0);
     Load_Msg_Menue();
     Load_grp_menue();
-    const int usedPort = ValInt(m_core.GetSetting("Setup", "UsedPort"));
+    const int usedPort = ValInt(m_core.GetSetting(setting::Setup::UsedPort));
     if (usedPort != m_link.InterfaceType()) {
         m_link.CloseInterface();
         m_link.setInterfaceType(usedPort);

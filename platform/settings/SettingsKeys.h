@@ -61,6 +61,21 @@ inline constexpr Key BLF_Disturb{"Setup", "BLF_Disturb", "12615935"};
 // The five message texts, MsgTxt1 to MsgTxt5.
 inline constexpr Key MsgTxt[5] = {{"Setup", "MsgTxt1"}, {"Setup", "MsgTxt2"}, {"Setup", "MsgTxt3"},
                                   {"Setup", "MsgTxt4"}, {"Setup", "MsgTxt5"}};
+// The destinations of the forwarding and night keys.
+inline constexpr Key Forward{"Setup", "Forward"};
+inline constexpr Key Night{"Setup", "Night", "*"};
+// The feature indicators' states as the console last showed them (1 or 0).
+inline constexpr Key UseTon{"Setup", "UseTon", "0"};
+inline constexpr Key UseRinger{"Setup", "UseRinger", "0"};
+inline constexpr Key Secret{"Setup", "Secret", "0"};
+inline constexpr Key NightOff{"Setup", "NightOff", "1"};
+// The console's own port index. Written under this spelling of the section,
+// which is the section Setup to the store.
+inline constexpr Key AttendantPort{"SETUP", "AttendantPort"};
+// "1" selects the softphone's USB sound device; nothing writes it.
+inline constexpr Key UsedQRNUSB{"Setup", "Used-QRNUSB"};
+// 1: a colleague's calendar is found by name, else by mail address.
+inline constexpr Key UseOLName{"Setup", "UseOLName"};
 } // namespace Setup
 
 // The function keys' key codes; the default is the key's own number.
@@ -90,6 +105,8 @@ inline constexpr Key PultoraPort{"Sonstiges", "PultoraPort", "3001"};
 inline constexpr Key ServerActiv{"Sonstiges", "ServerActiv", "0"};
 inline constexpr Key ShowToolbar{"Sonstiges", "ShowToolbar", "0"};
 inline constexpr Key Supportadr{"Sonstiges", "Supportadr", "support@pultora.example"};
+// 1: the contact search takes in the subfolders of the contacts folder.
+inline constexpr Key OLFolder{"Sonstiges", "OLFolder", "1"};
 } // namespace Sonstiges
 
 namespace Ldap {
@@ -122,11 +139,60 @@ inline constexpr Key UseDebugview{"Trace", "UseDebugview", "0"};
 // treats both as one section). Use a key with Blf::Page(n).
 namespace Blf {
 constexpr const char* Page(int page) { return page == 1 ? "Blf1" : "Blf2"; }
+// The spelling under which a page writes its place.
+constexpr const char* PlacePage(int page) { return page == 1 ? "BLF1" : "BLF2"; }
 inline constexpr Key Totalcount{"Blf1", "Totalcount"};
 inline constexpr Key Caption{"Blf1", "Caption"};
 inline constexpr Key BLF_Show{"Blf1", "BLF_Show"};
 inline constexpr Key Usedname{"Blf1", "Usedname"};
 inline constexpr Key Bold{"Blf1", "Bold"};
 } // namespace Blf
+
+// A window's place in twips, each key in the window's own section.
+struct Place {
+    Key left, top, height, width;
+
+    constexpr Place in(const char* otherSection) const
+    {
+        return {left.in(otherSection), top.in(otherSection), height.in(otherSection), width.in(otherSection)};
+    }
+};
+
+namespace Blf {
+// A page's place, in the page's section.
+inline constexpr Key Left{"Blf1", "Left", "10"};
+inline constexpr Key Top{"Blf1", "Top"};
+inline constexpr Key Height{"Blf1", "Height"};
+inline constexpr Key Width{"Blf1", "Width"};
+inline constexpr Place Window{Left, Top, Height, Width};
+} // namespace Blf
+
+namespace Main {
+inline constexpr Place Window{{"Main", "Left", "10"}, {"Main", "Top", "10"},
+                              {"Main", "Height", "7950"}, {"Main", "Width", "6000"}};
+} // namespace Main
+
+namespace ToolBar {
+inline constexpr Place Window{{"ToolBar", "Left"}, {"ToolBar", "Top"}, {"ToolBar", "Height"}, {"ToolBar", "Width"}};
+} // namespace ToolBar
+
+// The phone-book entry editor and the key import keep only their position.
+namespace Book {
+inline constexpr Key Left{"Book", "Left", "100"};
+inline constexpr Key Top{"Book", "Top", "100"};
+} // namespace Book
+
+namespace Import {
+inline constexpr Key Left{"Import", "Left", "100"};
+inline constexpr Key Top{"Import", "Top", "100"};
+} // namespace Import
+
+// The feature codes the telephone system sends, a key each (the names are
+// the feature list's); an absent code reads as empty.
+inline constexpr char Lm_Code[] = "Lm_Code";
+
+// The status groups: a key per group, named and valued by the group's name;
+// the members of each group in a nested section of its own, under keys 1, 2...
+inline constexpr char Group[] = "Group";
 
 } // namespace pultora::setting

@@ -5,9 +5,12 @@
 #include "platform/ini/IniNames.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
+
+#include <sys/stat.h>
 
 namespace pultora {
 
@@ -48,6 +51,7 @@ SettingsStore::SettingsStore(const QByteArray& appName, const QString& settingsD
     QString name = QString::fromLatin1(appName);
     name.replace(QLatin1Char('/'), QLatin1Char('_'));
     m_path = QDir(dir).filePath(name + QStringLiteral(".ini"));
+    m_nativePath = QFile::encodeName(m_path);
 }
 
 SettingsStore::~SettingsStore() = default;
@@ -72,20 +76,33 @@ QByteArray SettingsStore::NormalSection(const QByteArray& section)
     return out;
 }
 
+SettingsStore::FileKey SettingsStore::fileKey() const
+{
+    // A bare stat of the once-encoded path: this runs at every read.
+    FileKey k;
+    struct stat st;
+    if (::stat(m_nativePath.constData(), &st) != 0)
+        return k;
+    k.exists = true;
+    k.device = st.st_dev;
+    k.inode = st.st_ino;
+    k.mtimeSec = st.st_mtim.tv_sec;
+    k.mtimeNsec = st.st_mtim.tv_nsec;
+    k.size = st.st_size;
+    return k;
+}
+
 const ini::IniDocument* SettingsStore::current() const
 {
-    // Another program may have changed the file: read it again when its
-    // time or size moved.
-    const QFileInfo fi(m_path);
-    const QDateTime t = fi.exists() ? fi.lastModified() : QDateTime();
-    const qint64 size = fi.exists() ? fi.size() : -1;
-    if (!m_cache || t != m_cacheTime || size != m_cacheSize) {
+    // Another program may have changed the file: read it again when it is
+    // another file (an atomic replace gives a new inode) or its time or size moved.
+    const FileKey k = fileKey();
+    if (!m_cache || !(k == m_cacheKey)) {
         auto doc = ini::loadIniFile(m_path);
         if (!doc)
             return nullptr;
         m_cache = std::make_unique<ini::IniDocument>(std::move(*doc));
-        m_cacheTime = t;
-        m_cacheSize = size;
+        m_cacheKey = k;
     }
     return m_cache.get();
 }

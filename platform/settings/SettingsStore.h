@@ -65,13 +65,25 @@ public:
     static QByteArray NormalSection(const QByteArray& section);
 
 private:
+    // What tells one state of the file from another.
+    struct FileKey {
+        bool exists = false;
+        quint64 device = 0, inode = 0;
+        qint64 mtimeSec = 0, mtimeNsec = 0, size = -1;
+        bool operator==(const FileKey& o) const
+        {
+            return exists == o.exists && device == o.device && inode == o.inode && mtimeSec == o.mtimeSec
+                && mtimeNsec == o.mtimeNsec && size == o.size;
+        }
+    };
+    FileKey fileKey() const;
     const ini::IniDocument* current() const;
     template <typename Change> bool change(Change&& apply);
 
     QString m_path;
+    QByteArray m_nativePath;
     mutable std::unique_ptr<ini::IniDocument> m_cache;
-    mutable QDateTime m_cacheTime;
-    mutable qint64 m_cacheSize = -1;
+    mutable FileKey m_cacheKey;
 };
 
 }

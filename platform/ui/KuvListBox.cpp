@@ -29,7 +29,10 @@ KuvListBox::KuvListBox(QWidget* parent) : QWidget(parent), m_view(new CallBarVie
     m_view->setIconSize(QSize(16, 16));
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view->setStyleSheet(QStringLiteral("QTreeWidget { background: #FFFFFF; }"));
+    // White under the rows, by the palette: a style sheet would draw every row through its own style.
+    QPalette palette = m_view->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    m_view->setPalette(palette);
     m_view->viewport()->installEventFilter(this);
 
     connect(m_view, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
@@ -50,7 +53,6 @@ void KuvListBox::setIconList(const ImageList* icons)
             it->setIcon(0, m_icons ? m_icons->icon(it->data(0, IconRole).toInt()) : QIcon());
         }
     }
-    m_view->measureAll();
 }
 
 int KuvListBox::addGroup(const QByteArray& key, const QByteArray& header, bool open)
@@ -66,8 +68,9 @@ int KuvListBox::addGroup(const QByteArray& key, const QByteArray& header, bool o
     g->setFont(0, f);
     g->setBackground(0, QColor(0xD4, 0xDC, 0xE8));
     g->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    g->setText(0, screenText(header));
+    m_view->sizeRow(g);
     m_view->addTopLevelItem(g);
-    showHeader(g);
     g->setExpanded(open);
     return m_view->topLevelItemCount();
 }
@@ -99,19 +102,13 @@ QByteArray KuvListBox::groupName(int group) const
     return g ? g->data(0, KeyRole).toByteArray() : QByteArray();
 }
 
-void KuvListBox::showHeader(QTreeWidgetItem* g)
-{
-    g->setText(0, screenText(g->data(0, TextRole).toByteArray()));
-    m_view->measure(g);
-}
-
 bool KuvListBox::setGroupHeader(int group, const QByteArray& header)
 {
     QTreeWidgetItem* g = groupItem(group);
     if (!g)
         return false;
     g->setData(0, TextRole, header);
-    showHeader(g);
+    g->setText(0, screenText(header));
     return true;
 }
 
@@ -165,8 +162,8 @@ bool KuvListBox::addEntry(int group, const QByteArray& key, const QByteArray& te
     it->setText(0, screenText(text));
     if (m_icons)
         it->setIcon(0, m_icons->icon(icon));
+    m_view->sizeRow(it);
     g->addChild(it);
-    m_view->measure(it);
     m_newest = it;
     return true;
 }
@@ -222,9 +219,9 @@ bool KuvListBox::selectEntry(int group, int entry)
 
 void KuvListBox::refresh()
 {
-    if (m_newest)
+    // The changed rows repaint themselves; scrolling would lay out every row.
+    if (m_newest && !m_view->isRowInView(m_newest))
         m_view->scrollToItem(m_newest);
-    m_view->viewport()->update();
 }
 
 bool KuvListBox::eventFilter(QObject* watched, QEvent* event)

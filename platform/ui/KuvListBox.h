@@ -58,7 +58,6 @@ protected:
 private:
     QTreeWidgetItem* groupItem(int group) const;
     QTreeWidgetItem* entryItem(int group, int entry) const;
-    void showHeader(QTreeWidgetItem* g);
 
     CallBarView* m_view;
     const ImageList* m_icons = nullptr;

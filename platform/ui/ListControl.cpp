@@ -1,13 +1,13 @@
 #include "platform/ui/ListControl.h"
 
-#include "platform/ini/Profile.h"
+#include "platform/ui/ColumnWidths.h"
 #include "platform/ui/KeyCodes.h"
-#include "platform/ui/ScreenText.h"
+#include "platform/ui/Twips.h"
 
 #include <QEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -16,75 +16,83 @@ namespace {
 constexpr int kDefaultTwips = 1500;
 } // namespace
 
-double ListControl::twipsPerPixel(const QWidget* w)
-{
-    const int dpi = w ? w->logicalDpiX() : 96;
-    return dpi > 0 ? 1440.0 / dpi : 15.0;
-}
-
-ListControl::ListControl(QWidget* parent) : QWidget(parent), m_view(new QTreeWidget(this))
+ListControl::ListControl(QWidget* parent) : QWidget(parent), m_view(new QTreeView(this)), m_rows(new ListRows(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
     m_view->setObjectName(QStringLiteral("view"));
+    m_view->setModel(m_rows);
     m_view->setRootIsDecorated(false);
     m_view->setUniformRowHeights(true);
     m_view->setAllColumnsShowFocus(true);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view->setColumnCount(0);
+    QHeaderView* header = m_view->header();
     // A stretching last column would give hidden columns a width and bring them into view.
-    m_view->header()->setStretchLastSection(false);
-    m_view->header()->setSectionsMovable(false);
-    m_view->header()->setMinimumSectionSize(0);
+    header->setStretchLastSection(false);
+    header->setSectionsMovable(false);
+    header->setMinimumSectionSize(0);
+    header->setSectionsClickable(true);
     m_view->viewport()->installEventFilter(this);
 
-    connect(m_view->header(), &QHeaderView::sectionResized, this, [this](int logicalIndex, int, int newSize) {
-        if (logicalIndex < 0 || logicalIndex >= m_columns.size() || newSize <= 0)
+    connect(header, &QHeaderView::sectionClicked, this, [this](int section) {
+        if (!m_sortByHeading)
             return;
-        // Follow the operator's drag; a width set in twips keeps its exact value.
-        const int twips = int(std::lround(newSize * twipsPerPixel(this)));
-        const int shown = int(std::lround(m_columns[logicalIndex].twips / twipsPerPixel(this)));
-        if (shown != newSize)
-            m_columns[logicalIndex].twips = twips;
+        const int column = section + 1;
+        m_sortOrder = column == m_sortColumn && m_sortOrder == ListRows::Ascending ? ListRows::Descending
+                                                                                  : ListRows::Ascending;
+        m_sortColumn = column;
+        applySort();
     });
-    connect(m_view, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
-        if (current)
-            emit itemEvent(m_view->indexOfTopLevelItem(current) + 1);
+    connect(header, &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+        if (section < 0 || section >= m_columns.size() || size <= 0)
+            return;
+        // Follow the operator's drag; a width set in twips keeps its exact value
+        // while it shows as this many pixels.
+        const double tpp = twips::perPixelX(this);
+        if (twips::toPixels(m_columns[section].twips, tpp) != size)
+            m_columns[section].twips = int(std::lround(size * tpp));
     });
-    connect(m_view, &QTreeWidget::itemDoubleClicked, this, [this] { emit rowDoubleClicked(); });
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        if (current.isValid())
+            emit itemEvent(current.row() + 1);
+    });
+    connect(m_view, &QTreeView::doubleClicked, this, [this] { emit rowDoubleClicked(); });
 }
 
-int ListControl::addColumn(const QByteArray& key, const QByteArray& caption)
+int ListControl::addColumn(const QByteArray& key, const QByteArray& caption, const QList<qint64>& further)
 {
-    m_columns.append({key, caption, kDefaultTwips});
-    const int n = int(m_columns.size());
-    m_view->setColumnCount(n);
-    m_view->headerItem()->setText(n - 1, screenText(caption));
-    showWidth(n);
-    return n;
+    m_columns.append({key, further.size() >= 2 && further[1] > 0 ? int(further[1]) : kDefaultTwips});
+    m_captions.append(caption);
+    m_kinds.append(further.value(4) == 1 ? ListRows::SortKind::Date : ListRows::SortKind::Text);
+    m_rows->setColumns(m_captions, m_kinds);
+    // Setting the columns starts the header anew: every width is shown again.
+    for (int c = 1; c <= m_columns.size(); ++c)
+        showWidth(c);
+    return int(m_columns.size());
 }
 
 bool ListControl::setColumnCaption(int column, const QByteArray& caption)
 {
     if (column < 1 || column > m_columns.size())
         return false;
-    m_columns[column - 1].caption = caption;
-    m_view->headerItem()->setText(column - 1, screenText(caption));
+    m_captions[column - 1] = caption;
+    m_rows->setHeading(column - 1, caption);
     return true;
 }
 
 QByteArray ListControl::columnCaption(int column) const
 {
-    return column >= 1 && column <= m_columns.size() ? m_columns[column - 1].caption : QByteArray();
+    return column >= 1 && column <= m_captions.size() ? m_captions[column - 1] : QByteArray();
 }
 
-bool ListControl::setColumnWidth(int column, int twips)
+bool ListControl::setColumnWidth(int column, int twipsValue)
 {
     if (column < 1 || column > m_columns.size())
         return false;
-    m_columns[column - 1].twips = twips < 0 ? 0 : twips;
+    m_columns[column - 1].twips = std::max(0, twipsValue);
     showWidth(column);
     return true;
 }
@@ -101,101 +109,85 @@ bool ListControl::isColumnShown(int column) const
 
 void ListControl::showWidth(int column)
 {
-    const int px = int(std::lround(m_columns[column - 1].twips / twipsPerPixel(this)));
+    const int px = twips::toPixels(m_columns[column - 1].twips, twips::perPixelX(this));
     QHeaderView* h = m_view->header();
-    if (px < 1) {
-        h->setSectionHidden(column - 1, true);
-    } else {
-        h->setSectionHidden(column - 1, false);
+    h->setSectionHidden(column - 1, px < 1);
+    if (px >= 1)
         h->resizeSection(column - 1, px);
-    }
 }
 
 bool ListControl::loadColumnWidths(const QByteArray& listName, const QByteArray& keyName, const QString& file)
 {
-    const QByteArray stored = ini::GetPrivateProfileString(listName, keyName, QByteArray(), 4096, file);
+    const QList<int> stored = LoadColumnWidths(listName, keyName, file);
     if (stored.isEmpty())
         return false;
-    const QList<QByteArray> parts = stored.split(',');
-    for (int i = 0; i < parts.size() && i < m_columns.size(); ++i) {
-        bool ok = false;
-        const int w = parts[i].trimmed().toInt(&ok);
-        if (ok && w >= 0)
-            setColumnWidth(i + 1, w);
-    }
+    for (int i = 0; i < stored.size() && i < m_columns.size(); ++i)
+        if (stored[i] >= 0)
+            setColumnWidth(i + 1, stored[i]);
     return true;
 }
 
 bool ListControl::saveColumnWidths(const QByteArray& listName, const QByteArray& keyName, const QString& file) const
 {
-    QByteArray text;
-    for (int i = 0; i < m_columns.size(); ++i) {
-        if (i)
-            text += ',';
-        text += QByteArray::number(m_columns[i].twips);
-    }
-    return ini::WritePrivateProfileString(listName, keyName, text, file);
+    QList<int> widths;
+    for (const Column& c : m_columns)
+        widths.append(c.twips);
+    return SaveColumnWidths(listName, keyName, widths, file);
 }
 
-void ListControl::addRow(const QByteArray& tabText)
-{
-    auto* item = new QTreeWidgetItem;
-    const QList<QByteArray> fields = tabText.split('\t');
-    for (int i = 0; i < fields.size(); ++i)
-        item->setText(i, screenText(fields[i]));
-    item->setData(0, Qt::UserRole, tabText);
-    m_view->addTopLevelItem(item);
-}
+void ListControl::addRow(const QByteArray& tabText) { m_rows->addRow(tabText); }
 
-void ListControl::addTextRow(const QString& tabText)
-{
-    auto* item = new QTreeWidgetItem;
-    const QStringList fields = tabText.split(u'\t');
-    for (int i = 0; i < fields.size(); ++i)
-        item->setText(i, fields[i]);
-    item->setData(0, Qt::UserRole, bytesFromScreen(tabText));
-    item->setData(0, Qt::UserRole + 1, tabText);
-    m_view->addTopLevelItem(item);
-}
+void ListControl::addRows(const QList<QByteArray>& tabTexts) { m_rows->addRows(tabTexts); }
 
-void ListControl::clearRows() { m_view->clear(); }
+void ListControl::addTextRow(const QString& tabText) { m_rows->addTextRow(tabText); }
 
-int ListControl::rowCount() const { return m_view->topLevelItemCount(); }
-
-QByteArray ListControl::rowText(int row) const
-{
-    QTreeWidgetItem* item = row >= 1 ? m_view->topLevelItem(row - 1) : nullptr;
-    return item ? item->data(0, Qt::UserRole).toByteArray() : QByteArray();
-}
-
-QString ListControl::rowString(int row) const
-{
-    QTreeWidgetItem* item = row >= 1 ? m_view->topLevelItem(row - 1) : nullptr;
-    if (!item)
-        return QString();
-    const QVariant text = item->data(0, Qt::UserRole + 1);
-    return text.isValid() ? text.toString() : screenText(item->data(0, Qt::UserRole).toByteArray());
-}
+void ListControl::clearRows() { m_rows->clearRows(); }
 
 int ListControl::selectedIndex() const
 {
-    const QList<QTreeWidgetItem*> sel = m_view->selectedItems();
-    return sel.isEmpty() ? 0 : m_view->indexOfTopLevelItem(sel.first()) + 1;
+    const QModelIndexList rows = m_view->selectionModel()->selectedRows();
+    return rows.isEmpty() ? 0 : rows.first().row() + 1;
 }
 
 void ListControl::setSelectedIndex(int row)
 {
-    QTreeWidgetItem* item = row >= 1 ? m_view->topLevelItem(row - 1) : nullptr;
-    if (item)
-        m_view->setCurrentItem(item);
-    else
+    if (row < 1 || row > m_rows->rows()) {
         m_view->clearSelection();
+        return;
+    }
+    const QModelIndex idx = m_rows->index(row - 1, 0);
+    m_view->setCurrentIndex(idx);
+    m_view->selectionModel()->select(idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
+
+void ListControl::setRedraw(bool on) { m_view->setUpdatesEnabled(on); }
 
 void ListControl::setSortColumn(int column)
 {
-    if (column >= 1 && column <= m_columns.size())
-        m_view->sortItems(column - 1, Qt::AscendingOrder);
+    m_sortColumn = column;
+    applySort();
+}
+
+void ListControl::setSortOrder(int order)
+{
+    m_sortOrder = order;
+    applySort();
+}
+
+void ListControl::setSortByHeading(bool on)
+{
+    m_sortByHeading = on;
+    m_view->header()->setSortIndicatorShown(on);
+}
+
+void ListControl::applySort()
+{
+    if (m_sortColumn < 1 || m_sortColumn > m_columns.size() || m_sortOrder == ListRows::Unsorted)
+        return;
+    m_rows->sortRows(m_sortColumn, m_sortOrder);
+    if (m_sortByHeading)
+        m_view->header()->setSortIndicator(m_sortColumn - 1, m_sortOrder == ListRows::Descending
+                                                                 ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 bool ListControl::eventFilter(QObject* watched, QEvent* event)

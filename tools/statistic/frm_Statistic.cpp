@@ -1,15 +1,15 @@
 #include "tools/statistic/frm_Statistic.h"
 
 #include "tools/statistic/StatisticLines.h"
-#include "tools/statistic/StatisticList.h"
-#include "tools/statistic/WindowResizer.h"
 
 #include "platform/codepage/TextNumbers.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/ini/Profile.h"
 #include "platform/shell/WindowRaise.h"
+#include "platform/ui/ListControl.h"
 #include "platform/ui/ScreenText.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowResizer.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -54,14 +54,14 @@ frm_Statistic::frm_Statistic(const QString& programDir, const QString& commandLi
     setCentralWidget(area);
     const double tpp = twips::perPixelX(static_cast<const QScreen*>(nullptr));
     auto px = [tpp](int t) { return twips::toPixels(t, tpp); };
-    m_list = new StatisticList(area);
+    m_list = new ui::ListControl(area);
     m_list->setObjectName(QStringLiteral("ListBox1"));
     m_list->setGeometry(px(kListLeft), px(kListTop), px(kListWidth), px(kListHeight));
-    const QSize design(px(kListLeft + kListWidth + kListLeft), px(kListTop + kListHeight + kListLeft));
+    m_list->setSortByHeading(true);
+    m_design = QSize(px(kListLeft + kListWidth + kListLeft), px(kListTop + kListHeight + kListLeft));
     area->setMinimumSize(1, 1);
-    resize(design.width(), design.height() + menuBar()->sizeHint().height());
-    m_resizer = new WindowResizer(design, this);
-    m_resizer->add(m_list);
+    resize(m_design.width(), m_design.height() + menuBar()->sizeHint().height());
+    m_resizer = new ui::WindowResizer(this);
 }
 
 frm_Statistic::~frm_Statistic() = default;
@@ -83,7 +83,7 @@ QByteArray frm_Statistic::GET_PIECE(const QByteArray& text, const QByteArray& de
 
 bool frm_Statistic::Form_Load()
 {
-    m_resizer->attach(centralWidget());
+    m_resizer->attach(centralWidget(), {m_list}, m_design);
     return main();
 }
 
@@ -95,12 +95,12 @@ bool frm_Statistic::main()
         return false;
     m_caption = Get_Lang_Entry(1801);
     setWindowTitle(ui::screenText(m_caption));
-    m_list->addColumn(Get_Lang_Entry(1802), {0, 600});
-    m_list->addColumn(Get_Lang_Entry(1803));
-    m_list->addColumn(Get_Lang_Entry(1804));
-    m_list->addColumn(Get_Lang_Entry(1805));
-    m_list->addColumn(Get_Lang_Entry(1806), {0, 2000, 0, 0, 1});
-    m_list->addColumn(Get_Lang_Entry(1807));
+    m_list->addColumn(QByteArray(), Get_Lang_Entry(1802), {0, 600});
+    m_list->addColumn(QByteArray(), Get_Lang_Entry(1803));
+    m_list->addColumn(QByteArray(), Get_Lang_Entry(1804));
+    m_list->addColumn(QByteArray(), Get_Lang_Entry(1805));
+    m_list->addColumn(QByteArray(), Get_Lang_Entry(1806), {0, 2000, 0, 0, 1});
+    m_list->addColumn(QByteArray(), Get_Lang_Entry(1807));
     m_list->loadColumnWidths(kListName, kWidthKey, m_paths.columnFile);
     m_menu->setTitle(ui::screenText(Get_Lang_Entry(1808)));
     m_items[0]->setText(ui::screenText(Get_Lang_Entry(1809)));
@@ -118,7 +118,7 @@ bool frm_Statistic::main()
 
 void frm_Statistic::open_statistic()
 {
-    m_list->clear();
+    m_list->clearRows();
     m_list->setRedraw(true);
     m_list->setSortColumn(1);
     m_list->setSortOrder(1);
@@ -145,7 +145,7 @@ void frm_Statistic::open_statistic()
     m_list->setRedraw(true);
     m_list->setSortColumn(5);
     m_list->setSortOrder(1);
-    m_list->setSelectedRow(1);
+    m_list->setSelectedIndex(1);
 }
 
 void frm_Statistic::sM1_Click(int index)
@@ -156,7 +156,7 @@ void frm_Statistic::sM1_Click(int index)
         break;
     case 1:
         if (m_prompter->MsgBox(Get_Lang_Entry(1810), Msg::YesNo, m_caption) != Msg::No) {
-            m_list->clear();
+            m_list->clearRows();
             QFile::remove(m_paths.statisticFile);
         }
         break;

@@ -5,6 +5,7 @@
 // asks for it by its caption.
 #include <QByteArray>
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 #include <memory>
 
@@ -14,12 +15,13 @@ class QMenu;
 namespace pultora {
 class Prompter;
 class WindowRaiseServer;
+namespace ui {
+class ListControl;
+class WindowResizer;
+}
 }
 
 namespace pultora::statistic {
-
-class StatisticList;
-class WindowResizer;
 
 struct StatisticPaths {
     QString programDir;      // ends with "/"
@@ -48,7 +50,7 @@ public:
     static QByteArray GET_PIECE(const QByteArray& text, const QByteArray& delimiter, int n);
 
     const StatisticPaths& paths() const { return m_paths; }
-    StatisticList& ListBox1() { return *m_list; }
+    ui::ListControl& ListBox1() { return *m_list; }
     QAction* menuItem(int index) const;
     bool resizerAttached() const;
 
@@ -71,8 +73,9 @@ private:
     QByteArray m_caption;
     QMenu* m_menu = nullptr;
     QAction* m_items[4] = {};
-    StatisticList* m_list = nullptr;
-    WindowResizer* m_resizer = nullptr;
+    ui::ListControl* m_list = nullptr;
+    ui::WindowResizer* m_resizer = nullptr;
+    QSize m_design;
     WindowRaiseServer* m_raise = nullptr;
     bool m_unloaded = false;
 };

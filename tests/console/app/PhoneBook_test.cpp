@@ -134,7 +134,7 @@ TEST_F(ConsolePhoneBook, EntryOutsideWindows1252RoundTripsThroughRowEditorAndSav
     command("SearchCompany");
     ASSERT_EQ(results().rowCount(), 1);
     EXPECT_EQ(results().rowString(1), "Łukasz Żółw\tGdańsk Śródmieście\t0581\t\t\tłukasz@example.pl\t31\tI\t");
-    EXPECT_EQ(results().view()->topLevelItem(0)->text(0), "Łukasz Żółw");
+    EXPECT_EQ(results().model().index(0, 0).data().toString(), "Łukasz Żółw");
     results().setSelectedIndex(1);
     QStringList shown;
     host->phoneBook()->editor().showModal = [&](frm_book& e) {

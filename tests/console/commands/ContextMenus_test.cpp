@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 
 using namespace pultora;
@@ -33,8 +34,8 @@ protected:
     // A right click on a row (the press selects it), or below the rows for 0.
     void rightClickResultList(int row, Qt::MouseButton button = Qt::RightButton)
     {
-        QTreeWidget* view = window->roListBox1().view();
-        const QPoint at = row > 0 ? view->visualItemRect(view->topLevelItem(row - 1)).center()
+        QTreeView* view = window->roListBox1().view();
+        const QPoint at = row > 0 ? view->visualRect(view->model()->index(row - 1, 0)).center()
                                   : QPoint(5, view->viewport()->height() - 3);
         QTest::mouseClick(view->viewport(), button, Qt::NoModifier, at);
     }

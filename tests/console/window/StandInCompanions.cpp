@@ -30,7 +30,7 @@ void StandInCompanions::Show_BLF_Forms()
         QPointer<CompanionWindow>& w = page == 1 ? m_blf1 : m_blf2;
         bool& shown = page == 1 ? m_core.flags().Blf1Shown : m_core.flags().Blf2Shown;
         if (!shown && !m_core.flags().ShuttingDown) {
-            w = new CompanionWindow(m_core, section, shown, &m_main);
+            w = new CompanionWindow(m_core, setting::Blf::Window.in(setting::Blf::Page(page)), shown, &m_main);
             w->setWindowTitle(QStringLiteral("BLF %1").arg(page));
         }
         if (w)
@@ -44,7 +44,7 @@ void StandInCompanions::showToolbar(QWidget* owner)
     if (!m_toolbar) {
         if (m_core.flags().ShuttingDown)
             return;
-        m_toolbar = new CompanionWindow(m_core, "ToolBar", m_core.flags().ToolbarShown, owner ? owner : &m_main);
+        m_toolbar = new CompanionWindow(m_core, setting::ToolBar::Window, m_core.flags().ToolbarShown, owner ? owner : &m_main);
         Make_Toolbar_Strings();
     }
     m_toolbar->putOnScreen(true);

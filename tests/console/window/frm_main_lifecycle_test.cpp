@@ -2,7 +2,7 @@
 #include "WindowFixture.h"
 
 #include "console/window/ComControls.h"
-#include "console/window/WindowResizer.h"
+#include "platform/ui/WindowResizer.h"
 #include "platform/ui/KuvListBox.h"
 #include "platform/ui/ListControl.h"
 #include "platform/ui/MenuBar.h"

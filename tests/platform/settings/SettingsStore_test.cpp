@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 using namespace pultora;
 
 namespace {
@@ -186,4 +190,48 @@ TEST(SettingsStore, FolderIsCreatedOnFirstWrite)
     EXPECT_EQ(s.get("Setup", "x", "d"), "d");
     EXPECT_TRUE(s.save("Setup", "x", "1"));
     EXPECT_EQ(s.get("Setup", "x"), "1");
+}
+
+namespace {
+
+void setModified(const QString& path, timespec when)
+{
+    const timespec times[2] = {when, when};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+} // namespace
+
+// A hand edit or another program's write is seen at the next read, even where
+// the file keeps its size and its time moves by less than a millisecond, or
+// where a replace leaves time and size as they were (only the inode differs).
+TEST(SettingsStore, AChangedFileIsSeenAtTheNextRead)
+{
+    const timespec t0{1700000000, 100};
+    struct Case {
+        const char* name;
+        bool replace;    // a new file renamed over the old one
+        timespec after;  // its modification time after the change
+    } cases[] = {
+        {"rewritten in place within the same millisecond", false, {1700000000, 900}},
+        {"replaced with the same time and size", true, t0},
+    };
+    for (const Case& c : cases) {
+        Store st;
+        st.write("[Setup]\nUsedPort=1\n");
+        setModified(st.s.filePath(), t0);
+        EXPECT_EQ(st.s.get("Setup", "UsedPort"), "1") << c.name;
+        if (c.replace) {
+            const QString other = st.s.filePath() + ".new";
+            QFile f(other);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("[Setup]\nUsedPort=2\n");
+            f.close();
+            ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(st.s.filePath()).constData()), 0);
+        } else {
+            st.write("[Setup]\nUsedPort=2\n");
+        }
+        setModified(st.s.filePath(), c.after);
+        EXPECT_EQ(st.s.get("Setup", "UsedPort"), "2") << c.name;
+    }
 }

@@ -1,6 +1,8 @@
 #include "platform/ui/ImageList.h"
 #include "platform/ui/KuvListBox.h"
 
+#include <QPaintEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
@@ -77,4 +79,117 @@ TEST(KuvListBox, ClickOnEntryChoosesItAndRightButtonIsReported)
     const QPoint header = bar.view()->visualItemRect(bar.view()->topLevelItem(0)).center();
     QTest::mouseClick(bar.view()->viewport(), Qt::LeftButton, {}, header);
     EXPECT_EQ(chosen.size(), 1); // a header is no entry
+}
+
+namespace {
+
+// A shown bar of three open groups with two entries each, all painted.
+struct ShownBar {
+    KuvListBox bar;
+    ShownBar(int height = 400)
+    {
+        bar.resize(300, height);
+        for (int g = 1; g <= 3; ++g) {
+            bar.addGroup("B" + QByteArray::number(g), "Group " + QByteArray::number(g), true);
+            bar.addEntry(g, "A" + QByteArray::number(g), "0815 - a rather long name of a caller", 0);
+            bar.addEntry(g, "C" + QByteArray::number(g), "1", 0);
+        }
+        bar.show();
+        settle();
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    QTreeWidgetItem* row(int group, int entry) const
+    {
+        QTreeWidgetItem* g = bar.view()->topLevelItem(group - 1);
+        return entry ? g->child(entry - 1) : g;
+    }
+};
+
+// Collects what the view's rows area is asked to paint.
+struct PaintedRegion : QObject {
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
+} // namespace
+
+// Every row has the height of one measured row, whatever its text or font.
+TEST(KuvListBox, RowsShareOneHeightWithoutMeasuringTheirTexts)
+{
+    ShownBar s;
+    const int h = s.bar.view()->visualItemRect(s.row(1, 0)).height();
+    EXPECT_GE(h, 16);
+    for (int g = 1; g <= 3; ++g)
+        for (int e = 0; e <= 2; ++e)
+            EXPECT_EQ(s.row(g, e)->sizeHint(0), s.row(1, 0)->sizeHint(0)) << g << " " << e;
+    EXPECT_EQ(s.bar.view()->visualItemRect(s.row(3, 2)).height(), h);
+}
+
+// A changed header repaints its own row, not the whole bar.
+TEST(KuvListBox, AChangedHeaderRepaintsItsRowOnly)
+{
+    ShownBar s;
+    PaintedRegion painted;
+    s.bar.view()->viewport()->installEventFilter(&painted);
+    s.bar.setGroupHeader(2, "Group 2 - 2");
+    s.bar.refresh();
+    ShownBar::settle();
+    const QRect row = s.bar.view()->visualItemRect(s.row(2, 0));
+    EXPECT_FALSE(painted.region.isEmpty());
+    EXPECT_EQ(painted.region.boundingRect().top(), row.top());
+    EXPECT_EQ(painted.region.boundingRect().bottom(), row.bottom());
+}
+
+// The newest entry is brought into view only where it is not in view.
+TEST(KuvListBox, TheNewestEntryScrollsIntoViewOnlyWhenOutOfIt)
+{
+    ShownBar s(70); // room for three rows
+    QTreeWidget* view = s.bar.view();
+    QScrollBar* bar = view->verticalScrollBar();
+    const auto shown = [&](QTreeWidgetItem* it) { return view->viewport()->rect().contains(view->visualItemRect(it)); };
+    s.bar.removeEntry(1, 2);
+    s.bar.removeEntry(1, 1);
+    s.bar.addEntry(1, "N1", "new", 0);   // the second row: in view, stays
+    s.bar.refresh();
+    ShownBar::settle();
+    EXPECT_EQ(bar->value(), 0);
+    s.bar.addEntry(1, "N2", "new", 0);   // the third row: in view, stays
+    s.bar.refresh();
+    ShownBar::settle();
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_TRUE(shown(s.row(1, 2)));
+    s.bar.addEntry(1, "N3", "new", 0);   // the fourth row: out of view, scrolls
+    s.bar.refresh();
+    ShownBar::settle();
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_TRUE(shown(s.row(1, 3)));
+    s.bar.addEntry(3, "N4", "new", 0);   // far below: scrolls there
+    s.bar.refresh();
+    ShownBar::settle();
+    EXPECT_TRUE(shown(s.row(3, 3)));
+    EXPECT_FALSE(shown(s.row(1, 3)));
+}
+
+// A row shows its present text however often it was drawn before.
+TEST(KuvListBox, ARowDrawnAgainShowsWhatItHoldsNow)
+{
+    ShownBar s;
+    QWidget* rows = s.bar.view()->viewport();
+    const QRect row = s.bar.view()->visualItemRect(s.row(1, 0));
+    const QImage first = rows->grab(row).toImage();
+    s.bar.setGroupHeader(1, "Other");
+    ShownBar::settle();
+    EXPECT_NE(rows->grab(row).toImage(), first);
+    s.bar.setGroupHeader(1, "Group 1");
+    ShownBar::settle();
+    EXPECT_EQ(rows->grab(row).toImage(), first);
 }

@@ -4,7 +4,7 @@
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 using namespace pultora::ui;
@@ -16,7 +16,7 @@ TEST(ListControl, ColumnsNumberedFromOneWithCaptionsAndWidths)
     EXPECT_EQ(list.addColumn("", "Firma"), 2);
     EXPECT_EQ(list.columnCaption(2), "Firma");
     EXPECT_TRUE(list.setColumnCaption(1, "Nom"));
-    EXPECT_EQ(list.view()->headerItem()->text(0), "Nom");
+    EXPECT_EQ(list.model().headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Nom");
     EXPECT_FALSE(list.setColumnCaption(3, "x"));
     EXPECT_FALSE(list.setColumnWidth(0, 100));
     EXPECT_EQ(list.columnWidth(9), -1);
@@ -90,7 +90,7 @@ TEST(ListControl, RowsKeepTheirBytesAndReportSelection)
     list.addRow("Smith\t\t4711");
     EXPECT_EQ(list.rowCount(), 2);
     EXPECT_EQ(list.rowText(1), QByteArray("M\xfcller\tACME\t0815"));
-    EXPECT_EQ(list.view()->topLevelItem(0)->text(0), QString::fromUtf8("Müller"));
+    EXPECT_EQ(list.model().index(0, 0).data().toString(), QString::fromUtf8("Müller"));
     EXPECT_EQ(list.rowText(3), QByteArray());
     EXPECT_EQ(list.selectedIndex(), 0);
     QSignalSpy spy(&list, &ListControl::itemEvent);
@@ -100,4 +100,45 @@ TEST(ListControl, RowsKeepTheirBytesAndReportSelection)
     EXPECT_EQ(spy[0][0].toInt(), 2);
     list.clearRows();
     EXPECT_EQ(list.rowCount(), 0);
+}
+
+TEST(ListControl, UnicodeRowsShowTheirTextAndGiveBytesIn1252)
+{
+    ListControl list;
+    list.addColumn("", "a");
+    list.addColumn("", "b");
+    list.addTextRow(QString::fromUtf8("\u0141ukasz\t\u017b\u00f3\u0142w"));
+    EXPECT_EQ(list.model().index(0, 1).data().toString(), QString::fromUtf8("\u017b\u00f3\u0142w"));
+    EXPECT_EQ(list.rowString(1), QString::fromUtf8("\u0141ukasz\t\u017b\u00f3\u0142w"));
+    EXPECT_EQ(list.rowText(1), QByteArray("?ukasz\t?\xf3?w"));
+}
+
+// Sorting by a column keeps equal rows in their order and the selection on its row;
+// a heading click sorts only where the list sorts by heading (the viewer's), and
+// then a second click on the same heading turns the order round.
+TEST(ListControl, SortsByColumnAndByHeadingWhereAsked)
+{
+    for (const bool byHeading : {false, true}) {
+        ListControl list;
+        list.setSortByHeading(byHeading);
+        list.addColumn("", "name");
+        list.addColumn("", "number");
+        list.addRow("smith\t300");
+        list.addRow("Adams\t200");
+        list.addRow("Baker\t300");
+        list.setSelectedIndex(1); // smith
+        list.setSortColumn(2);
+        EXPECT_EQ(list.rowText(1), "Adams\t200");
+        EXPECT_EQ(list.rowText(2), "smith\t300");
+        EXPECT_EQ(list.rowText(3), "Baker\t300");
+        EXPECT_EQ(list.selectedIndex(), 2);
+        emit list.view()->header()->sectionClicked(0);
+        EXPECT_EQ(list.rowText(1), "Adams\t200");
+        EXPECT_EQ(list.rowText(3), byHeading ? "smith\t300" : "Baker\t300") << byHeading;
+        emit list.view()->header()->sectionClicked(0);
+        EXPECT_EQ(list.rowText(1), byHeading ? "smith\t300" : "Adams\t200") << byHeading;
+        list.setSortColumn(0); // leaves the rows as they are
+        list.addRow("Able\t100");
+        EXPECT_EQ(list.rowText(4), "Able\t100");
+    }
 }

@@ -1,4 +1,4 @@
-#include "tools/statistic/StatisticList.h"
+#include "platform/ui/ListControl.h"
 #include "tools/statistic/frm_Statistic.h"
 
 #include "ViewerFixture.h"
@@ -35,7 +35,7 @@ protected:
         return *window;
     }
     bool loaded = false;
-    StatisticList& list() { return window->ListBox1(); }
+    ui::ListControl& list() { return window->ListBox1(); }
     QList<QByteArray> rows()
     {
         QList<QByteArray> r;
@@ -76,7 +76,7 @@ TEST_F(Viewer, ShowsTheFileWithTheLanguageTexts)
     EXPECT_EQ(rows(), QList<QByteArray>({"3\t0309\t\t\t\t",
                                          "1\t0301234567\tMiller  Ltd\t21\t" + date(2024, 5, 24) + "\t09:15:02",
                                          "19\t21\t----->\t35\t" + date(2024, 5, 24) + "\t09:16:40"}));
-    EXPECT_EQ(list().selectedRow(), 1);
+    EXPECT_EQ(list().selectedIndex(), 1);
     EXPECT_TRUE(prompter->prompts.isEmpty());
     EXPECT_TRUE(window->resizerAttached());
 }

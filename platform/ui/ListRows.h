@@ -1,27 +1,32 @@
 #pragma once
-// The rows of the statistics list: tab-separated byte texts kept in the order
-// they were added, shown in the order of the sort column.
+// The rows of the list control: tab-separated byte texts (Windows-1252) kept in
+// the order they were added, shown in the order of the sort column. A row may
+// also carry Unicode text (a phone book's), which is shown as it is.
 #include <QAbstractTableModel>
 #include <QByteArray>
 #include <QList>
+#include <QString>
 #include <QVector>
 
-namespace pultora::statistic {
+namespace pultora::ui {
 
-class StatisticModel : public QAbstractTableModel {
+class ListRows : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum class SortKind { Text, Date };
     enum SortOrder { Unsorted = 0, Ascending = 1, Descending = 2 };
 
-    explicit StatisticModel(QObject* parent = nullptr);
+    explicit ListRows(QObject* parent = nullptr);
 
     void setColumns(const QList<QByteArray>& headings, const QList<SortKind>& kinds);
+    void setHeading(int column, const QByteArray& heading); // 0-based
     void clearRows();
     void addRow(const QByteArray& tabText);
     void addRows(const QList<QByteArray>& tabTexts);
+    void addTextRow(const QString& tabText);
     int rows() const { return int(m_order.size()); }
     QByteArray rowText(int shownRow) const;   // 0-based; empty outside
+    QString rowString(int shownRow) const;    // without loss; empty outside
     QByteArray field(int shownRow, int column) const;
 
     // Column 1-based; the rows keep their added order among equal keys.
@@ -36,12 +41,16 @@ public:
     void sort(int column, Qt::SortOrder order) override;
 
 private:
+    struct Row {
+        QByteArray bytes;
+        QString text; // null unless the row came as Unicode text
+    };
     static QByteArray fieldOf(const QByteArray& row, int column);
     void resort();
 
     QList<QByteArray> m_headings;
     QList<SortKind> m_kinds;
-    QList<QByteArray> m_rows;
+    QList<Row> m_rows;
     QVector<int> m_order;
     int m_sortColumn = 0;
     int m_sortOrder = Unsorted;

@@ -1,4 +1,4 @@
-#include "tools/statistic/StatisticModel.h"
+#include "platform/ui/ListRows.h"
 
 #include "platform/ui/ScreenText.h"
 
@@ -9,11 +9,11 @@
 #include <limits>
 #include <numeric>
 
-namespace pultora::statistic {
+namespace pultora::ui {
 
-StatisticModel::StatisticModel(QObject* parent) : QAbstractTableModel(parent) {}
+ListRows::ListRows(QObject* parent) : QAbstractTableModel(parent) {}
 
-void StatisticModel::setColumns(const QList<QByteArray>& headings, const QList<SortKind>& kinds)
+void ListRows::setColumns(const QList<QByteArray>& headings, const QList<SortKind>& kinds)
 {
     beginResetModel();
     m_headings = headings;
@@ -21,7 +21,15 @@ void StatisticModel::setColumns(const QList<QByteArray>& headings, const QList<S
     endResetModel();
 }
 
-void StatisticModel::clearRows()
+void ListRows::setHeading(int column, const QByteArray& heading)
+{
+    if (column < 0 || column >= m_headings.size())
+        return;
+    m_headings[column] = heading;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void ListRows::clearRows()
 {
     beginResetModel();
     m_rows.clear();
@@ -29,16 +37,25 @@ void StatisticModel::clearRows()
     endResetModel();
 }
 
-void StatisticModel::addRow(const QByteArray& tabText)
+void ListRows::addRow(const QByteArray& tabText)
 {
     const int n = int(m_order.size());
     beginInsertRows(QModelIndex(), n, n);
-    m_rows.append(tabText);
+    m_rows.append({tabText, QString()});
     m_order.append(int(m_rows.size()) - 1);
     endInsertRows();
 }
 
-void StatisticModel::addRows(const QList<QByteArray>& tabTexts)
+void ListRows::addTextRow(const QString& tabText)
+{
+    const int n = int(m_order.size());
+    beginInsertRows(QModelIndex(), n, n);
+    m_rows.append({bytesFromScreen(tabText), tabText});
+    m_order.append(int(m_rows.size()) - 1);
+    endInsertRows();
+}
+
+void ListRows::addRows(const QList<QByteArray>& tabTexts)
 {
     if (tabTexts.isEmpty())
         return;
@@ -47,13 +64,13 @@ void StatisticModel::addRows(const QList<QByteArray>& tabTexts)
     m_rows.reserve(m_rows.size() + tabTexts.size());
     m_order.reserve(m_order.size() + tabTexts.size());
     for (const QByteArray& t : tabTexts) {
-        m_rows.append(t);
+        m_rows.append({t, QString()});
         m_order.append(int(m_rows.size()) - 1);
     }
     endInsertRows();
 }
 
-QByteArray StatisticModel::fieldOf(const QByteArray& row, int column)
+QByteArray ListRows::fieldOf(const QByteArray& row, int column)
 {
     qsizetype start = 0;
     for (int c = 0; c < column; ++c) {
@@ -66,24 +83,32 @@ QByteArray StatisticModel::fieldOf(const QByteArray& row, int column)
     return row.mid(start, end < 0 ? -1 : end - start);
 }
 
-QByteArray StatisticModel::rowText(int shownRow) const
+QByteArray ListRows::rowText(int shownRow) const
 {
-    return shownRow >= 0 && shownRow < m_order.size() ? m_rows[m_order[shownRow]] : QByteArray();
+    return shownRow >= 0 && shownRow < m_order.size() ? m_rows[m_order[shownRow]].bytes : QByteArray();
 }
 
-QByteArray StatisticModel::field(int shownRow, int column) const
+QString ListRows::rowString(int shownRow) const
+{
+    if (shownRow < 0 || shownRow >= m_order.size())
+        return QString();
+    const Row& row = m_rows[m_order[shownRow]];
+    return row.text.isNull() ? screenText(row.bytes) : row.text;
+}
+
+QByteArray ListRows::field(int shownRow, int column) const
 {
     return fieldOf(rowText(shownRow), column);
 }
 
-void StatisticModel::sortRows(int column, int order)
+void ListRows::sortRows(int column, int order)
 {
     m_sortColumn = column;
     m_sortOrder = order;
     resort();
 }
 
-void StatisticModel::resort()
+void ListRows::resort()
 {
     const int col = m_sortColumn - 1;
     if (col < 0 || col >= m_headings.size() || m_sortOrder == Unsorted || m_rows.isEmpty())
@@ -99,10 +124,10 @@ void StatisticModel::resort()
         QHash<QByteArray, qint64> parsed;
         QVector<qint64> keys(m_rows.size());
         for (int i = 0; i < m_rows.size(); ++i) {
-            const QByteArray text = fieldOf(m_rows[i], col);
+            const QByteArray text = fieldOf(m_rows[i].bytes, col);
             auto it = parsed.find(text);
             if (it == parsed.end()) {
-                const QDate d = locale.toDate(ui::screenText(text).trimmed(), QLocale::ShortFormat);
+                const QDate d = locale.toDate(screenText(text).trimmed(), QLocale::ShortFormat);
                 // A text that is no date sorts before every date.
                 it = parsed.insert(text, d.isValid() ? d.toJulianDay() : std::numeric_limits<qint64>::min());
             }
@@ -114,7 +139,7 @@ void StatisticModel::resort()
     } else {
         QVector<QByteArray> keys(m_rows.size());
         for (int i = 0; i < m_rows.size(); ++i)
-            keys[i] = fieldOf(m_rows[i], col);
+            keys[i] = fieldOf(m_rows[i].bytes, col);
         std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
             const int c = qstricmp(keys[a].constData(), keys[b].constData());
             return descending ? c > 0 : c < 0;
@@ -131,31 +156,36 @@ void StatisticModel::resort()
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-int StatisticModel::rowCount(const QModelIndex& parent) const
+int ListRows::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_order.size());
 }
 
-int StatisticModel::columnCount(const QModelIndex& parent) const
+int ListRows::columnCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_headings.size());
 }
 
-QVariant StatisticModel::data(const QModelIndex& index, int role) const
+QVariant ListRows::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid())
         return QVariant();
-    return ui::screenText(field(index.row(), index.column()));
+    if (index.row() >= m_order.size())
+        return QVariant();
+    const Row& row = m_rows[m_order[index.row()]];
+    if (!row.text.isNull())
+        return row.text.section(u'\t', index.column(), index.column());
+    return screenText(fieldOf(row.bytes, index.column()));
 }
 
-QVariant StatisticModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant ListRows::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= m_headings.size())
         return QVariant();
-    return ui::screenText(m_headings[section]);
+    return screenText(m_headings[section]);
 }
 
-void StatisticModel::sort(int column, Qt::SortOrder order)
+void ListRows::sort(int column, Qt::SortOrder order)
 {
     sortRows(column + 1, order == Qt::AscendingOrder ? Ascending : Descending);
 }
