@@ -12,6 +12,7 @@
 #include "controls/knopra/KnopraEnums.h"
 #include "platform/com/ComContainer.h"
 #include "platform/com/ComDispatch.h"
+#include "platform/com/ComElementCopier.h"
 #include "platform/com/ComEventSink.h"
 #include "platform/ui/DialogFont.h"
 #include "platform/ui/FrameExtents.h"
@@ -264,11 +265,12 @@ void frm_Blf::Build_BLF_Keys(const QByteArray& section)
     table.reset(grid.keyCount);
     m_keys.resize(grid.keyCount);
     const quint32 idle = core.colors().ColorBlfIdle;
+    ComElementCopier copier(*m_form, QStringLiteral("BT_BLF"));
     for (int i = 1; i < grid.keyCount; ++i) {
         m_pages.keyStepEvents();
         if (!alive(self))
             return;
-        ComControlSite* key = m_form->loadElement(QStringLiteral("BT_BLF"), i);
+        ComControlSite* key = copier.load(i);
         m_keys[i] = key;
         if (!key)
             continue;

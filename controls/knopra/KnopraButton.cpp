@@ -441,7 +441,14 @@ ComError KnopraButton::load(const PropertyBag& b)
     // Each entry converted to its property's type; the first that does not
     // convert ends the load and what was loaded before stays.
     auto get = [&](const char* name, const QVariant& def, QMetaType type, QVariant* out) {
-        const ComError e = dispatch::convert(bag::read(b, QString::fromLatin1(name), def), type, out, src);
+        const auto entry = b.constFind(QString::fromLatin1(name));
+        // A missing entry whose default is of the property's type already
+        // needs no conversion: a key copied from key 0 misses most of them.
+        if (entry == b.constEnd() && def.metaType() == type) {
+            *out = def;
+            return true;
+        }
+        const ComError e = dispatch::convert(entry == b.constEnd() ? def : entry.value(), type, out, src);
         if (e.failed())
             m_error.raise(e);
         return e.ok();

@@ -63,6 +63,17 @@ ComControlSite* ComContainer::loadElement(const QString& name, int index, ComErr
             return nullptr;
         }
     }
+    return loadElement(name, index, b, error);
+}
+
+ComControlSite* ComContainer::loadElement(const QString& name, int index, const PropertyBag& b, ComError* error)
+{
+    ComControlSite* first = site(name, 0);
+    if (!first || index <= 0 || site(name, index)) {
+        if (error)
+            *error = ComError::platform(ComError::kInvalidCall, name);
+        return nullptr;
+    }
     ComError e;
     ComControlSite* s = add(first->progId(), name, index, &b, &e);
     if (!s) {

@@ -39,6 +39,10 @@ public:
     // hidden. An index in use, index 0 or a missing element 0 gives null and
     // error 5.
     ComControlSite* loadElement(const QString& name, int index, ComError* error = nullptr);
+    // The same with element 0's persisted properties as saved before (see
+    // ComElementCopier, which saves them once for a run of new elements).
+    ComControlSite* loadElement(const QString& name, int index, const PropertyBag& first,
+                                ComError* error = nullptr);
 
     // Unloads a control (deletes it and its site).
     void remove(const QString& name, int index = -1);

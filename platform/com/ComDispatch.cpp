@@ -5,11 +5,13 @@
 #include "platform/com/ComObject.h"
 
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QObject>
 #include <QPixmap>
+#include <QVarLengthArray>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -18,14 +20,62 @@ namespace dispatch {
 
 namespace {
 
-// The most derived class wins: a control's own "Enabled" before QWidget's
-// "enabled", whatever the caller's spelling.
+// A class's properties by the hash of their case-folded names, so that a
+// key's ten writes at start need not walk its whole property list for each.
+// Names of one hash are kept most derived first: a control's own "Enabled"
+// before QWidget's "enabled", whatever the caller's spelling.
+struct PropertyIndex {
+    int count = -1;
+    QHash<size_t, QVarLengthArray<int, 1>> byHash;
+};
+
+// Member names are nearly always ASCII: those letters fold without the
+// Unicode tables.
+char16_t folded(char16_t c)
+{
+    if (c < 0x80)
+        return c >= 'A' && c <= 'Z' ? char16_t(c + ('a' - 'A')) : c;
+    return char16_t(QChar::toCaseFolded(c));
+}
+
+template <typename Text>
+size_t foldedHash(const Text& name)
+{
+    size_t h = 0;
+    for (const QChar c : name)
+        h = h * 31 + folded(c.unicode());
+    return h;
+}
+
+bool sameFolded(const QString& name, QLatin1String candidate)
+{
+    if (candidate.size() != name.size())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (folded(name[i].unicode()) != folded(char16_t(uchar(candidate[i].toLatin1()))))
+            return false;
+    }
+    return true;
+}
+
 int findProperty(const QMetaObject* mo, const QString& name)
 {
-    // Names of another length are passed over before they are compared.
-    for (int i = mo->propertyCount() - 1; i >= 0; --i) {
+    // The meta-objects are the classes' own constant tables, so the index of
+    // one never goes stale; it is kept per thread so that no lock is needed.
+    thread_local QHash<const QMetaObject*, PropertyIndex> indexes;
+    PropertyIndex& index = indexes[mo];
+    if (index.count != mo->propertyCount()) {
+        index.byHash.clear();
+        index.count = mo->propertyCount();
+        for (int i = index.count - 1; i >= 0; --i)
+            index.byHash[foldedHash(QLatin1String(mo->property(i).name()))].append(i);
+    }
+    const auto it = index.byHash.constFind(foldedHash(name));
+    if (it == index.byHash.cend())
+        return -1;
+    for (const int i : *it) {
         const QLatin1String candidate(mo->property(i).name());
-        if (candidate.size() == name.size() && name.compare(candidate, Qt::CaseInsensitive) == 0)
+        if (sameFolded(name, candidate))
             return i;
     }
     return -1;

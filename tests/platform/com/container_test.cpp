@@ -1,5 +1,6 @@
 #include "platform/com/ComContainer.h"
 #include "platform/com/ComDispatch.h"
+#include "platform/com/ComElementCopier.h"
 #include "platform/com/ComObject.h"
 #include "platform/com/ComRegistry.h"
 #include "platform/ui/Twips.h"
@@ -72,6 +73,48 @@ TEST_F(Container, ArrayElementIsAHiddenCopyOfElementZero)
     EXPECT_EQ(e.number, 5);
     form.remove(QStringLiteral("BT_BLF"), 5);
     EXPECT_EQ(form.site(QStringLiteral("BT_BLF"), 5), nullptr);
+}
+
+TEST_F(Container, CopierSavesElementZeroOnceUntilItChanges)
+{
+    ComControlSite* k0 = form.add(QStringLiteral("Fixture.Control"), QStringLiteral("BT_BLF"), 0);
+    ASSERT_NE(k0, nullptr);
+    k0->widget()->resize(40, 20);
+    k0->setTag(QStringLiteral("1"));
+    const auto saves = [&] { return k0->control()->property("savesMade").toInt(); };
+    const auto caption = [](ComControlSite* s) { return dispatch::value(s, QStringLiteral("Caption")).toString(); };
+    ComElementCopier copier(form, QStringLiteral("BT_BLF"));
+    // Element 0 still has its default caption, left out of the bag: each copy has its own.
+    ComControlSite* k1 = copier.load(1);
+    ComControlSite* k2 = copier.load(2);
+    ASSERT_TRUE(k1 && k2);
+    EXPECT_EQ(caption(k2), QStringLiteral("BT_BLF(2)"));
+    EXPECT_EQ(k2->widget()->size(), QSize(40, 20));
+    EXPECT_TRUE(k2->widget()->isHidden());
+    EXPECT_EQ(k2->tag(), QStringLiteral("1"));
+    EXPECT_EQ(saves(), 1);
+
+    ASSERT_TRUE(dispatch::put(k0, QStringLiteral("Caption"), QStringLiteral("key")).ok());
+    ComControlSite* k3 = copier.load(3);
+    ASSERT_NE(k3, nullptr);
+    EXPECT_EQ(caption(k3), QStringLiteral("key"));
+    EXPECT_EQ(saves(), 2);
+    // A change of the ambient font changes what element 0's bag leaves out.
+    QFont f = form.window()->font();
+    f.setPointSize(f.pointSize() + 3);
+    form.setFont(f);
+    ASSERT_NE(copier.load(4), nullptr);
+    EXPECT_EQ(saves(), 3);
+
+    ComError e;
+    EXPECT_EQ(copier.load(4, &e), nullptr);
+    EXPECT_EQ(e.number, 5);
+    EXPECT_EQ(copier.load(0, &e), nullptr);
+    EXPECT_EQ(e.number, 5);
+    // Element 0 unloaded: nothing to copy.
+    form.remove(QStringLiteral("BT_BLF"), 0);
+    EXPECT_EQ(copier.load(5, &e), nullptr);
+    EXPECT_EQ(e.number, 5);
 }
 
 TEST_F(Container, AmbientChangesAndDefaultCancelKeysReachTheControl)

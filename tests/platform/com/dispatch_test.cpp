@@ -35,6 +35,8 @@ TEST_F(Dispatch, PutConvertsChecksRangesAndReadsBack)
         {"Count", 40000, 6, QVariant()},
         {"Count", QStringLiteral("twelve"), 13, QVariant()},
         {"Small", 255, 0, QVariant::fromValue<uchar>(255)},
+        {"Smal", 5, 438, QVariant()},
+        {"Smalls", 5, 438, QVariant()},
         {"Small", 256, 6, QVariant()},
         {"Small", -1, 6, QVariant()},
         {"Color", qint32(0x8000000F), 0, QVariant::fromValue<quint32>(0x8000000Fu)},
@@ -82,6 +84,21 @@ TEST_F(Dispatch, ControlsOwnPropertyHidesTheQtBaseProperty)
     EXPECT_EQ(dispatch::value(obj.get(), QStringLiteral("FONT")).value<QFont>(), f);
     // The Qt base property is not reachable by its name any more.
     EXPECT_EQ(dispatch::put(obj.get(), QStringLiteral("font"), 3).number, 424);
+}
+
+TEST_F(Dispatch, NamesFoldAsUnicodeFoldsThemAndEachClassKeepsItsOwn)
+{
+    // The long s folds to s; a dotted capital I folds to nothing but itself.
+    EXPECT_TRUE(dispatch::put(obj.get(), QStringLiteral(u"\u017Fmall"), 5).ok());
+    EXPECT_EQ(dispatch::value(obj.get(), QStringLiteral("small")), QVariant::fromValue<uchar>(5));
+    EXPECT_EQ(dispatch::put(obj.get(), QStringLiteral(u"Capt\u0130on"), QStringLiteral("x")).number, 438);
+    // Another class with a property of the same name at another place in its list.
+    QWidget plain;
+    EXPECT_TRUE(dispatch::put(&plain, QStringLiteral("WINDOWTITLE"), QStringLiteral("t")).ok());
+    EXPECT_EQ(plain.windowTitle(), QStringLiteral("t"));
+    EXPECT_EQ(dispatch::put(&plain, QStringLiteral("Caption"), QStringLiteral("x")).number, 438);
+    EXPECT_TRUE(dispatch::put(obj.get(), QStringLiteral("windowtitle"), QStringLiteral("u")).ok());
+    EXPECT_EQ(dispatch::value(obj.get(), QStringLiteral("WindowTitle")).toString(), QStringLiteral("u"));
 }
 
 TEST_F(Dispatch, PictureTakesNothingPixmapOrImage)
