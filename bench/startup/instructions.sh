@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Instructions to the main window's first paint, counted by callgrind, for the
-# bare Qt window and the console with a 2,001-port table, in the same run.
-# instructions.sh [build dir, default: build]   (needs valgrind)
+# bare Qt window and the console with a 2,001-port table, in the same run;
+# with --pages, the console shows both BLF pages of 300 keys at start (as
+# startup_blf_bench sets them up).
+# instructions.sh [--pages] [build dir, default: build]   (needs valgrind)
+# KEEP=dir keeps the callgrind files for callgrind_annotate.
 set -euo pipefail
+pages=
+if [ "${1:-}" = --pages ]; then pages=1; shift; fi
 build=$(cd "${1:-build}" && pwd)
 work=$(mktemp -d)
 keep=${KEEP:-}
@@ -15,6 +20,19 @@ cp "$build"/bin/Language/* "$work/app/Language/"
   echo -n $'[Portlist]\r\n'
   for i in $(seq 0 2000); do printf '%d=%d\x7FExtension %d\r\n' "$i" $((1000 + i)) "$i"; done
 } > "$work/app/PULTOVPL.cfg"
+if [ -n "$pages" ]; then
+  {
+    for page in 0 1; do
+      printf '[BLF%d]\r\n' $((page + 1))
+      for i in $(seq 0 299); do
+        port=$((page * 300 + i))
+        printf '%d=%d\x7FExtension %d\r\n' "$i" $((1000 + port)) "$port"
+      done
+    done
+  } > "$work/app/$(id -un).cfg"
+  printf '[Blf1]\r\nBLF_Show=1\r\nTotalcount=300\r\nCaption=Page 1\r\n[Blf2]\r\nBLF_Show=1\r\nTotalcount=300\r\nCaption=Page 2\r\n' \
+    > "$work/settings/Pultora 2.0.ini"
+fi
 count() {
   env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/run" PULTORA_BENCH_APP="$work/app" \
     PULTORA_BENCH_SETTINGS="$work/settings" PULTORA_BENCH_START_NS=0 \
@@ -23,4 +41,5 @@ count() {
 }
 bare=$(count startup_bare)
 console=$(count startup_console)
-awk -v b="$bare" -v c="$console" 'BEGIN { printf "bare %.1f M, console %.1f M, ratio %.2f\n", b / 1e6, c / 1e6, c / b }'
+awk -v b="$bare" -v c="$console" -v p="${pages:+ with pages}" \
+  'BEGIN { printf "bare %.1f M, console%s %.1f M, ratio %.2f\n", b / 1e6, p, c / 1e6, c / b }'
