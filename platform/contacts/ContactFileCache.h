@@ -8,27 +8,16 @@
 // contact control keeps one for its lifetime); nothing is shared between owners.
 #include "platform/contacts/ContactItem.h"
 #include "platform/contacts/FolderWatch.h"
+#include "platform/ini/FileIdentity.h"
 
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <sys/types.h>
 
 namespace pultora::contacts {
 
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    qint64 mtimeSec = 0;
-    qint64 mtimeNsec = 0;
-    qint64 size = 0;
-    bool operator==(const FileIdentity& o) const
-    {
-        return device == o.device && inode == o.inode && mtimeSec == o.mtimeSec && mtimeNsec == o.mtimeNsec
-            && size == o.size;
-    }
-};
+using ini::FileIdentity;
 
 // What one file gave: its contacts, or why it was skipped.
 struct ContactFileRead {

@@ -120,8 +120,7 @@ ContactFolderRead ContactFolders::readFolder(const QString& path) const
             || (suffix.compare(QLatin1String("vcf"), Qt::CaseInsensitive) != 0
                 && suffix.compare(QLatin1String("vcard"), Qt::CaseInsensitive) != 0))
             continue;
-        files.append({name, FileIdentity{st.st_dev, st.st_ino, qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec),
-                                         qint64(st.st_size)}});
+        files.append({name, FileIdentity::of(st)});
     }
     ::closedir(dir);
     std::stable_sort(files.begin(), files.end(), [](const Entry& a, const Entry& b) { return nameBefore(a.name, b.name); });

@@ -7,18 +7,17 @@
 
 namespace pultora::ini {
 
-std::optional<IniFileCache::Identity> IniFileCache::identityOf(const QString& path)
+std::optional<FileIdentity> IniFileCache::identityOf(const QString& path)
 {
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
-    return Identity{quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_mtim.tv_sec),
-                    qint64(st.st_mtim.tv_nsec), qint64(st.st_size)};
+    return FileIdentity::of(st);
 }
 
 std::optional<IniDocument> IniFileCache::load(const QString& path)
 {
-    const std::optional<Identity> before = identityOf(path);
+    const std::optional<FileIdentity> before = identityOf(path);
     if (!before) {
         // Missing, a folder or not to be seen: the reader decides what that reads as.
         m_kept.remove(path);

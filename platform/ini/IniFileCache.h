@@ -5,6 +5,7 @@
 // nanosecond and same size. Anything else parses the file again, so a change
 // made on disk between two reads, by this program or another, is seen by the
 // next read. Writers drop what is kept for the file they wrote.
+#include "platform/ini/FileIdentity.h"
 #include "platform/ini/IniDocument.h"
 
 #include <QHash>
@@ -20,23 +21,11 @@ public:
     void drop(const QString& path);
 
 private:
-    struct Identity {
-        quint64 device = 0;
-        quint64 inode = 0;
-        qint64 mtimeSec = 0;
-        qint64 mtimeNsec = 0;
-        qint64 size = 0;
-        bool operator==(const Identity& o) const
-        {
-            return device == o.device && inode == o.inode && mtimeSec == o.mtimeSec
-                && mtimeNsec == o.mtimeNsec && size == o.size;
-        }
-    };
     struct Kept {
-        Identity identity;
+        FileIdentity identity;
         IniDocument doc;
     };
-    static std::optional<Identity> identityOf(const QString& path);
+    static std::optional<FileIdentity> identityOf(const QString& path);
 
     QHash<QString, Kept> m_kept;
 };

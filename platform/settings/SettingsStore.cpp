@@ -79,17 +79,7 @@ QByteArray SettingsStore::NormalSection(const QByteArray& section)
 SettingsStore::FileKey SettingsStore::fileKey() const
 {
     // A bare stat of the once-encoded path: this runs at every read.
-    FileKey k;
-    struct stat st;
-    if (::stat(m_nativePath.constData(), &st) != 0)
-        return k;
-    k.exists = true;
-    k.device = st.st_dev;
-    k.inode = st.st_ino;
-    k.mtimeSec = st.st_mtim.tv_sec;
-    k.mtimeNsec = st.st_mtim.tv_nsec;
-    k.size = st.st_size;
-    return k;
+    return ini::fileIdentityOf(m_nativePath.constData());
 }
 
 const ini::IniDocument* SettingsStore::current() const

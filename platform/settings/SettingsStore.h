@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ini/FileIdentity.h"
 #include "platform/settings/SettingsKeys.h"
 
 #include <QByteArray>
@@ -65,17 +66,8 @@ public:
     static QByteArray NormalSection(const QByteArray& section);
 
 private:
-    // What tells one state of the file from another.
-    struct FileKey {
-        bool exists = false;
-        quint64 device = 0, inode = 0;
-        qint64 mtimeSec = 0, mtimeNsec = 0, size = -1;
-        bool operator==(const FileKey& o) const
-        {
-            return exists == o.exists && device == o.device && inode == o.inode && mtimeSec == o.mtimeSec
-                && mtimeNsec == o.mtimeNsec && size == o.size;
-        }
-    };
+    // What tells one state of the file from another; none while it is missing.
+    using FileKey = std::optional<ini::FileIdentity>;
     FileKey fileKey() const;
     const ini::IniDocument* current() const;
     template <typename Change> bool change(Change&& apply);
