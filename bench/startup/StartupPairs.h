@@ -6,6 +6,8 @@
 // process is waited for. The iteration time is the console's wall time; the
 // counters give both programs' means and the console's multiple of the bare
 // window.
+#include "bench/support/ProgramFolder.h"
+
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -126,6 +128,27 @@ inline void runPairs(benchmark::State& state, const Folders& folders)
     state.counters["bare_rss_mb"] = bare.maxRssMb / n;
     state.counters["console_rss_mb"] = console.maxRssMb / n;
     state.counters["rss_ratio"] = console.maxRssMb / bare.maxRssMb;
+}
+
+// The benchmark program's main: the program folder filled (and prepared
+// further by 'prepare'), then the registered benchmarks run.
+inline int runMain(int argc, char** argv, const char* name, const Folders*& folders,
+                   bool (*prepare)(const Folders&) = nullptr)
+{
+    if (qEnvironmentVariableIsEmpty("PULTORA_BIN_DIR"))
+        qputenv("PULTORA_BIN_DIR", PULTORA_BIN_DIR_DEFAULT);
+    QCoreApplication app(argc, argv);
+    Folders f;
+    folders = &f;
+    if (!benchsupport::fillProgramFolder(f.app.path()) || (prepare && !prepare(f))) {
+        fprintf(stderr, "%s: no program folder with language files at %s\n", name,
+                qPrintable(benchsupport::binDir()));
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace startup

@@ -2,14 +2,13 @@
 // keys each shown at start, in pairs with the bare Qt window (a menu and a
 // 50-row list) in the same run, with the peak resident memory of each.
 #include "bench/startup/StartupPairs.h"
-#include "bench/support/ProgramFolder.h"
 
 #include <QFile>
 #include <pwd.h>
 
 namespace {
 
-startup::Folders* folders = nullptr;
+const startup::Folders* folders = nullptr;
 
 // Both pages shown with 300 keys, the keys numbered 1000.. on page 1 and
 // 1300.. on page 2, named as the port table names their ports.
@@ -45,18 +44,5 @@ BENCHMARK(StartupWithBothBlfPagesOf300Keys)->UseManualTime()->Unit(benchmark::kM
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("PULTORA_BIN_DIR"))
-        qputenv("PULTORA_BIN_DIR", PULTORA_BIN_DIR_DEFAULT);
-    QCoreApplication app(argc, argv);
-    startup::Folders f;
-    folders = &f;
-    if (!benchsupport::fillProgramFolder(f.app.path()) || !preparePages(f)) {
-        fprintf(stderr, "startup_blf_bench: no program folder with language files at %s\n",
-                qPrintable(benchsupport::binDir()));
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return startup::runMain(argc, argv, "startup_blf_bench", folders, preparePages);
 }
