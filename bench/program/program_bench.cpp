@@ -48,6 +48,17 @@ QByteArray offeredCall(int ref, int port)
         settle();
 }
 
+// Untimed: the offered call taken off the call bar again, the events settled.
+void removeOffered(benchmark::State& state, pultora::ConsoleContext& c)
+{
+    state.PauseTiming();
+    settle();
+    if (c.intake.callBar.Remove_Bar_Entry("A77", 1) != 1)
+        state.SkipWithError("the call did not reach the call bar");
+    settle();
+    state.ResumeTiming();
+}
+
 // Arguments: the port, and 1 to include the call bar's repaint that the
 // event loop runs next (0: the message's handling alone).
 void OfferedCall(benchmark::State& state)
@@ -56,16 +67,10 @@ void OfferedCall(benchmark::State& state)
     const int port = int(state.range(0));
     const bool painted = state.range(1) != 0;
     const QByteArray setup = offeredCall(77, port);
-    const QByteArray key = "A77";
     settle();
     for (auto _ : state) {
         offerOnce(c, setup, painted);
-        state.PauseTiming();
-        settle();
-        if (c.intake.callBar.Remove_Bar_Entry(key, 1) != 1)
-            state.SkipWithError("the call did not reach the call bar");
-        settle();
-        state.ResumeTiming();
+        removeOffered(state, c);
     }
 }
 BENCHMARK(OfferedCall)->ArgNames({"port", "painted"})->ArgsProduct({{10, 2000}, {0, 1}})
@@ -77,7 +82,6 @@ void OfferedCallNewCaller(benchmark::State& state)
 {
     pultora::ConsoleContext& c = *rig->context;
     const int from = int(state.range(0));
-    const QByteArray key = "A77";
     settle();
     int n = 0;
     for (auto _ : state) {
@@ -87,12 +91,7 @@ void OfferedCallNewCaller(benchmark::State& state)
         const QByteArray setup = offeredCall(77, port);
         state.ResumeTiming();
         offerOnce(c, setup, true);
-        state.PauseTiming();
-        settle();
-        if (c.intake.callBar.Remove_Bar_Entry(key, 1) != 1)
-            state.SkipWithError("the call did not reach the call bar");
-        settle();
-        state.ResumeTiming();
+        removeOffered(state, c);
     }
 }
 BENCHMARK(OfferedCallNewCaller)->ArgName("port")->Arg(10)->Arg(2000)->Unit(benchmark::kMicrosecond);
