@@ -3,11 +3,10 @@
 // server that answers, one that refuses, one that accepts and stays silent,
 // and one whose connect hangs.
 #include "Slapd.h"
+#include "bench/support/StartedCore.h"
 #include "console/core/ConsoleCore.h"
 #include "console/ldap/LdapResultList.h"
 #include "console/ldap/LdapSearch.h"
-#include "tests/support/MemoryCredentialStore.h"
-#include "tests/support/ScriptedPrompter.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -50,14 +49,7 @@ struct Directory {
 
     Directory()
     {
-        CoreOptions o;
-        o.appPath = dir.path() + "/bin";
-        o.settingsDir = dir.path() + "/config";
-        o.credentials = std::make_shared<MemoryCredentialStore>();
-        o.prompter = std::make_shared<ScriptedPrompter>();
-        QDir().mkpath(o.appPath);
-        core = std::make_unique<ConsoleCore>(o);
-        core->Start_Core();
+        core = benchsupport::startedCore(dir);
         QByteArray ldif;
         for (int i = 0; i < kEntries; ++i)
             ldif += fixture::Slapd::person("Bench " + QByteArray::number(i),

@@ -3,12 +3,11 @@
 // import of 100,000 lines beside the sqlite3 shell's .import of the same file
 // into the same schema.
 #include "PhoneBookFixture.h"
+#include "bench/support/StartedCore.h"
 #include "console/core/ConsoleCore.h"
 #include "console/phonebook/CsvImport.h"
 #include "console/phonebook/OwnPhoneBook.h"
 #include "console/phonebook/ResultListView.h"
-#include "tests/support/MemoryCredentialStore.h"
-#include "tests/support/ScriptedPrompter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -46,14 +45,7 @@ struct Bench {
 
     Bench()
     {
-        CoreOptions o;
-        o.appPath = dir.path() + "/bin";
-        o.settingsDir = dir.path() + "/config";
-        o.credentials = std::make_shared<MemoryCredentialStore>();
-        o.prompter = std::make_shared<ScriptedPrompter>();
-        QDir().mkpath(o.appPath);
-        core = std::make_unique<ConsoleCore>(o);
-        core->Start_Core();
+        core = benchsupport::startedCore(dir);
         if (!fixture::MakePhoneBook(core->paths().File_Database, kEntries))
             std::abort();
         book = std::make_unique<OwnPhoneBook>(*core, list);
