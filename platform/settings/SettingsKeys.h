@@ -134,6 +134,16 @@ inline constexpr Key TraceOn{"Trace", "TraceOn", "0"};
 inline constexpr Key UseDebugview{"Trace", "UseDebugview", "0"};
 } // namespace Trace
 
+// A window's place in twips, each key in the window's own section.
+struct Place {
+    Key left, top, height, width;
+
+    constexpr Place in(const char* otherSection) const
+    {
+        return {left.in(otherSection), top.in(otherSection), height.in(otherSection), width.in(otherSection)};
+    }
+};
+
 // The BLF pages keep their settings in a section each, read as "Blf1" and
 // "Blf2" (the pages write their window places as "BLF1"/"BLF2"; the store
 // treats both as one section). Use a key with Blf::Page(n).
@@ -146,19 +156,6 @@ inline constexpr Key Caption{"Blf1", "Caption"};
 inline constexpr Key BLF_Show{"Blf1", "BLF_Show"};
 inline constexpr Key Usedname{"Blf1", "Usedname"};
 inline constexpr Key Bold{"Blf1", "Bold"};
-} // namespace Blf
-
-// A window's place in twips, each key in the window's own section.
-struct Place {
-    Key left, top, height, width;
-
-    constexpr Place in(const char* otherSection) const
-    {
-        return {left.in(otherSection), top.in(otherSection), height.in(otherSection), width.in(otherSection)};
-    }
-};
-
-namespace Blf {
 // A page's place, in the page's section.
 inline constexpr Key Left{"Blf1", "Left", "10"};
 inline constexpr Key Top{"Blf1", "Top"};
