@@ -143,8 +143,9 @@ TEST(ContactFolders, CacheKeepsAFileOnlyWhileItIsUnchangedOnDisk)
         {"replaced by another inode, same size and time",
          [&] {
              const struct timespec t = modified(a);
-             QFile::remove(a);
-             writeCard(tmp.path() + QStringLiteral("/x"), "Abez");   // keeps the old inode from being reused at once
+             // The old file stays, under a name the listing passes over, so
+             // that its inode cannot be given to the new one.
+             QFile::rename(a, tmp.path() + QStringLiteral("/a.old"));
              writeCard(a, "Abey");
              setModified(a, t);
          },
