@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QShortcut>
+#include <functional>
 
 using namespace knopra;
 
@@ -48,6 +49,60 @@ bool isValidAccessKey(const QString& key)
     const char16_t c = key.at(0).unicode();
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
+// The entries of a bag read in the order the button loads them. The names
+// are static strings, so a lookup builds no key, and an entry the bag does
+// not hold takes its default as it is: a key copied from key 0 misses most of
+// them. The error's source is only made for an entry that does not convert.
+class BagReader {
+public:
+    BagReader(const PropertyBag& bag, ComErrorSlot& error, std::function<QString()> source)
+        : m_bag(bag), m_error(error), m_source(std::move(source))
+    {
+    }
+
+    // False, with the error raised, when the entry does not convert.
+    template <class T>
+    bool read(const QString& name, const T& def, T* target)
+    {
+        const auto entry = m_bag.constFind(name);
+        if (entry == m_bag.constEnd()) {
+            *target = def;
+            return true;
+        }
+        return convert(entry.value(), target);
+    }
+
+    // The same, with a default that is only made when the entry is missing.
+    template <class T, class Def>
+    bool readOr(const QString& name, Def makeDefault, T* target)
+    {
+        const auto entry = m_bag.constFind(name);
+        if (entry == m_bag.constEnd()) {
+            *target = makeDefault();
+            return true;
+        }
+        return convert(entry.value(), target);
+    }
+
+private:
+    template <class T>
+    bool convert(const QVariant& value, T* target)
+    {
+        QVariant out;
+        ComError e = dispatch::convert(value, QMetaType::fromType<T>(), &out, QString());
+        if (e.failed()) {
+            e.source = m_source();
+            m_error.raise(e);
+            return false;
+        }
+        *target = out.value<T>();
+        return true;
+    }
+
+    const PropertyBag& m_bag;
+    ComErrorSlot& m_error;
+    std::function<QString()> m_source;
+};
 } // namespace
 
 KnopraButton::KnopraButton(QWidget* parent)
@@ -272,13 +327,21 @@ void KnopraButton::setFontProperty(const QFont& f)
         repaintButton();
 }
 
+bool KnopraButton::sameFontSetting(const QFont& f) const
+{
+    // The widget's font is set already and f names the same attributes with
+    // the same values: setting it again would only resolve and copy it.
+    return testAttribute(Qt::WA_SetFont) && f == font() && f.resolveMask() == font().resolveMask();
+}
+
 #define KNOPRA_FONT_ATTRIBUTE(setter, name, apply)                                                               \
     void KnopraButton::setter                                                                                    \
     {                                                                                                            \
         QFont f = font();                                                                                        \
         apply;                                                                                                   \
         const bool changed = f != font();                                                                        \
-        setFont(f);                                                                                              \
+        if (changed || !sameFontSetting(f))                                                                      \
+            setFont(f);                                                                                          \
         notify(QStringLiteral(name));                                                                            \
         if (changed)                                                                                             \
             repaintButton();                                                                                     \
@@ -437,122 +500,57 @@ ComError KnopraButton::initNew()
 ComError KnopraButton::load(const PropertyBag& b)
 {
     m_error.take();
-    const QString src = errorSource();
     // Each entry converted to its property's type; the first that does not
     // convert ends the load and what was loaded before stays.
-    auto get = [&](const char* name, const QVariant& def, QMetaType type, QVariant* out) {
-        const auto entry = b.constFind(QString::fromLatin1(name));
-        // A missing entry whose default is of the property's type already
-        // needs no conversion: a key copied from key 0 misses most of them.
-        if (entry == b.constEnd() && def.metaType() == type) {
-            *out = def;
-            return true;
-        }
-        const ComError e = dispatch::convert(entry == b.constEnd() ? def : entry.value(), type, out, src);
-        if (e.failed())
-            m_error.raise(e);
-        return e.ok();
-    };
-    const QMetaType tBool = QMetaType::fromType<bool>(), tInt = QMetaType::fromType<int>(),
-                    tStr = QMetaType::fromType<QString>(), tColor = QMetaType::fromType<quint32>(),
-                    tPic = QMetaType::fromType<QPixmap>(), tShort = QMetaType::fromType<short>(),
-                    tByte = QMetaType::fromType<uchar>();
-    QVariant v;
-    if (!get("Font", site()->font(), QMetaType::fromType<QFont>(), &v))
+    BagReader r(b, m_error, [this] { return errorSource(); });
+    QFont font;
+    if (!r.readOr(QStringLiteral("Font"), [this] { return site()->font(); }, &font))
         return m_error.take();
-    setFont(v.value<QFont>());
-    if (!get("MouseIcon", QVariant(), tPic, &v))
+    setFont(font);
+    if (!r.read(QStringLiteral("MouseIcon"), QPixmap(), &m_MouseIcon) ||
+        !r.read(QStringLiteral("Image"), QPixmap(), &m_Image) ||
+        !r.read(QStringLiteral("ImageDisabled"), QPixmap(), &m_ImageDisabled))
         return m_error.take();
-    m_MouseIcon = v.value<QPixmap>();
-    if (!get("Image", QVariant(), tPic, &v))
+    bool enabled = true;
+    if (!r.read(QStringLiteral("Enabled"), true, &enabled))
         return m_error.take();
-    m_Image = v.value<QPixmap>();
-    if (!get("ImageDisabled", QVariant(), tPic, &v))
-        return m_error.take();
-    m_ImageDisabled = v.value<QPixmap>();
-    if (!get("Enabled", true, tBool, &v))
-        return m_error.take();
-    setEnabled(v.toBool());
+    setEnabled(enabled);
 
-    struct IntEntry {
-        const char* name;
-        int def;
-        int* target;
-    };
-    const IntEntry head[] = {{"BorderStyle", kpr3D1, &m_BorderStyle}};
-    for (const IntEntry& e : head) {
-        if (!get(e.name, e.def, tInt, &v))
-            return m_error.take();
-        *e.target = v.toInt();
-    }
-    if (!get("Caption", site()->displayName(), tStr, &v))
+    if (!r.read(QStringLiteral("BorderStyle"), int(kpr3D1), &m_BorderStyle) ||
+        !r.readOr(QStringLiteral("Caption"), [this] { return site()->displayName(); }, &m_Caption) ||
+        !r.read(QStringLiteral("ImageAlignment"), int(kprAboveText), &m_ImageAlignment) ||
+        !r.read(QStringLiteral("Alignment"), int(AlignCenter), &m_Alignment) ||
+        !r.read(QStringLiteral("PressOffset"), true, &m_PressOffset) ||
+        !r.read(QStringLiteral("TextShadow"), false, &m_TextShadow) ||
+        !r.read(QStringLiteral("ShowFocus"), true, &m_ShowFocus) ||
+        !r.read(QStringLiteral("AccessKey"), QString(), &m_AccessKey) ||
+        !r.read(QStringLiteral("AccessKeyAlignment"), int(kprTopRight), &m_AccessKeyAlignment) ||
+        !r.read(QStringLiteral("AccessKeyResult"), int(kprFocus), &m_AccessKeyResult) ||
+        !r.read(QStringLiteral("AccessKeySize"), uchar(6), &m_AccessKeySize) ||
+        !r.read(QStringLiteral("AccessKeyPrefix"), kDefaultPrefix, &m_AccessKeyPrefix) ||
+        !r.read(QStringLiteral("AccessKeySuffix"), kDefaultSuffix, &m_AccessKeySuffix))
         return m_error.take();
-    m_Caption = v.toString();
-    const IntEntry aligns[] = {{"ImageAlignment", kprAboveText, &m_ImageAlignment},
-                               {"Alignment", AlignCenter, &m_Alignment}};
-    for (const IntEntry& e : aligns) {
-        if (!get(e.name, e.def, tInt, &v))
-            return m_error.take();
-        *e.target = v.toInt();
-    }
-    struct BoolEntry {
-        const char* name;
-        bool def;
-        bool* target;
-    };
-    const BoolEntry flags[] = {{"PressOffset", true, &m_PressOffset},
-                               {"TextShadow", false, &m_TextShadow},
-                               {"ShowFocus", true, &m_ShowFocus}};
-    for (const BoolEntry& e : flags) {
-        if (!get(e.name, e.def, tBool, &v))
-            return m_error.take();
-        *e.target = v.toBool();
-    }
-    if (!get("AccessKey", QString(), tStr, &v))
-        return m_error.take();
-    m_AccessKey = v.toString();
-    const IntEntry keys[] = {{"AccessKeyAlignment", kprTopRight, &m_AccessKeyAlignment},
-                             {"AccessKeyResult", kprFocus, &m_AccessKeyResult}};
-    for (const IntEntry& e : keys) {
-        if (!get(e.name, e.def, tInt, &v))
-            return m_error.take();
-        *e.target = v.toInt();
-    }
-    if (!get("AccessKeySize", 6, tByte, &v))
-        return m_error.take();
-    m_AccessKeySize = v.value<uchar>();
-    if (!get("AccessKeyPrefix", kDefaultPrefix, tStr, &v))
-        return m_error.take();
-    m_AccessKeyPrefix = v.toString();
-    if (!get("AccessKeySuffix", kDefaultSuffix, tStr, &v))
-        return m_error.take();
-    m_AccessKeySuffix = v.toString();
     struct ColorEntry {
-        const char* name;
+        QString name;
         quint32 def;
         quint32* target;
     };
     const ColorEntry colors[] = {
-        {"BackColor", ole::kButtonFace, &m_BackColor},
-        {"BackColorDisabled", ole::kButtonFace, &m_BackColorDisabled},
-        {"ForeColor", ole::kButtonText, &m_ForeColor},
-        {"ForeColorDisabled", ole::kGrayText, &m_ForeColorDisabled},
-        {"DarkBorderColor", ole::k3DDarkShadow, &m_DarkBorderColor},
-        {"DarkBorderColorDisabled", ole::kGrayText, &m_DarkBorderColorDisabled},
-        {"LightBorderColor", ole::kButtonHighlight, &m_LightBorderColor},
-        {"LightBorderColorDisabled", ole::kGrayText, &m_LightBorderColorDisabled},
+        {QStringLiteral("BackColor"), ole::kButtonFace, &m_BackColor},
+        {QStringLiteral("BackColorDisabled"), ole::kButtonFace, &m_BackColorDisabled},
+        {QStringLiteral("ForeColor"), ole::kButtonText, &m_ForeColor},
+        {QStringLiteral("ForeColorDisabled"), ole::kGrayText, &m_ForeColorDisabled},
+        {QStringLiteral("DarkBorderColor"), ole::k3DDarkShadow, &m_DarkBorderColor},
+        {QStringLiteral("DarkBorderColorDisabled"), ole::kGrayText, &m_DarkBorderColorDisabled},
+        {QStringLiteral("LightBorderColor"), ole::kButtonHighlight, &m_LightBorderColor},
+        {QStringLiteral("LightBorderColorDisabled"), ole::kGrayText, &m_LightBorderColorDisabled},
     };
-    for (const ColorEntry& e : colors) {
-        if (!get(e.name, QVariant::fromValue<quint32>(e.def), tColor, &v))
+    for (const ColorEntry& e : colors)
+        if (!r.read(e.name, e.def, e.target))
             return m_error.take();
-        *e.target = v.value<quint32>();
-    }
-    if (!get("MousePointer", 0, tShort, &v))
+    if (!r.read(QStringLiteral("MousePointer"), short(0), &m_MousePointer) ||
+        !r.read(QStringLiteral("OLEDropMode"), short(0), &m_OLEDropMode))
         return m_error.take();
-    m_MousePointer = v.value<short>();
-    if (!get("OLEDropMode", 0, tShort, &v))
-        return m_error.take();
-    m_OLEDropMode = v.value<short>();
     setAcceptDrops(m_OLEDropMode != 0);
     applyCursor();
 

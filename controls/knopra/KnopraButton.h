@@ -208,6 +208,7 @@ private:
     bool numbersFit();
     void repaintForFocus(QFocusEvent* e);
     bool labelShown() const;
+    bool sameFontSetting(const QFont& f) const;
     bool surfaceEnabled() const;
     void applyAccessKeys();
     void applyCursor();

@@ -19,7 +19,7 @@ void KnopraScene::fill(const QRect& r, QRgb rgb)
 {
     const QRect clipped = r & QRect(QPoint(0, 0), m_size);
     if (!clipped.isEmpty())
-        m_ops.push_back({Op::Fill, clipped, rgb | 0xFF000000u, 0});
+        m_ops.push_back({clipped, rgb | 0xFF000000u, Op::Fill, 0});
 }
 
 void KnopraScene::plot(int x, int y, QRgb rgb, PenStyle style)
@@ -76,7 +76,7 @@ void KnopraScene::picture(int x, int y, int width, int height, const QPixmap& pi
 {
     if (m_size.isEmpty() || picture.isNull() || width <= 0 || height <= 0)
         return;
-    m_ops.push_back({Op::Picture, QRect(x, y, width, height), 0, int(m_pictures.size())});
+    m_ops.push_back({QRect(x, y, width, height), 0, Op::Picture, static_cast<unsigned short>(m_pictures.size())});
     m_pictures.push_back(picture);
 }
 
@@ -84,7 +84,7 @@ void KnopraScene::text(int x, int y, const std::shared_ptr<const KnopraText>& te
 {
     if (m_size.isEmpty() || !text || text->text.isEmpty())
         return;
-    m_ops.push_back({Op::Text, QRect(x, y, 0, 0), color.rgb() | 0xFF000000u, int(m_texts.size())});
+    m_ops.push_back({QRect(x, y, 0, 0), color.rgb() | 0xFF000000u, Op::Text, static_cast<unsigned short>(m_texts.size())});
     m_texts.push_back(text);
 }
 
@@ -99,8 +99,10 @@ void KnopraScene::render(QPainter& p) const
         case Op::Text: {
             const KnopraText& t = *m_texts[std::size_t(op.index)];
             p.setPen(QColor::fromRgb(op.rgb));
-            for (std::size_t i = 0; i < t.lines.size(); ++i)
-                t.lines[i]->draw(&p, QPointF(op.rect.x(), op.rect.y() + int(i) * t.lineHeight));
+            for (const QGlyphRun& run : t.runs)
+                p.drawGlyphRun(op.rect.topLeft(), run);
+            for (std::size_t i = 0; i < t.decoratedLines.size(); ++i)
+                t.decoratedLines[i]->draw(&p, QPointF(op.rect.x(), op.rect.y() + int(i) * t.lineHeight));
             break;
         }
         }

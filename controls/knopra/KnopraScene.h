@@ -16,8 +16,8 @@
 #include <QRect>
 #include <QRgb>
 #include <QSize>
+#include <QVarLengthArray>
 #include <memory>
-#include <vector>
 
 class QPainter;
 
@@ -45,13 +45,16 @@ private:
     void plot(int x, int y, QRgb rgb, PenStyle style);
 
     struct Op {
+        QRect rect;   // Fill, Picture: the area; Text: its top-left corner
+        QRgb rgb = 0; // Fill, Text
         enum Kind : unsigned char { Fill, Picture, Text } kind;
-        QRect rect;    // Fill, Picture: the area; Text: its top-left corner
-        QRgb rgb = 0;  // Fill, Text
-        int index = 0; // Picture, Text: into m_pictures, m_texts
+        unsigned short index = 0; // Picture, Text: into m_pictures, m_texts
     };
+    // Sized for a button held in place: the face, two rings of four lines,
+    // the picture and the caption with its shadow fit without a heap block;
+    // the focus rectangle's dots and a third text go to the heap.
     QSize m_size;
-    std::vector<Op> m_ops;
-    std::vector<QPixmap> m_pictures;
-    std::vector<std::shared_ptr<const KnopraText>> m_texts;
+    QVarLengthArray<Op, 12> m_ops;
+    QVarLengthArray<QPixmap, 1> m_pictures;
+    QVarLengthArray<std::shared_ptr<const KnopraText>, 3> m_texts;
 };

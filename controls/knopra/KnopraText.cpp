@@ -25,20 +25,24 @@ std::shared_ptr<const KnopraText> measured(const QString& text, const QFont& fon
     const QFontMetrics fm(font);
     t->lineHeight = fm.height();
     const QStringList lines = textLines(text);
+    const bool decorated = font.underline() || font.strikeOut() || font.overline();
     int width = 0;
-    t->lines.reserve(std::size_t(lines.size()));
-    for (const QString& l : lines) {
-        auto layout = std::make_unique<QTextLayout>(l, font);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        auto layout = std::make_unique<QTextLayout>(lines.at(i), font);
+        // The glyphs shaped for the measurement are the ones taken for drawing.
         layout->setCacheEnabled(true);
         layout->beginLayout();
         QTextLine line = layout->createLine();
         if (line.isValid())
-            line.setPosition(QPointF(0, 0));
+            line.setPosition(QPointF(0, decorated ? 0 : qreal(i) * t->lineHeight));
         layout->endLayout();
         // The advance, trailing blanks included, as the font metrics give it.
         if (line.isValid())
             width = std::max(width, qRound(line.horizontalAdvance()));
-        t->lines.push_back(std::move(layout));
+        if (decorated)
+            t->decoratedLines.push_back(std::move(layout));
+        else if (line.isValid())
+            t->runs.append(line.glyphRuns());
     }
     t->size = QSize(width, t->lineHeight * int(lines.size()));
     return t;

@@ -1,5 +1,6 @@
 #include "KnopraFixture.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QPixmap>
 
@@ -237,5 +238,45 @@ TEST_F(Knopra, AWriteOfTheValueHeldDoesNotRepaintAChangedValueDoes)
         EXPECT_EQ(s->changedProperties(), QStringList{QString::fromLatin1(w.name)}) << w.name; // still notified
         set(s, w.name, w.other);
         EXPECT_NE(at(s, 50, 3), oldFace) << w.name << ": a new value did not repaint";
+    }
+}
+
+TEST_F(Knopra, EveryFontAttributeWriteNotifiesAndOnlyANewValueChangesTheFont)
+{
+    // The BLF pages write FontBold and FontUnderline on every line state;
+    // the button leaves its font alone when the value is the one it has.
+    struct FontChanges : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            count += e->type() == QEvent::FontChange;
+            return false;
+        }
+    };
+    QFont start(QStringLiteral("DejaVu Sans"));
+    start.setPointSizeF(8.25);
+    const struct {
+        const char* name;
+        QVariant other;
+    } writes[] = {
+        {"FontBold", true}, {"FontItalic", true}, {"FontUnderline", true}, {"FontStrikethru", true},
+        {"FontName", QStringLiteral("DejaVu Serif")}, {"FontSize", 12.0f},
+    };
+    for (const auto& w : writes) {
+        ComControlSite* s = plainButton();
+        set(s, "Font", start);
+        // The first write may name an attribute the font left to its
+        // parent; from then on the font names it.
+        set(s, w.name, get(s, w.name));
+        FontChanges changes;
+        s->widget()->installEventFilter(&changes);
+        s->clearChanged();
+        set(s, w.name, get(s, w.name));
+        EXPECT_EQ(changes.count, 0) << w.name << ": the same value set the font";
+        EXPECT_EQ(s->changedProperties(), QStringList{QString::fromLatin1(w.name)}) << w.name;
+        set(s, w.name, w.other);
+        EXPECT_EQ(changes.count, 1) << w.name << ": a new value did not set the font";
+        EXPECT_EQ(text(get(s, w.name)), text(w.other)) << w.name;
+        s->widget()->removeEventFilter(&changes);
     }
 }
