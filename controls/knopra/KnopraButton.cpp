@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QShortcut>
+#include <QVarLengthArray>
 #include <functional>
 
 using namespace knopra;
@@ -49,42 +50,60 @@ bool isValidAccessKey(const QString& key)
     const char16_t c = key.at(0).unicode();
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
-// The entries of a bag read in the order the button loads them. The names
-// are static strings, so a lookup builds no key, and an entry the bag does
-// not hold takes its default as it is: a key copied from key 0 misses most of
-// them. The error's source is only made for an entry that does not convert.
+
+// The entries of a bag read in the order the button loads them. A key copied
+// from key 0 has a bag of a few entries and misses most properties: the bag
+// is walked once and each property looks among its few names by length
+// first, with no key string built and no tree walked; a missing entry takes
+// its default as it is. The error's source is only made for an entry that
+// does not convert.
 class BagReader {
 public:
     BagReader(const PropertyBag& bag, ComErrorSlot& error, std::function<QString()> source)
-        : m_bag(bag), m_error(error), m_source(std::move(source))
+        : m_error(error), m_source(std::move(source))
     {
+        for (auto it = bag.constBegin(); it != bag.constEnd(); ++it)
+            m_entries.push_back({it.key(), &it.value()});
     }
 
     // False, with the error raised, when the entry does not convert.
     template <class T>
-    bool read(const QString& name, const T& def, T* target)
+    bool read(QStringView name, const T& def, T* target)
     {
-        const auto entry = m_bag.constFind(name);
-        if (entry == m_bag.constEnd()) {
+        const QVariant* entry = find(name);
+        if (!entry) {
             *target = def;
             return true;
         }
-        return convert(entry.value(), target);
+        return convert(*entry, target);
     }
 
     // The same, with a default that is only made when the entry is missing.
     template <class T, class Def>
-    bool readOr(const QString& name, Def makeDefault, T* target)
+    bool readOr(QStringView name, Def makeDefault, T* target)
     {
-        const auto entry = m_bag.constFind(name);
-        if (entry == m_bag.constEnd()) {
+        const QVariant* entry = find(name);
+        if (!entry) {
             *target = makeDefault();
             return true;
         }
-        return convert(entry.value(), target);
+        return convert(*entry, target);
     }
 
 private:
+    struct Entry {
+        QStringView name;
+        const QVariant* value;
+    };
+
+    const QVariant* find(QStringView name) const
+    {
+        for (const Entry& e : m_entries)
+            if (e.name.size() == name.size() && e.name == name)
+                return e.value;
+        return nullptr;
+    }
+
     template <class T>
     bool convert(const QVariant& value, T* target)
     {
@@ -99,7 +118,7 @@ private:
         return true;
     }
 
-    const PropertyBag& m_bag;
+    QVarLengthArray<Entry, 32> m_entries;
     ComErrorSlot& m_error;
     std::function<QString()> m_source;
 };
@@ -504,52 +523,52 @@ ComError KnopraButton::load(const PropertyBag& b)
     // convert ends the load and what was loaded before stays.
     BagReader r(b, m_error, [this] { return errorSource(); });
     QFont font;
-    if (!r.readOr(QStringLiteral("Font"), [this] { return site()->font(); }, &font))
+    if (!r.readOr(u"Font", [this] { return site()->font(); }, &font))
         return m_error.take();
     setFont(font);
-    if (!r.read(QStringLiteral("MouseIcon"), QPixmap(), &m_MouseIcon) ||
-        !r.read(QStringLiteral("Image"), QPixmap(), &m_Image) ||
-        !r.read(QStringLiteral("ImageDisabled"), QPixmap(), &m_ImageDisabled))
+    if (!r.read(u"MouseIcon", QPixmap(), &m_MouseIcon) ||
+        !r.read(u"Image", QPixmap(), &m_Image) ||
+        !r.read(u"ImageDisabled", QPixmap(), &m_ImageDisabled))
         return m_error.take();
     bool enabled = true;
-    if (!r.read(QStringLiteral("Enabled"), true, &enabled))
+    if (!r.read(u"Enabled", true, &enabled))
         return m_error.take();
     setEnabled(enabled);
 
-    if (!r.read(QStringLiteral("BorderStyle"), int(kpr3D1), &m_BorderStyle) ||
-        !r.readOr(QStringLiteral("Caption"), [this] { return site()->displayName(); }, &m_Caption) ||
-        !r.read(QStringLiteral("ImageAlignment"), int(kprAboveText), &m_ImageAlignment) ||
-        !r.read(QStringLiteral("Alignment"), int(AlignCenter), &m_Alignment) ||
-        !r.read(QStringLiteral("PressOffset"), true, &m_PressOffset) ||
-        !r.read(QStringLiteral("TextShadow"), false, &m_TextShadow) ||
-        !r.read(QStringLiteral("ShowFocus"), true, &m_ShowFocus) ||
-        !r.read(QStringLiteral("AccessKey"), QString(), &m_AccessKey) ||
-        !r.read(QStringLiteral("AccessKeyAlignment"), int(kprTopRight), &m_AccessKeyAlignment) ||
-        !r.read(QStringLiteral("AccessKeyResult"), int(kprFocus), &m_AccessKeyResult) ||
-        !r.read(QStringLiteral("AccessKeySize"), uchar(6), &m_AccessKeySize) ||
-        !r.read(QStringLiteral("AccessKeyPrefix"), kDefaultPrefix, &m_AccessKeyPrefix) ||
-        !r.read(QStringLiteral("AccessKeySuffix"), kDefaultSuffix, &m_AccessKeySuffix))
+    if (!r.read(u"BorderStyle", int(kpr3D1), &m_BorderStyle) ||
+        !r.readOr(u"Caption", [this] { return site()->displayName(); }, &m_Caption) ||
+        !r.read(u"ImageAlignment", int(kprAboveText), &m_ImageAlignment) ||
+        !r.read(u"Alignment", int(AlignCenter), &m_Alignment) ||
+        !r.read(u"PressOffset", true, &m_PressOffset) ||
+        !r.read(u"TextShadow", false, &m_TextShadow) ||
+        !r.read(u"ShowFocus", true, &m_ShowFocus) ||
+        !r.read(u"AccessKey", QString(), &m_AccessKey) ||
+        !r.read(u"AccessKeyAlignment", int(kprTopRight), &m_AccessKeyAlignment) ||
+        !r.read(u"AccessKeyResult", int(kprFocus), &m_AccessKeyResult) ||
+        !r.read(u"AccessKeySize", uchar(6), &m_AccessKeySize) ||
+        !r.read(u"AccessKeyPrefix", kDefaultPrefix, &m_AccessKeyPrefix) ||
+        !r.read(u"AccessKeySuffix", kDefaultSuffix, &m_AccessKeySuffix))
         return m_error.take();
     struct ColorEntry {
-        QString name;
+        QStringView name;
         quint32 def;
         quint32* target;
     };
     const ColorEntry colors[] = {
-        {QStringLiteral("BackColor"), ole::kButtonFace, &m_BackColor},
-        {QStringLiteral("BackColorDisabled"), ole::kButtonFace, &m_BackColorDisabled},
-        {QStringLiteral("ForeColor"), ole::kButtonText, &m_ForeColor},
-        {QStringLiteral("ForeColorDisabled"), ole::kGrayText, &m_ForeColorDisabled},
-        {QStringLiteral("DarkBorderColor"), ole::k3DDarkShadow, &m_DarkBorderColor},
-        {QStringLiteral("DarkBorderColorDisabled"), ole::kGrayText, &m_DarkBorderColorDisabled},
-        {QStringLiteral("LightBorderColor"), ole::kButtonHighlight, &m_LightBorderColor},
-        {QStringLiteral("LightBorderColorDisabled"), ole::kGrayText, &m_LightBorderColorDisabled},
+        {u"BackColor", ole::kButtonFace, &m_BackColor},
+        {u"BackColorDisabled", ole::kButtonFace, &m_BackColorDisabled},
+        {u"ForeColor", ole::kButtonText, &m_ForeColor},
+        {u"ForeColorDisabled", ole::kGrayText, &m_ForeColorDisabled},
+        {u"DarkBorderColor", ole::k3DDarkShadow, &m_DarkBorderColor},
+        {u"DarkBorderColorDisabled", ole::kGrayText, &m_DarkBorderColorDisabled},
+        {u"LightBorderColor", ole::kButtonHighlight, &m_LightBorderColor},
+        {u"LightBorderColorDisabled", ole::kGrayText, &m_LightBorderColorDisabled},
     };
     for (const ColorEntry& e : colors)
         if (!r.read(e.name, e.def, e.target))
             return m_error.take();
-    if (!r.read(QStringLiteral("MousePointer"), short(0), &m_MousePointer) ||
-        !r.read(QStringLiteral("OLEDropMode"), short(0), &m_OLEDropMode))
+    if (!r.read(u"MousePointer", short(0), &m_MousePointer) ||
+        !r.read(u"OLEDropMode", short(0), &m_OLEDropMode))
         return m_error.take();
     setAcceptDrops(m_OLEDropMode != 0);
     applyCursor();
