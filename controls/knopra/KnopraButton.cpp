@@ -346,20 +346,14 @@ void KnopraButton::setFontProperty(const QFont& f)
         repaintButton();
 }
 
-bool KnopraButton::sameFontSetting(const QFont& f) const
-{
-    // The widget's font is set already and f names the same attributes with
-    // the same values: setting it again would only resolve and copy it.
-    return testAttribute(Qt::WA_SetFont) && f == font() && f.resolveMask() == font().resolveMask();
-}
-
 #define KNOPRA_FONT_ATTRIBUTE(setter, name, apply)                                                               \
     void KnopraButton::setter                                                                                    \
     {                                                                                                            \
         QFont f = font();                                                                                        \
         apply;                                                                                                   \
         const bool changed = f != font();                                                                        \
-        if (changed || !sameFontSetting(f))                                                                      \
+        /* Setting the font it has would still resolve and keep a copy of it. */                                 \
+        if (changed || !testAttribute(Qt::WA_SetFont))                                                           \
             setFont(f);                                                                                          \
         notify(QStringLiteral(name));                                                                            \
         if (changed)                                                                                             \

@@ -208,7 +208,6 @@ private:
     bool numbersFit();
     void repaintForFocus(QFocusEvent* e);
     bool labelShown() const;
-    bool sameFontSetting(const QFont& f) const;
     bool surfaceEnabled() const;
     void applyAccessKeys();
     void applyCursor();

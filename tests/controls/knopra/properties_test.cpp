@@ -1,6 +1,5 @@
 #include "KnopraFixture.h"
 
-#include <QEvent>
 #include <QFont>
 #include <QPixmap>
 
@@ -241,18 +240,11 @@ TEST_F(Knopra, AWriteOfTheValueHeldDoesNotRepaintAChangedValueDoes)
     }
 }
 
-TEST_F(Knopra, EveryFontAttributeWriteNotifiesAndOnlyANewValueChangesTheFont)
+TEST_F(Knopra, AFontAttributeWrittenAsItIsLeavesTheFontAloneAndStillNotifies)
 {
     // The BLF pages write FontBold and FontUnderline on every line state;
-    // the button leaves its font alone when the value is the one it has.
-    struct FontChanges : QObject {
-        int count = 0;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            count += e->type() == QEvent::FontChange;
-            return false;
-        }
-    };
+    // setting the widget's font anyway would give every key its own resolved
+    // copy of it, naming the attribute the font had left open.
     QFont start(QStringLiteral("DejaVu Sans"));
     start.setPointSizeF(8.25);
     const struct {
@@ -265,18 +257,15 @@ TEST_F(Knopra, EveryFontAttributeWriteNotifiesAndOnlyANewValueChangesTheFont)
     for (const auto& w : writes) {
         ComControlSite* s = plainButton();
         set(s, "Font", start);
-        // The first write may name an attribute the font left to its
-        // parent; from then on the font names it.
-        set(s, w.name, get(s, w.name));
-        FontChanges changes;
-        s->widget()->installEventFilter(&changes);
+        const QFont before = get(s, "Font").value<QFont>();
         s->clearChanged();
         set(s, w.name, get(s, w.name));
-        EXPECT_EQ(changes.count, 0) << w.name << ": the same value set the font";
+        const QFont after = get(s, "Font").value<QFont>();
+        EXPECT_EQ(after, before) << w.name;
+        EXPECT_EQ(after.resolveMask(), before.resolveMask()) << w.name << ": the same value set the font";
         EXPECT_EQ(s->changedProperties(), QStringList{QString::fromLatin1(w.name)}) << w.name;
         set(s, w.name, w.other);
-        EXPECT_EQ(changes.count, 1) << w.name << ": a new value did not set the font";
         EXPECT_EQ(text(get(s, w.name)), text(w.other)) << w.name;
-        s->widget()->removeEventFilter(&changes);
+        EXPECT_NE(get(s, "Font").value<QFont>(), before) << w.name;
     }
 }
