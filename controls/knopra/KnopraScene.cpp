@@ -9,17 +9,20 @@
 void KnopraScene::clear(int width, int height, const QColor& face)
 {
     m_size = QSize(std::max(width, 0), std::max(height, 0));
+    m_face = face.rgb() | 0xFF000000u;
     m_ops.clear();
     m_pictures.clear();
     m_texts.clear();
-    fill(QRect(QPoint(0, 0), m_size), face.rgb());
 }
+
+qint16 KnopraScene::number(int v) { return qint16(std::clamp(v, -32768, 32767)); }
 
 void KnopraScene::fill(const QRect& r, QRgb rgb)
 {
-    const QRect clipped = r & QRect(QPoint(0, 0), m_size);
+    const QRect clipped = r & QRect(0, 0, std::min(m_size.width(), 32767), std::min(m_size.height(), 32767));
     if (!clipped.isEmpty())
-        m_ops.push_back({clipped, rgb | 0xFF000000u, Op::Fill, 0});
+        m_ops.push_back({qint16(clipped.x()), qint16(clipped.y()), qint16(clipped.width()), qint16(clipped.height()),
+                         rgb | 0xFF000000u, Op::Fill, 0});
 }
 
 void KnopraScene::plot(int x, int y, QRgb rgb, PenStyle style)
@@ -74,9 +77,10 @@ void KnopraScene::box(int x1, int y1, int x2, int y2, const QColor& color, PenSt
 
 void KnopraScene::picture(int x, int y, int width, int height, const QPixmap& picture)
 {
-    if (m_size.isEmpty() || picture.isNull() || width <= 0 || height <= 0)
+    if (m_size.isEmpty() || picture.isNull() || width <= 0 || height <= 0 || m_pictures.size() > 255)
         return;
-    m_ops.push_back({QRect(x, y, width, height), 0, Op::Picture, static_cast<unsigned short>(m_pictures.size())});
+    m_ops.push_back({number(x), number(y), number(width), number(height), 0, Op::Picture,
+                     static_cast<unsigned char>(m_pictures.size())});
     m_pictures.push_back(picture);
 }
 
@@ -84,25 +88,34 @@ void KnopraScene::text(int x, int y, const std::shared_ptr<const KnopraText>& te
 {
     if (m_size.isEmpty() || !text || text->text.isEmpty())
         return;
-    m_ops.push_back({QRect(x, y, 0, 0), color.rgb() | 0xFF000000u, Op::Text, static_cast<unsigned short>(m_texts.size())});
-    m_texts.push_back(text);
+    // A shadow and its caption are one text drawn twice.
+    if (m_texts.isEmpty() || m_texts.back() != text) {
+        if (m_texts.size() > 255)
+            return;
+        m_texts.push_back(text);
+    }
+    m_ops.push_back({number(x), number(y), 0, 0, color.rgb() | 0xFF000000u, Op::Text,
+                     static_cast<unsigned char>(m_texts.size() - 1)});
 }
 
 void KnopraScene::render(QPainter& p) const
 {
     p.save();
-    p.setClipRect(QRect(QPoint(0, 0), m_size), Qt::IntersectClip);
+    const QRect surface(QPoint(0, 0), m_size);
+    p.setClipRect(surface, Qt::IntersectClip);
+    if (!surface.isEmpty())
+        p.fillRect(surface, QColor::fromRgb(m_face));
     for (const Op& op : m_ops) {
         switch (op.kind) {
-        case Op::Fill: p.fillRect(op.rect, QColor::fromRgb(op.rgb)); break;
-        case Op::Picture: p.drawPixmap(op.rect, m_pictures[std::size_t(op.index)]); break;
+        case Op::Fill: p.fillRect(QRect(op.x, op.y, op.width, op.height), QColor::fromRgb(op.rgb)); break;
+        case Op::Picture: p.drawPixmap(QRect(op.x, op.y, op.width, op.height), m_pictures[op.index]); break;
         case Op::Text: {
-            const KnopraText& t = *m_texts[std::size_t(op.index)];
+            const KnopraText& t = *m_texts[op.index];
             p.setPen(QColor::fromRgb(op.rgb));
             for (const QGlyphRun& run : t.runs)
-                p.drawGlyphRun(op.rect.topLeft(), run);
+                p.drawGlyphRun(QPointF(op.x, op.y), run);
             for (std::size_t i = 0; i < t.decoratedLines.size(); ++i)
-                t.decoratedLines[i]->draw(&p, QPointF(op.rect.x(), op.rect.y() + int(i) * t.lineHeight));
+                t.decoratedLines[i]->draw(&p, QPointF(op.x, op.y + int(i) * t.lineHeight));
             break;
         }
         }

@@ -27,7 +27,7 @@ public:
 
     // Starts a new drawing of a surface of that size filled with the colour.
     void clear(int width, int height, const QColor& face);
-    bool isEmpty() const { return m_ops.empty(); }
+    bool isEmpty() const { return m_size.isEmpty(); }
     QSize size() const { return m_size; }
 
     void line(int x1, int y1, int x2, int y2, const QColor& color, PenStyle style = Solid);
@@ -44,17 +44,23 @@ private:
     void fill(const QRect& r, QRgb rgb);
     void plot(int x, int y, QRgb rgb, PenStyle style);
 
+    // Positions and sizes are the painter's 16-bit numbers: a button whose
+    // numbers do not fit fails its draw after the face, which is kept apart.
     struct Op {
-        QRect rect;   // Fill, Picture: the area; Text: its top-left corner
+        qint16 x = 0, y = 0; // Fill, Picture: the area; Text: its top-left corner
+        qint16 width = 0, height = 0;
         QRgb rgb = 0; // Fill, Text
-        enum Kind : unsigned char { Fill, Picture, Text } kind;
-        unsigned short index = 0; // Picture, Text: into m_pictures, m_texts
+        enum Kind : unsigned char { Fill, Picture, Text } kind = Fill;
+        unsigned char index = 0; // Picture, Text: into m_pictures, m_texts
     };
-    // Sized for a button held in place: the face, two rings of four lines,
-    // the picture and the caption with its shadow fit without a heap block;
-    // the focus rectangle's dots and a third text go to the heap.
+    static qint16 number(int v);
+
+    // Sized for a button held in place: the rings of four lines each, the
+    // picture and the caption with its shadow and the label fit without a
+    // heap block; the focus rectangle's dots go to the heap.
     QSize m_size;
+    QRgb m_face = 0;
     QVarLengthArray<Op, 12> m_ops;
     QVarLengthArray<QPixmap, 1> m_pictures;
-    QVarLengthArray<std::shared_ptr<const KnopraText>, 3> m_texts;
+    QVarLengthArray<std::shared_ptr<const KnopraText>, 2> m_texts;
 };
