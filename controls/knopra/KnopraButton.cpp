@@ -107,6 +107,11 @@ private:
     template <class T>
     bool convert(const QVariant& value, T* target)
     {
+        // A value of the property's own type converts to itself.
+        if (value.metaType() == QMetaType::fromType<T>()) {
+            *target = *static_cast<const T*>(value.constData());
+            return true;
+        }
         QVariant out;
         ComError e = dispatch::convert(value, QMetaType::fromType<T>(), &out, QString());
         if (e.failed()) {
@@ -520,9 +525,9 @@ ComError KnopraButton::load(const PropertyBag& b)
     if (!r.readOr(u"Font", [this] { return site()->font(); }, &font))
         return m_error.take();
     setFont(font);
-    if (!r.read(u"MouseIcon", QPixmap(), &m_MouseIcon) ||
-        !r.read(u"Image", QPixmap(), &m_Image) ||
-        !r.read(u"ImageDisabled", QPixmap(), &m_ImageDisabled))
+    const QPixmap none;
+    if (!r.read(u"MouseIcon", none, &m_MouseIcon) || !r.read(u"Image", none, &m_Image) ||
+        !r.read(u"ImageDisabled", none, &m_ImageDisabled))
         return m_error.take();
     bool enabled = true;
     if (!r.read(u"Enabled", true, &enabled))
@@ -565,7 +570,10 @@ ComError KnopraButton::load(const PropertyBag& b)
         !r.read(u"OLEDropMode", short(0), &m_OLEDropMode))
         return m_error.take();
     setAcceptDrops(m_OLEDropMode != 0);
-    applyCursor();
+    // The default pointer on a button that has no cursor of its own is
+    // already what unsetting the cursor would give.
+    if (m_MousePointer != 0 || testAttribute(Qt::WA_SetCursor))
+        applyCursor();
 
     m_HasImage = !m_Image.isNull();
     m_HasImageDisabled = !m_ImageDisabled.isNull();

@@ -100,9 +100,16 @@ void KnopraScene::text(int x, int y, const std::shared_ptr<const KnopraText>& te
 
 void KnopraScene::render(QPainter& p) const
 {
-    p.save();
+    // A widget's painter already ends at the widget: a surface of its size
+    // needs no clip of its own, and the painter is not saved for the pen.
     const QRect surface(QPoint(0, 0), m_size);
-    p.setClipRect(surface, Qt::IntersectClip);
+    const QPaintDevice* device = p.device();
+    const bool clip = !device || device->width() > m_size.width() || device->height() > m_size.height();
+    if (clip) {
+        p.save();
+        p.setClipRect(surface, Qt::IntersectClip);
+    }
+    const QPen pen = p.pen();
     if (!surface.isEmpty())
         p.fillRect(surface, QColor::fromRgb(m_face));
     for (const Op& op : m_ops) {
@@ -120,5 +127,8 @@ void KnopraScene::render(QPainter& p) const
         }
         }
     }
-    p.restore();
+    if (clip)
+        p.restore();
+    else
+        p.setPen(pen);
 }
