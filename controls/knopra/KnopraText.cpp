@@ -41,6 +41,8 @@ std::shared_ptr<const KnopraText> measured(const QString& text, const QFont& fon
             width = std::max(width, qRound(line.horizontalAdvance()));
         if (decorated)
             t->decoratedLines.push_back(std::move(layout));
+        else if (line.isValid() && t->runs.isEmpty())
+            t->runs = line.glyphRuns(); // no list of its own for a caption of one line
         else if (line.isValid())
             t->runs.append(line.glyphRuns());
     }
