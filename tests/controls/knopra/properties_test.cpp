@@ -189,7 +189,34 @@ TEST_F(Knopra, LoadRunsNoValidationButFailsOnAValueOfTheWrongSize)
     ComControlSite* t = form.add(QString::fromLatin1(knopra::kButtonProgId), QStringLiteral("T"), -1, &tooBig, &e);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(e.number, 6);
+    EXPECT_EQ(e.source, QStringLiteral("KnopraButton: T"));
     EXPECT_EQ(get(t, "Caption").toString(), QStringLiteral("kept")); // loaded before the failing entry
+}
+
+TEST_F(Knopra, LoadConvertsEntriesOfAnotherTypeAsAWriteWould)
+{
+    const struct {
+        const char* name;
+        QVariant stored;
+        QString loaded;
+    } entries[] = {
+        {"BorderStyle", QStringLiteral("2"), QStringLiteral("2")},
+        {"Enabled", QStringLiteral("False"), QStringLiteral("false")},
+        {"BackColor", -2147483633, QStringLiteral("2147483663")}, // &H8000000F as a Long
+        {"AccessKeySize", 9.0, QStringLiteral("9")},
+        {"MousePointer", QStringLiteral("3"), QStringLiteral("3")},
+        {"Caption", 42, QStringLiteral("42")},
+    };
+    int n = 0;
+    for (const auto& entry : entries) {
+        const PropertyBag bag{{QString::fromLatin1(entry.name), entry.stored}};
+        ComError e;
+        ComControlSite* s = form.add(QString::fromLatin1(knopra::kButtonProgId), QStringLiteral("C%1").arg(++n), -1,
+                                     &bag, &e);
+        ASSERT_NE(s, nullptr);
+        EXPECT_TRUE(e.ok()) << entry.name << ": " << e.description.toStdString();
+        EXPECT_EQ(text(get(s, entry.name)), entry.loaded) << entry.name;
+    }
 }
 
 TEST_F(Knopra, ExtrasColoursStartAsTheSystemColours)
