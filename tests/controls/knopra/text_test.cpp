@@ -122,6 +122,7 @@ TEST_F(Knopra, CaptionsLookAsTheTextLayoutDrawsThem)
         {"bold underlined", QStringLiteral("Busy  1042"), knopra::AlignLeft, false, {}, 6, true, true, false},
         {"struck out", QStringLiteral("Gone"), knopra::AlignLeft, true, QStringLiteral("G"), 7, false, false, true},
         {"other scripts", QStringLiteral("Ωμέγα Größe\rДом"), knopra::AlignLeft, false, {}, 6, false, false, false},
+        {"right to left", QStringLiteral("שלום 12\r\nمرحبا\tA"), knopra::AlignRight, false, {}, 6, false, false, false},
     };
     window.show();
     int n = 0;
@@ -145,10 +146,6 @@ TEST_F(Knopra, CaptionsLookAsTheTextLayoutDrawsThem)
         const QImage expected = reference.grab().toImage();
         ASSERT_EQ(drawn.size(), expected.size()) << c.what;
         EXPECT_EQ(firstDifference(drawn, expected).toStdString(), "") << c.what;
-        if (!qEnvironmentVariableIsEmpty("KNOPRA_DUMP")) {
-            drawn.save(QStringLiteral("/tmp/kt-%1-drawn.png").arg(n));
-            expected.save(QStringLiteral("/tmp/kt-%1-expected.png").arg(n));
-        }
         EXPECT_NE(drawn, solid(180, 60, rgbOf(kGreen)).toImage().convertToFormat(drawn.format())) << c.what;
     }
 }
