@@ -9,6 +9,8 @@ namespace {
 // CR LF, CR and LF each end a line.
 QStringList textLines(const QString& text)
 {
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+        return QStringList(text); // a caption is mostly one line
     QString t = text;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
