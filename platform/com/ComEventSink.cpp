@@ -4,6 +4,8 @@
 
 #include <QMetaObject>
 
+#include <algorithm>
+
 namespace {
 
 // The first class of the chain that belongs to Qt: its signals are not events.
@@ -66,6 +68,25 @@ bool ComEvent::setValue(int i, const QVariant& v) const
     return true;
 }
 
+namespace {
+
+int relayIndex()
+{
+    static const int index = ComEventRelay::staticMetaObject.indexOfSlot("relay()");
+    return index;
+}
+
+// Connects every signal of source to the relay slot in one connection: Qt's
+// list for all the signals of a sender (signal index -1). A page of keys makes
+// a sink per key; one connection where a sink listens to several events saves
+// a connection and the sender's per-signal table on each.
+void connectAllSignals(QObject* source, QObject* sink)
+{
+    QMetaObject::connect(source, -1, sink, relayIndex(), Qt::DirectConnection);
+}
+
+} // namespace
+
 ComEventSink::ComEventSink(QObject* source, Handler handler, QObject* parent)
     : ComEventRelay(parent), m_source(source), m_handler(std::move(handler))
 {
@@ -94,33 +115,66 @@ QStringList ComEventSink::eventNames(const QObject* source)
 
 void ComEventSink::connectEvents(const QStringList& only)
 {
-    m_relayIndex = ComEventRelay::staticMetaObject.indexOfSlot("relay()");
     if (!m_source)
         return;
-    const QMetaObject* mo = m_source->metaObject();
-    for (int i = firstEventMethod(mo); i < mo->methodCount(); ++i) {
+    QObject* source = const_cast<QObject*>(m_source);
+    const QMetaObject* mo = source->metaObject();
+    m_first = firstEventMethod(mo);
+    int count = 0;
+    int single = -1;
+    for (int i = m_first; i < mo->methodCount(); ++i) {
         const QMetaMethod m = mo->method(i);
         if (m.methodType() != QMetaMethod::Signal)
             continue;
-        if (!only.isEmpty() && !only.contains(QString::fromLatin1(m.name()), Qt::CaseInsensitive))
-            continue;
-        // Index-based connect: the call arrives in qt_metacall with the
-        // signal's own argument array, whatever its signature.
-        QMetaObject::connect(m_source, i, this, m_relayIndex, Qt::DirectConnection);
+        if (!only.isEmpty()) {
+            const QByteArray name = m.name();
+            const QLatin1String event(name.constData(), name.size());
+            const bool listed = std::any_of(only.cbegin(), only.cend(), [&](const QString& n) {
+                return n.compare(event, Qt::CaseInsensitive) == 0;
+            });
+            if (!listed)
+                continue;
+        }
+        if (i - m_first < 64)
+            m_events |= quint64(1) << (i - m_first);
+        else
+            m_laterEvents << i;
+        single = i;
+        ++count;
     }
+    // Index-based connect: the call arrives in qt_metacall with the signal's
+    // own argument array, whatever its signature.
+    if (count == 1)
+        QMetaObject::connect(source, single, this, relayIndex(), Qt::DirectConnection);
+    else if (count > 1)
+        connectAllSignals(source, this);
+}
+
+bool ComEventSink::listensTo(int methodIndex) const
+{
+    const int bit = methodIndex - m_first;
+    if (bit < 0)
+        return false;
+    if (bit < 64)
+        return (m_events >> bit) & 1;
+    return m_laterEvents.contains(methodIndex);
 }
 
 int ComEventSink::qt_metacall(QMetaObject::Call call, int id, void** args)
 {
-    if (call == QMetaObject::InvokeMetaMethod && id == m_relayIndex) {
+    if (call == QMetaObject::InvokeMetaMethod && id == relayIndex()) {
         QObject* src = sender();
-        const int signalIndex = senderSignalIndex();
-        if (src && src == m_source && signalIndex >= 0 && m_handler) {
-            ComEvent e;
-            e.signal = src->metaObject()->method(signalIndex);
-            e.name = QString::fromLatin1(e.signal.name());
-            e.args = args;
-            m_handler(e);
+        if (src && src == m_source && m_handler) {
+            // The signals of the source's Qt classes (destroyed, ...) arrive
+            // here too when all its signals are connected at once.
+            const int signalIndex = senderSignalIndex();
+            if (signalIndex >= 0 && listensTo(signalIndex)) {
+                ComEvent e;
+                e.signal = src->metaObject()->method(signalIndex);
+                e.name = QString::fromLatin1(e.signal.name());
+                e.args = args;
+                m_handler(e);
+            }
         }
         return -1;
     }

@@ -11,7 +11,6 @@
 //     });
 #include <QMetaMethod>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -55,7 +54,13 @@ public:
 
 private:
     void connectEvents(const QStringList& only);
-    QPointer<QObject> m_source;
+    bool listensTo(int methodIndex) const;
+
+    // Only compared with the sender: a source that died took its connections with it.
+    const QObject* m_source;
     Handler m_handler;
-    int m_relayIndex = -1;
+    // The source's methods that are events here: bit i stands for method m_first + i.
+    int m_first = 0;
+    quint64 m_events = 0;
+    QList<int> m_laterEvents; // past the 64th method of the source's own classes (none so far)
 };
