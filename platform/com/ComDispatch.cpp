@@ -14,11 +14,24 @@
 #include <QVarLengthArray>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 namespace dispatch {
 
 namespace {
+
+// Names are short and the cache small: a plain multiplicative hash does, where
+// Qt's own string hash costs as much as the look-up it saves.
+struct SpellingHash {
+    size_t operator()(const QString& name) const
+    {
+        size_t h = 0;
+        for (const QChar c : name)
+            h = h * 31 + c.unicode();
+        return h;
+    }
+};
 
 // A class's properties by the hash of their case-folded names, so that a
 // key's ten writes at start need not walk its whole property list for each.
@@ -29,11 +42,11 @@ struct PropertyIndex {
     QHash<size_t, QVarLengthArray<int, 1>> byHash;
     // The callers' own spellings already looked up, found or not: a page of
     // keys writes the same few names hundreds of times in the same spelling.
-    QHash<QString, int> bySpelling;
+    std::unordered_map<QString, int, SpellingHash> bySpelling;
 };
 
 // Spellings kept per class; a caller that makes up names cannot grow it beyond this.
-constexpr qsizetype kMaxSpellings = 256;
+constexpr size_t kMaxSpellings = 256;
 
 // Member names are nearly always ASCII: those letters fold without the
 // Unicode tables.
@@ -77,9 +90,9 @@ int findProperty(const QMetaObject* mo, const QString& name)
         for (int i = index.count - 1; i >= 0; --i)
             index.byHash[foldedHash(QLatin1String(mo->property(i).name()))].append(i);
     }
-    const auto known = index.bySpelling.constFind(name);
-    if (known != index.bySpelling.cend())
-        return *known;
+    const auto known = index.bySpelling.find(name);
+    if (known != index.bySpelling.end())
+        return known->second;
     int found = -1;
     const auto it = index.byHash.constFind(foldedHash(name));
     if (it != index.byHash.cend()) {
@@ -91,7 +104,7 @@ int findProperty(const QMetaObject* mo, const QString& name)
         }
     }
     if (index.bySpelling.size() < kMaxSpellings)
-        index.bySpelling.insert(name, found);
+        index.bySpelling.emplace(name, found);
     return found;
 }
 
@@ -299,6 +312,28 @@ Failure convertValue(const QVariant& v, QMetaType t, QVariant* out)
     return kConverted;
 }
 
+// The types whose every value convertValue gives back unchanged when it is
+// already of that type (not LongLong: its range and precision go through a double).
+bool keepsItsOwnType(QMetaType t)
+{
+    switch (t.id()) {
+    case QMetaType::Bool:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Float:
+    case QMetaType::Double:
+    case QMetaType::QString:
+    case QMetaType::QPixmap:
+    case QMetaType::QFont:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 QString sourceOf(const QObject* obj)
@@ -346,13 +381,17 @@ ComError put(QObject* obj, const QString& name, const QVariant& value)
     if (!p.isWritable())
         return ComError::platform(ComError::kReadOnly, sourceOf(target));
     QVariant converted;
-    const Failure f = convertValue(value, p.metaType(), &converted);
-    if (f != kConverted)
-        return ComError::platform(ComError::Platform(f), sourceOf(target));
+    const QMetaType type = p.metaType();
+    const bool asIs = value.metaType() == type && keepsItsOwnType(type);
+    if (!asIs) {
+        const Failure f = convertValue(value, type, &converted);
+        if (f != kConverted)
+            return ComError::platform(ComError::Platform(f), sourceOf(target));
+    }
     ComObject* com = qobject_cast<ComObject*>(target);
     if (com)
         com->takeError(); // nothing stale may be reported for this write
-    if (!p.write(target, converted))
+    if (!p.write(target, asIs ? value : converted))
         return ComError::platform(ComError::kTypeMismatch, sourceOf(target));
     return com ? com->takeError() : ComError();
 }
