@@ -24,8 +24,9 @@ ComControlSite::ComControlSite(QObject* control, const QString& name, int index,
                                QObject* parent)
     : QObject(parent), m_control(control), m_name(name), m_index(index), m_font(ambient.font),
       m_backColor(ambient.backColor), m_userMode(ambient.userMode), m_systemColors(ambient.systemColors),
-      m_scaleMode(ambient.scaleMode)
+      m_changed(ambient.changes), m_scaleMode(ambient.scaleMode)
 {
+    m_changed.clear();
     if (m_control)
         m_control->setObjectName(index < 0 ? name : name + QLatin1Char('_') + QString::number(index));
     if (ComObject* o = object())
@@ -49,8 +50,7 @@ QString ComControlSite::displayName() const
 
 void ComControlSite::propertyChanged(const QString& name)
 {
-    if (!m_changed.contains(name))
-        m_changed << name;
+    m_changed.add(name);
     emit controlPropertyChanged(name);
 }
 

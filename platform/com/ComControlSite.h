@@ -8,6 +8,7 @@
 //
 // Left, Top, Width and Height are in the container's unit: twips unless the
 // scale mode says pixels.
+#include "platform/com/ComChangedNames.h"
 #include "platform/com/ComSite.h"
 
 #include <QObject>
@@ -44,6 +45,9 @@ public:
         bool userMode = true;
         SystemColors systemColors;
         ScaleMode scaleMode = Twips;
+        // Where the sites' lists of changed properties start: sites made with
+        // one Ambient share the beginnings their lists have in common.
+        ComChangedNames changes;
     };
     // The application's font and palette, button face, user mode, twips.
     static Ambient defaultAmbient();
@@ -81,7 +85,7 @@ public:
     void setHyperlinkHandler(std::function<ComError(const QString&)> handler) { m_navigate = std::move(handler); }
 
     // --- persisted-property notifications received since the last clear
-    QStringList changedProperties() const { return m_changed; }
+    QStringList changedProperties() const { return m_changed.names(); }
     void clearChanged() { m_changed.clear(); }
 
     // --- extender
@@ -133,7 +137,7 @@ private:
     bool m_userMode = true;
     SystemColors m_systemColors;
     std::function<ComError(const QString&)> m_navigate;
-    QStringList m_changed;
+    ComChangedNames m_changed;
     ScaleMode m_scaleMode = Twips;
     QString m_tag;
     int m_helpContextId = 0;
