@@ -154,9 +154,9 @@ void ComContainer::setUserMode(bool on)
 
 void ComContainer::setSystemColors(const SystemColors& table)
 {
-    m_ambient.systemColors = table;
+    m_ambient.systemColors = std::make_shared<const SystemColors>(table);
     for (ComControlSite* s : sites())
-        s->setSystemColors(table);
+        s->setSystemColors(m_ambient.systemColors);
 }
 
 void ComContainer::setScaleMode(ComControlSite::ScaleMode m)

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class ComObject;
 class QShortcut;
@@ -43,7 +44,8 @@ public:
         QFont font;
         OleColor backColor = ole::kButtonFace;
         bool userMode = true;
-        SystemColors systemColors;
+        // Shared: every site of a window paints with the same table (none: all black).
+        std::shared_ptr<const SystemColors> systemColors;
         ScaleMode scaleMode = Twips;
         // Where the sites' lists of changed properties start: sites made with
         // one Ambient share the beginnings their lists have in common.
@@ -72,7 +74,7 @@ public:
     OleColor backColor() const override { return m_backColor; }
     bool userMode() const override { return m_userMode; }
     bool displayAsDefault() const override { return m_default; }
-    SystemColors systemColors() const override { return m_systemColors; }
+    SystemColors systemColors() const override { return *m_systemColors; }
     void propertyChanged(const QString& name) override;
     ComError navigateHyperlink(const QString& url) override;
 
@@ -81,6 +83,7 @@ public:
     void setAmbientBackColor(OleColor c);
     void setUserMode(bool on);
     void setSystemColors(const SystemColors& table);
+    void setSystemColors(std::shared_ptr<const SystemColors> table);
     // What the container's hyperlink navigation does (nothing when unset).
     void setHyperlinkHandler(std::function<ComError(const QString&)> handler) { m_navigate = std::move(handler); }
 
@@ -135,7 +138,7 @@ private:
     QFont m_font;
     OleColor m_backColor = ole::kButtonFace;
     bool m_userMode = true;
-    SystemColors m_systemColors;
+    std::shared_ptr<const SystemColors> m_systemColors;
     std::function<ComError(const QString&)> m_navigate;
     ComChangedNames m_changed;
     ScaleMode m_scaleMode = Twips;

@@ -3,6 +3,7 @@
 #include "platform/com/ComDispatch.h"
 
 #include <QMetaObject>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -119,10 +120,8 @@ void ComEventSink::connectEvents(const QStringList& only)
         return;
     QObject* source = const_cast<QObject*>(m_source);
     const QMetaObject* mo = source->metaObject();
-    m_first = firstEventMethod(mo);
-    int count = 0;
-    int single = -1;
-    for (int i = m_first; i < mo->methodCount(); ++i) {
+    QVarLengthArray<int, 8> events;
+    for (int i = firstEventMethod(mo); i < mo->methodCount(); ++i) {
         const QMetaMethod m = mo->method(i);
         if (m.methodType() != QMetaMethod::Signal)
             continue;
@@ -135,29 +134,28 @@ void ComEventSink::connectEvents(const QStringList& only)
             if (!listed)
                 continue;
         }
-        if (i - m_first < 64)
+        events.append(i);
+    }
+    if (events.size() > 1 && events.last() - events.first() < 64) {
+        m_allSignals = true;
+        m_first = events.first();
+        for (const int i : events)
             m_events |= quint64(1) << (i - m_first);
-        else
-            m_laterEvents << i;
-        single = i;
-        ++count;
+        connectAllSignals(source, this);
+        return;
     }
     // Index-based connect: the call arrives in qt_metacall with the signal's
     // own argument array, whatever its signature.
-    if (count == 1)
-        QMetaObject::connect(source, single, this, relayIndex(), Qt::DirectConnection);
-    else if (count > 1)
-        connectAllSignals(source, this);
+    for (const int i : events)
+        QMetaObject::connect(source, i, this, relayIndex(), Qt::DirectConnection);
 }
 
 bool ComEventSink::listensTo(int methodIndex) const
 {
+    if (!m_allSignals)
+        return true;
     const int bit = methodIndex - m_first;
-    if (bit < 0)
-        return false;
-    if (bit < 64)
-        return (m_events >> bit) & 1;
-    return m_laterEvents.contains(methodIndex);
+    return bit >= 0 && bit < 64 && ((m_events >> bit) & 1);
 }
 
 int ComEventSink::qt_metacall(QMetaObject::Call call, int id, void** args)

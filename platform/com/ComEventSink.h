@@ -59,8 +59,11 @@ private:
     // Only compared with the sender: a source that died took its connections with it.
     const QObject* m_source;
     Handler m_handler;
-    // The source's methods that are events here: bit i stands for method m_first + i.
+    // When all the source's signals come in one connection, the methods that
+    // are events here: bit i stands for method m_first + i. Without it (one
+    // event, or events too far apart for the bits) each event has its own
+    // connection and no other signal arrives.
+    bool m_allSignals = false;
     int m_first = 0;
     quint64 m_events = 0;
-    QList<int> m_laterEvents; // past the 64th method of the source's own classes (none so far)
 };
