@@ -2,6 +2,7 @@
 
 #include "platform/com/ComDispatch.h"
 
+#include <QHash>
 #include <QMetaObject>
 #include <QVarLengthArray>
 
@@ -20,6 +21,34 @@ int firstEventMethod(const QMetaObject* mo)
         m = m->superClass();
     }
     return QObject::staticMetaObject.methodCount();
+}
+
+struct EventMethod {
+    int index;
+    QByteArray name;
+};
+
+// The events of a class, by method index. The meta-objects are constant, so
+// the list never goes stale; kept per thread, as no lock is needed then.
+const QList<EventMethod>& eventMethods(const QMetaObject* mo)
+{
+    thread_local QHash<const QMetaObject*, QList<EventMethod>> byClass;
+    const auto known = byClass.constFind(mo);
+    if (known != byClass.cend())
+        return *known;
+    QList<EventMethod> events;
+    for (int i = firstEventMethod(mo); i < mo->methodCount(); ++i) {
+        const QMetaMethod m = mo->method(i);
+        if (m.methodType() == QMetaMethod::Signal)
+            events.append({i, m.name()});
+    }
+    return *byClass.insert(mo, std::move(events));
+}
+
+bool sameName(const QString& wanted, QLatin1String event)
+{
+    return wanted.size() == event.size()
+        && (wanted == event || wanted.compare(event, Qt::CaseInsensitive) == 0);
 }
 
 QByteArray pointee(const QMetaType& t)
@@ -121,20 +150,12 @@ void ComEventSink::connectEvents(const QStringList& only)
     QObject* source = const_cast<QObject*>(m_source);
     const QMetaObject* mo = source->metaObject();
     QVarLengthArray<int, 8> events;
-    for (int i = firstEventMethod(mo); i < mo->methodCount(); ++i) {
-        const QMetaMethod m = mo->method(i);
-        if (m.methodType() != QMetaMethod::Signal)
-            continue;
-        if (!only.isEmpty()) {
-            const QByteArray name = m.name();
-            const QLatin1String event(name.constData(), name.size());
-            const bool listed = std::any_of(only.cbegin(), only.cend(), [&](const QString& n) {
-                return n.compare(event, Qt::CaseInsensitive) == 0;
-            });
-            if (!listed)
-                continue;
-        }
-        events.append(i);
+    for (const EventMethod& m : eventMethods(mo)) {
+        const bool listed = only.isEmpty() || std::any_of(only.cbegin(), only.cend(), [&](const QString& n) {
+            return sameName(n, QLatin1String(m.name.constData(), m.name.size()));
+        });
+        if (listed)
+            events.append(m.index);
     }
     if (events.size() > 1 && events.last() - events.first() < 64) {
         m_allSignals = true;
