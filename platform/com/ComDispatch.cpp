@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QVarLengthArray>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -77,12 +78,25 @@ bool sameFolded(const QString& name, QLatin1String candidate)
     return true;
 }
 
-int findProperty(const QMetaObject* mo, const QString& name)
-{
+// The last look-ups, answered without hashing: a page of keys writes the same
+// dozen names of two classes in turn, key after key.
+struct RecentLookup {
+    const QMetaObject* mo = nullptr;
+    int count = -1;
+    QString name;
+    int found = -1;
+};
+
+struct Lookups {
     // The meta-objects are the classes' own constant tables, so the index of
-    // one never goes stale; it is kept per thread so that no lock is needed.
-    thread_local QHash<const QMetaObject*, PropertyIndex> indexes;
-    PropertyIndex& index = indexes[mo];
+    // one never goes stale.
+    QHash<const QMetaObject*, PropertyIndex> indexes;
+    std::array<RecentLookup, 16> recent;
+    size_t next = 0;
+};
+
+int lookUp(PropertyIndex& index, const QMetaObject* mo, const QString& name)
+{
     if (index.count != mo->propertyCount()) {
         index.byHash.clear();
         index.bySpelling.clear();
@@ -105,6 +119,26 @@ int findProperty(const QMetaObject* mo, const QString& name)
     }
     if (index.bySpelling.size() < kMaxSpellings)
         index.bySpelling.emplace(name, found);
+    return found;
+}
+
+int findProperty(const QMetaObject* mo, const QString& name)
+{
+    // Kept per thread so that no lock is needed.
+    thread_local Lookups lookups;
+    const int count = mo->propertyCount();
+    for (const RecentLookup& r : lookups.recent) {
+        if (r.mo == mo && r.count == count && r.name == name)
+            return r.found;
+    }
+    PropertyIndex& index = lookups.indexes[mo];
+    const int found = lookUp(index, mo, name);
+    RecentLookup& slot = lookups.recent[lookups.next];
+    lookups.next = (lookups.next + 1) % lookups.recent.size();
+    slot.mo = mo;
+    slot.count = count;
+    slot.name = name;
+    slot.found = found;
     return found;
 }
 
