@@ -4,7 +4,9 @@
 // destroyed, objectNameChanged, customContextMenuRequested, ...); they are
 // connected directly, so a handler runs before the control goes on and a value
 // it writes into a by-reference argument (a short*, float*, qint32* or bool*
-// parameter) goes back to the control.
+// parameter) goes back to the control. A sink of several events takes all the
+// source's signals in one connection and lets only its events through; it then
+// runs after the receivers connected to that one signal.
 //
 //     ComEventSink sink(button, [](const ComEvent& e) {
 //         if (e.name == "MouseDown" && e.value(0).toInt() == 2) ...
