@@ -237,11 +237,37 @@ Failure integer(const QVariant& v, double lo, double hi, QVariant* out)
     return f;
 }
 
+// The types whose every value convertValue gives back unchanged when it is
+// already of that type (not LongLong: its range and precision go through a double).
+bool keepsItsOwnType(QMetaType t)
+{
+    switch (t.id()) {
+    case QMetaType::Bool:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Float:
+    case QMetaType::Double:
+    case QMetaType::QString:
+    case QMetaType::QPixmap:
+    case QMetaType::QFont:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The conversion itself; the error, with its source, is made only by a caller
 // that reports one, so that a write that succeeds builds no error text.
 Failure convertValue(const QVariant& v, QMetaType t, QVariant* out)
 {
     const Failure mismatch = ComError::kTypeMismatch;
+    if (v.metaType() == t && keepsItsOwnType(t)) {
+        *out = v;
+        return kConverted;
+    }
     switch (t.id()) {
     case QMetaType::Bool: {
         if (v.metaType().id() == QMetaType::QString) {
@@ -344,28 +370,6 @@ Failure convertValue(const QVariant& v, QMetaType t, QVariant* out)
         return mismatch;
     *out = c;
     return kConverted;
-}
-
-// The types whose every value convertValue gives back unchanged when it is
-// already of that type (not LongLong: its range and precision go through a double).
-bool keepsItsOwnType(QMetaType t)
-{
-    switch (t.id()) {
-    case QMetaType::Bool:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::UChar:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Float:
-    case QMetaType::Double:
-    case QMetaType::QString:
-    case QMetaType::QPixmap:
-    case QMetaType::QFont:
-        return true;
-    default:
-        return false;
-    }
 }
 
 } // namespace
