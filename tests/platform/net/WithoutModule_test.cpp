@@ -9,19 +9,17 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 using namespace pultora;
 
 namespace {
 
-bool loaded(const char* soname)
+// Whether a library of this name is mapped into the process.
+bool loaded(const char* name)
 {
-    void* h = dlopen(soname, RTLD_NOW | RTLD_NOLOAD);
-    if (h)
-        dlclose(h);
-    return h != nullptr;
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
 }
 
 // The program folder is an empty one: this program's own folder has no module either.
