@@ -2,7 +2,6 @@
 
 #include "platform/trace/RuntimeDir.h"
 
-
 namespace pultora {
 
 TraceViewerClient::TraceViewerClient(QString socketPath)
