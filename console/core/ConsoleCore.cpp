@@ -72,13 +72,6 @@ ConsoleCore::ConsoleCore(CoreOptions options, QObject* parent)
         m_opt.debugOutput = std::make_shared<SyslogTrace>();
     if (!m_opt.traceViewer)
         m_opt.traceViewer = std::make_shared<TraceViewerClient>();
-    if (!m_opt.credentials) {
-#ifdef PULTORA_HAVE_KEYCHAIN
-        m_opt.credentials = std::make_shared<KeychainCredentialStore>(QString::fromLatin1(m_regAppName));
-#else
-        m_opt.credentials = std::make_shared<NoCredentialStore>();
-#endif
-    }
     m_settings = std::make_unique<SettingsStore>(m_regAppName, m_opt.settingsDir);
 
     QString app = m_opt.appPath.isEmpty() ? QCoreApplication::applicationDirPath() : m_opt.appPath;
@@ -86,6 +79,17 @@ ConsoleCore::ConsoleCore(CoreOptions options, QObject* parent)
     if (!app.endsWith(QLatin1Char('/')))
         app += QLatin1Char('/');
     m_paths.App_Path = app;
+
+    if (!m_opt.credentials) {
+#ifdef PULTORA_HAVE_KEYCHAIN
+        // Its module sits in the program folder, like the other libraries the console opens.
+        m_opt.credentials = std::make_shared<KeychainCredentialStore>(QString::fromLatin1(m_regAppName),
+                                                                      KeychainCredentialStore::kDefaultTimeoutMs,
+                                                                      m_paths.App_Path);
+#else
+        m_opt.credentials = std::make_shared<NoCredentialStore>();
+#endif
+    }
 }
 
 ConsoleCore::~ConsoleCore()

@@ -58,7 +58,6 @@ KnopraButton::KnopraButton(QWidget* parent)
       m_DarkBorderColor(ole::k3DDarkShadow), m_drawColor(ole::kButtonText)
 {
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 KnopraButton::~KnopraButton()

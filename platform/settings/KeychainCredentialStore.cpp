@@ -1,122 +1,83 @@
 #include "platform/settings/KeychainCredentialStore.h"
 
-#include <QEventLoop>
-#include <QPointer>
-#include <QTimer>
-#include <memory>
-#include <qt6keychain/keychain.h>
+#include "platform/settings/KeychainModule.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <dlfcn.h>
 
 namespace pultora {
 
-namespace {
-
-using Status = CredentialStore::Status;
-
-// The job's answer as a result.
-CredentialStore::Result resultOf(QKeychain::Job* job)
+KeychainCredentialStore::KeychainCredentialStore(QString service, int timeoutMs, QString programDir)
+    : m_service(std::move(service)), m_timeoutMs(timeoutMs), m_programDir(std::move(programDir))
 {
-    CredentialStore::Result r;
-    switch (job->error()) {
-    case QKeychain::NoError:
-        r.status = Status::Ok;
-        if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(job))
-            r.secret = read->binaryData();
-        break;
-    case QKeychain::EntryNotFound:
-        r.status = Status::NotFound;
-        r.error = job->errorString();
-        break;
-    default:
-        r.status = Status::Unavailable;
-        r.error = job->errorString();
-        break;
+}
+
+// Out of line: the module's store is deleted through its own destructor.
+KeychainCredentialStore::~KeychainCredentialStore() = default;
+
+QString KeychainCredentialStore::moduleFileName()
+{
+    return QStringLiteral(PULTORA_KEYCHAIN_MODULE);
+}
+
+CredentialStore* KeychainCredentialStore::store()
+{
+    if (m_tried)
+        return m_store.get();
+    m_tried = true;
+    const QString dir = m_programDir.isEmpty() ? QCoreApplication::applicationDirPath() : m_programDir;
+    const QString path = QDir(dir).absoluteFilePath(moduleFileName());
+    // Never closed: a job that timed out still finishes inside the module,
+    // and its code must stay mapped until then.
+    void* h = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!h) {
+        const char* why = dlerror();
+        m_loadError = QStringLiteral("The secret service library cannot be loaded: ")
+                      + (why ? QString::fromLocal8Bit(why) : path);
+        return nullptr;
     }
-    return r;
-}
-
-CredentialStore::Result timedOut()
-{
-    return {Status::Unavailable, {}, QStringLiteral("The secret service did not answer in time")};
-}
-
-// Runs the job to its end or to the time-out. A job that times out is left to
-// finish on its own and delete itself; its answer is not used.
-CredentialStore::Result run(QKeychain::Job* job, int timeoutMs)
-{
-    job->setAutoDelete(false);
-    job->setInsecureFallback(false);
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    bool finished = false;
-    QObject::connect(job, &QKeychain::Job::finished, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(timeoutMs);
-    job->start();
-    if (!finished)
-        loop.exec();
-    if (!finished) {
-        QObject::disconnect(job, nullptr, &loop, nullptr);
-        QObject::connect(job, &QKeychain::Job::finished, job, &QObject::deleteLater);
-        return timedOut();
+    auto factory = reinterpret_cast<keychain::Factory>(dlsym(h, keychain::kFactoryName));
+    if (!factory) {
+        m_loadError = QStringLiteral("The secret service library %1 has no function %2")
+                          .arg(path, QLatin1String(keychain::kFactoryName));
+        return nullptr;
     }
-    const CredentialStore::Result r = resultOf(job);
-    job->deleteLater();
-    return r;
-}
-
-} // namespace
-
-KeychainCredentialStore::KeychainCredentialStore(QString service, int timeoutMs)
-    : m_service(std::move(service)), m_timeoutMs(timeoutMs)
-{
+    m_store.reset(factory(keychain::kModuleVersion, m_service, m_timeoutMs));
+    if (!m_store)
+        m_loadError = QStringLiteral("The secret service library %1 is from another build of the program").arg(path);
+    return m_store.get();
 }
 
 CredentialStore::Result KeychainCredentialStore::read(const QString& key)
 {
-    auto* job = new QKeychain::ReadPasswordJob(m_service);
-    job->setKey(key);
-    return run(job, m_timeoutMs);
+    if (CredentialStore* s = store())
+        return s->read(key);
+    return {Status::Unavailable, {}, m_loadError};
 }
 
 CredentialStore::Result KeychainCredentialStore::write(const QString& key, const QByteArray& secret)
 {
-    auto* job = new QKeychain::WritePasswordJob(m_service);
-    job->setKey(key);
-    job->setBinaryData(secret);
-    return run(job, m_timeoutMs);
+    if (CredentialStore* s = store())
+        return s->write(key, secret);
+    return {Status::Unavailable, {}, m_loadError};
 }
 
 CredentialStore::Result KeychainCredentialStore::remove(const QString& key)
 {
-    auto* job = new QKeychain::DeletePasswordJob(m_service);
-    job->setKey(key);
-    return run(job, m_timeoutMs);
+    if (CredentialStore* s = store())
+        return s->remove(key);
+    return {Status::Unavailable, {}, m_loadError};
 }
 
 void KeychainCredentialStore::writeLater(const QString& key, const QByteArray& secret, QObject* context,
                                          std::function<void(const Result&)> done)
 {
-    auto* job = new QKeychain::WritePasswordJob(m_service);
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->setKey(key);
-    job->setBinaryData(secret);
-    // Whichever comes first, the answer or the time-out, is the result; a
-    // prompt nobody answers then holds nothing up.
-    auto answered = std::make_shared<bool>(false);
-    auto finish = [answered, done](const Result& r) {
-        if (*answered)
-            return;
-        *answered = true;
-        done(r);
-    };
-    QObject::connect(job, &QKeychain::Job::finished, context, [finish, job] { finish(resultOf(job)); });
-    QTimer::singleShot(m_timeoutMs, context, [finish] { finish(timedOut()); });
-    job->start();
+    if (CredentialStore* s = store())
+        s->writeLater(key, secret, context, std::move(done));
+    else
+        CredentialStore::writeLater(key, secret, context, std::move(done));   // the failed write, through the event loop
 }
 
 }

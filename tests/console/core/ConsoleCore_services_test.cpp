@@ -195,6 +195,26 @@ TEST(UsedPsw, SaveGoesOnlyToTheCredentialStore)
     EXPECT_EQ(rig.core->Get_UsedPSW(), "");
 }
 
+// The console's own store looks for the keyring module in the program folder;
+// one that is not there is said in the error record, and no password is read.
+TEST(UsedPsw, TheKeyringModuleIsLookedForInTheProgramFolder)
+{
+    CoreRig rig;
+    rig.credentials.reset();
+    rig.core = rig.make();
+    QByteArrayList records;
+    QObject::connect(rig.core.get(), &ConsoleCore::errorRecorded, [&](const ErrorRecord& r) { records << r.text; });
+    EXPECT_EQ(rig.core->Get_UsedPSW(), "");
+    ASSERT_EQ(records.size(), 1);
+#ifdef PULTORA_HAVE_KEYCHAIN
+    EXPECT_TRUE(records[0].startsWith("Setup/Used-PSW could not be read: The secret service library cannot be loaded: "
+                                      + QFile::encodeName(rig.appDir())))
+        << records[0].toStdString();
+#else
+    EXPECT_EQ(records[0], "Setup/Used-PSW could not be read: No secret service support built in");
+#endif
+}
+
 TEST(Warte, PausesOnTheCoreClock)
 {
     CoreRig rig;

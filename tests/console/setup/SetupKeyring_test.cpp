@@ -47,7 +47,8 @@ TEST(SetupKeyring, ThePasswordLivesInTheSecretServiceOnly)
     o.appPath = rig.appDir();
     o.settingsDir = rig.tmp.path() + "/config";
     o.prompter = rig.prompter;
-    o.credentials = std::make_shared<KeychainCredentialStore>(QStringLiteral("Pultora 2.0"), 5000);
+    o.credentials = std::make_shared<KeychainCredentialStore>(QStringLiteral("Pultora 2.0"), 5000,
+                                                              qEnvironmentVariable("PULTORA_BIN_DIR"));
     o.debugOutput = rig.debugOutput;
     o.traceViewer = rig.traceViewer;
     o.clock = rig.clock;

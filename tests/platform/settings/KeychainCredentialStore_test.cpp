@@ -10,11 +10,22 @@
 
 using namespace pultora;
 
+namespace {
+
+// The store as the program makes it, with its module in the program folder.
+KeychainCredentialStore storeForTest()
+{
+    return KeychainCredentialStore(QStringLiteral("Pultora test ") + QUuid::createUuid().toString(), 5000,
+                                   qEnvironmentVariable("PULTORA_BIN_DIR"));
+}
+
+} // namespace
+
 // Writes, reads and deletes a secret in the session's Secret Service. Where
 // none runs the test is skipped, except in CI, where the store must be there.
 TEST(KeychainCredentialStore, RoundTripThroughTheSecretService)
 {
-    KeychainCredentialStore store(QStringLiteral("Pultora test ") + QUuid::createUuid().toString(), 5000);
+    KeychainCredentialStore store = storeForTest();
     const QString key = QStringLiteral("Setup/Used-PSW");
     const QByteArray secret("p\xE4ss:\x7F word");
     const auto w = store.write(key, secret);
@@ -38,7 +49,7 @@ TEST(KeychainCredentialStore, RoundTripThroughTheSecretService)
 // arrives through the event loop.
 TEST(KeychainCredentialStore, WriteLaterAnswersThroughTheEventLoop)
 {
-    KeychainCredentialStore store(QStringLiteral("Pultora test ") + QUuid::createUuid().toString(), 5000);
+    KeychainCredentialStore store = storeForTest();
     const QString key = QStringLiteral("Setup/Used-PSW");
     if (store.read(key).status == CredentialStore::Status::Unavailable) {
         const char* ci = std::getenv("CI");
