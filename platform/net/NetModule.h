@@ -1,5 +1,5 @@
 #pragma once
-// The sockets' Qt Network side lives in a module of its own (libpultora_net.so
+// The sockets' Qt Network side lives in a module of its own (libPultoraNet.so
 // in the program folder), opened on the first use of a socket: a console
 // without a network link never loads Qt Network. The fronts (TcpSocket,
 // UdpPort, TraceViewerClient) talk to it through these interfaces; the module

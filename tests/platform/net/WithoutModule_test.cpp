@@ -48,7 +48,7 @@ TEST_F(WithoutModule, AStartLoadsNoNetworkLibrary)
     EXPECT_FALSE(tcp.sendData("x"));
     EXPECT_EQ(tcp.getData(), QByteArray());
     EXPECT_FALSE(loaded("libQt6Network.so.6"));
-    EXPECT_FALSE(loaded("libpultora_net.so"));
+    EXPECT_FALSE(loaded("libPultoraNet.so"));
     qunsetenv("XDG_RUNTIME_DIR");
 }
 
@@ -59,7 +59,7 @@ TEST_F(WithoutModule, SocketsSayTheModuleIsMissing)
     tcp.connectTo("127.0.0.1", 9);
     ASSERT_TRUE(tcpError.count() == 1 || tcpError.wait(2000));
     EXPECT_EQ(tcpError.at(0).at(0).toInt(), -1);
-    EXPECT_TRUE(tcpError.at(0).at(1).toByteArray().startsWith("The network module cannot be loaded: libpultora_net.so"))
+    EXPECT_TRUE(tcpError.at(0).at(1).toByteArray().startsWith("The network module cannot be loaded: libPultoraNet.so"))
         << tcpError.at(0).at(1).toByteArray().constData();
     EXPECT_EQ(tcp.state(), net::TcpSocket::Closed);
 
