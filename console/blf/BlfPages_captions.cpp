@@ -22,17 +22,21 @@ void BlfPages::Load_BLF_Captions(frm_Blf& target, const QByteArray& section)
     // close, or its keys be loaded afresh, between any two steps.
     int i = 0;
     const auto still = [&] { return page && !page->isUnloaded() && table.generation() == generation && i < page->keyCount(); };
-    const auto set = [&](const char* name, const QVariant& v) {
+    const auto set = [&](const QString& name, const QVariant& v) {
         if (!still())
             return false;
         if (ComControlSite* key = page->BT_BLF(i))
-            dispatch::put(key, QString::fromLatin1(name), v);
+            dispatch::put(key, name, v);
         return still();
     };
     const quint32 idle = m_core.colors().ColorBlfIdle;
+    // The names of the ten writes per key, made once for the walk.
+    const QString caption = QStringLiteral("Caption"), toolTip = QStringLiteral("ToolTipText"),
+                  underline = QStringLiteral("FontUnderline"), bold = QStringLiteral("FontBold"),
+                  image = QStringLiteral("Image"), backColor = QStringLiteral("BackColor");
     for (i = 0; still(); ++i) {
-        if (!(set("Caption", QString()) && set("ToolTipText", QString()) && set("FontUnderline", false)
-              && set("FontBold", false) && set("Image", QPixmap()) && set("BackColor", idle)))
+        if (!(set(caption, QString()) && set(toolTip, QString()) && set(underline, false) && set(bold, false)
+              && set(image, QPixmap()) && set(backColor, idle)))
             return;
     }
     for (i = 0; still(); ++i) {
@@ -42,8 +46,8 @@ void BlfPages::Load_BLF_Captions(frm_Blf& target, const QByteArray& section)
             entry = BlfKeyEntry::parse(readBlfKeyEntry(m_core, section, i));
         const BlfKeyDisplay d = displayOf(entry, s);
         table.set(i, d.tableEntry);
-        if (!(set("FontBold", d.bold) && set("Caption", ui::screenText(d.caption))
-              && set("ToolTipText", ui::screenText(d.toolTip)) && set("FontUnderline", d.underline)))
+        if (!(set(bold, d.bold) && set(caption, ui::screenText(d.caption)) && set(toolTip, ui::screenText(d.toolTip))
+              && set(underline, d.underline)))
             return;
         keyStepEvents();
     }

@@ -16,8 +16,8 @@ ComContainer::~ComContainer()
 {
     // Controls may outlive the container (the window owns them): detach them
     // from their sites first.
-    for (const QPointer<ComControlSite>& s : std::as_const(m_sites))
-        delete s.data();
+    for (const Entry& e : std::as_const(m_sites))
+        delete e.site.data();
 }
 
 ComControlSite* ComContainer::add(const QString& progId, const QString& name, int index, const PropertyBag* bag,
@@ -36,7 +36,7 @@ ComControlSite* ComContainer::add(const QString& progId, const QString& name, in
     }
     auto* site = new ComControlSite(control, name, index, m_ambient, this);
     site->setProgId(progId);
-    m_sites << site;
+    m_sites.append({site, index});
     if (ComObject* o = site->object()) {
         e = bag ? o->load(*bag) : o->initNew();
         site->clearChanged();
@@ -99,16 +99,16 @@ void ComContainer::remove(const QString& name, int index)
     if (!s)
         return;
     QObject* control = s->control();
-    m_sites.removeAll(s);
+    m_sites.removeIf([s](const Entry& e) { return e.site == s; });
     delete s;
     delete control;
 }
 
 ComControlSite* ComContainer::site(const QString& name, int index) const
 {
-    for (const QPointer<ComControlSite>& s : m_sites) {
-        if (s && s->index() == index && s->name().compare(name, Qt::CaseInsensitive) == 0)
-            return s;
+    for (const Entry& e : m_sites) {
+        if (e.index == index && e.site && e.site->name().compare(name, Qt::CaseInsensitive) == 0)
+            return e.site;
     }
     return nullptr;
 }
@@ -116,9 +116,9 @@ ComControlSite* ComContainer::site(const QString& name, int index) const
 QList<ComControlSite*> ComContainer::sites() const
 {
     QList<ComControlSite*> out;
-    for (const QPointer<ComControlSite>& s : m_sites) {
-        if (s)
-            out << s.data();
+    for (const Entry& e : m_sites) {
+        if (e.site)
+            out << e.site.data();
     }
     return out;
 }
@@ -154,9 +154,9 @@ void ComContainer::setUserMode(bool on)
 
 void ComContainer::setSystemColors(const SystemColors& table)
 {
-    m_ambient.systemColors = table;
+    m_ambient.systemColors = std::make_shared<const SystemColors>(table);
     for (ComControlSite* s : sites())
-        s->setSystemColors(table);
+        s->setSystemColors(m_ambient.systemColors);
 }
 
 void ComContainer::setScaleMode(ComControlSite::ScaleMode m)

@@ -63,6 +63,12 @@ public:
 private:
     ComRegistry* m_registry;
     QPointer<QWidget> m_window;
-    QList<QPointer<ComControlSite>> m_sites;
+    // A site with its index beside it: looking up an element compares indexes
+    // without reaching into each site.
+    struct Entry {
+        QPointer<ComControlSite> site;
+        int index;
+    };
+    QList<Entry> m_sites;
     ComControlSite::Ambient m_ambient;
 };

@@ -11,7 +11,7 @@ ComControlSite::Ambient ComControlSite::defaultAmbient()
 {
     Ambient a;
     a.font = QGuiApplication::font();
-    a.systemColors = SystemColors::fromApplication();
+    a.systemColors = std::make_shared<const SystemColors>(SystemColors::fromApplication());
     return a;
 }
 
@@ -24,8 +24,11 @@ ComControlSite::ComControlSite(QObject* control, const QString& name, int index,
                                QObject* parent)
     : QObject(parent), m_control(control), m_name(name), m_index(index), m_font(ambient.font),
       m_backColor(ambient.backColor), m_userMode(ambient.userMode), m_systemColors(ambient.systemColors),
-      m_scaleMode(ambient.scaleMode)
+      m_changed(ambient.changes), m_scaleMode(ambient.scaleMode)
 {
+    if (!m_systemColors) // an Ambient made without a table: all black, as an empty table is
+        m_systemColors = std::make_shared<const SystemColors>();
+    m_changed.clear();
     if (m_control)
         m_control->setObjectName(index < 0 ? name : name + QLatin1Char('_') + QString::number(index));
     if (ComObject* o = object())
@@ -49,8 +52,7 @@ QString ComControlSite::displayName() const
 
 void ComControlSite::propertyChanged(const QString& name)
 {
-    if (!m_changed.contains(name))
-        m_changed << name;
+    m_changed.add(name);
     emit controlPropertyChanged(name);
 }
 
@@ -83,7 +85,16 @@ void ComControlSite::setUserMode(bool on)
     tellAmbient(ambient::kUserMode);
 }
 
-void ComControlSite::setSystemColors(const SystemColors& table) { m_systemColors = table; }
+void ComControlSite::setSystemColors(const SystemColors& table)
+{
+    setSystemColors(std::make_shared<const SystemColors>(table));
+}
+
+void ComControlSite::setSystemColors(std::shared_ptr<const SystemColors> table)
+{
+    if (table)
+        m_systemColors = std::move(table);
+}
 
 double ComControlSite::toUnit(int pixels, bool horizontal) const
 {

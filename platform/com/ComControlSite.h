@@ -8,12 +8,14 @@
 //
 // Left, Top, Width and Height are in the container's unit: twips unless the
 // scale mode says pixels.
+#include "platform/com/ComChangedNames.h"
 #include "platform/com/ComSite.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class ComObject;
 class QShortcut;
@@ -42,8 +44,12 @@ public:
         QFont font;
         OleColor backColor = ole::kButtonFace;
         bool userMode = true;
-        SystemColors systemColors;
+        // Shared: every site of a window paints with the same table (none: all black).
+        std::shared_ptr<const SystemColors> systemColors;
         ScaleMode scaleMode = Twips;
+        // Where the sites' lists of changed properties start: sites made with
+        // one Ambient share the beginnings their lists have in common.
+        ComChangedNames changes;
     };
     // The application's font and palette, button face, user mode, twips.
     static Ambient defaultAmbient();
@@ -68,7 +74,7 @@ public:
     OleColor backColor() const override { return m_backColor; }
     bool userMode() const override { return m_userMode; }
     bool displayAsDefault() const override { return m_default; }
-    SystemColors systemColors() const override { return m_systemColors; }
+    SystemColors systemColors() const override { return *m_systemColors; }
     void propertyChanged(const QString& name) override;
     ComError navigateHyperlink(const QString& url) override;
 
@@ -77,11 +83,12 @@ public:
     void setAmbientBackColor(OleColor c);
     void setUserMode(bool on);
     void setSystemColors(const SystemColors& table);
+    void setSystemColors(std::shared_ptr<const SystemColors> table);
     // What the container's hyperlink navigation does (nothing when unset).
     void setHyperlinkHandler(std::function<ComError(const QString&)> handler) { m_navigate = std::move(handler); }
 
     // --- persisted-property notifications received since the last clear
-    QStringList changedProperties() const { return m_changed; }
+    QStringList changedProperties() const { return m_changed.names(); }
     void clearChanged() { m_changed.clear(); }
 
     // --- extender
@@ -131,9 +138,9 @@ private:
     QFont m_font;
     OleColor m_backColor = ole::kButtonFace;
     bool m_userMode = true;
-    SystemColors m_systemColors;
+    std::shared_ptr<const SystemColors> m_systemColors;
     std::function<ComError(const QString&)> m_navigate;
-    QStringList m_changed;
+    ComChangedNames m_changed;
     ScaleMode m_scaleMode = Twips;
     QString m_tag;
     int m_helpContextId = 0;

@@ -12,13 +12,27 @@
 #include <QObject>
 #include <QPixmap>
 #include <QVarLengthArray>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 namespace dispatch {
 
 namespace {
+
+// Names are short and the cache small: a plain multiplicative hash does, where
+// Qt's own string hash costs as much as the look-up it saves.
+struct SpellingHash {
+    size_t operator()(const QString& name) const
+    {
+        size_t h = 0;
+        for (const QChar c : name)
+            h = h * 31 + c.unicode();
+        return h;
+    }
+};
 
 // A class's properties by the hash of their case-folded names, so that a
 // key's ten writes at start need not walk its whole property list for each.
@@ -27,7 +41,13 @@ namespace {
 struct PropertyIndex {
     int count = -1;
     QHash<size_t, QVarLengthArray<int, 1>> byHash;
+    // The callers' own spellings already looked up, found or not: a page of
+    // keys writes the same few names hundreds of times in the same spelling.
+    std::unordered_map<QString, int, SpellingHash> bySpelling;
 };
+
+// Spellings kept per class; a caller that makes up names cannot grow it beyond this.
+constexpr size_t kMaxSpellings = 256;
 
 // Member names are nearly always ASCII: those letters fold without the
 // Unicode tables.
@@ -58,27 +78,68 @@ bool sameFolded(const QString& name, QLatin1String candidate)
     return true;
 }
 
-int findProperty(const QMetaObject* mo, const QString& name)
-{
+// The last look-ups, answered without hashing: a page of keys writes the same
+// dozen names of two classes in turn, key after key.
+struct RecentLookup {
+    const QMetaObject* mo = nullptr;
+    int count = -1;
+    QString name;
+    int found = -1;
+};
+
+struct Lookups {
     // The meta-objects are the classes' own constant tables, so the index of
-    // one never goes stale; it is kept per thread so that no lock is needed.
-    thread_local QHash<const QMetaObject*, PropertyIndex> indexes;
-    PropertyIndex& index = indexes[mo];
+    // one never goes stale.
+    QHash<const QMetaObject*, PropertyIndex> indexes;
+    std::array<RecentLookup, 16> recent;
+    size_t next = 0;
+};
+
+int lookUp(PropertyIndex& index, const QMetaObject* mo, const QString& name)
+{
     if (index.count != mo->propertyCount()) {
         index.byHash.clear();
+        index.bySpelling.clear();
         index.count = mo->propertyCount();
         for (int i = index.count - 1; i >= 0; --i)
             index.byHash[foldedHash(QLatin1String(mo->property(i).name()))].append(i);
     }
+    const auto known = index.bySpelling.find(name);
+    if (known != index.bySpelling.end())
+        return known->second;
+    int found = -1;
     const auto it = index.byHash.constFind(foldedHash(name));
-    if (it == index.byHash.cend())
-        return -1;
-    for (const int i : *it) {
-        const QLatin1String candidate(mo->property(i).name());
-        if (sameFolded(name, candidate))
-            return i;
+    if (it != index.byHash.cend()) {
+        for (const int i : *it) {
+            if (sameFolded(name, QLatin1String(mo->property(i).name()))) {
+                found = i;
+                break;
+            }
+        }
     }
-    return -1;
+    if (index.bySpelling.size() < kMaxSpellings)
+        index.bySpelling.emplace(name, found);
+    return found;
+}
+
+int findProperty(const QMetaObject* mo, const QString& name)
+{
+    // Kept per thread so that no lock is needed.
+    thread_local Lookups lookups;
+    const int count = mo->propertyCount();
+    for (const RecentLookup& r : lookups.recent) {
+        if (r.mo == mo && r.count == count && r.name == name)
+            return r.found;
+    }
+    PropertyIndex& index = lookups.indexes[mo];
+    const int found = lookUp(index, mo, name);
+    RecentLookup& slot = lookups.recent[lookups.next];
+    lookups.next = (lookups.next + 1) % lookups.recent.size();
+    slot.mo = mo;
+    slot.count = count;
+    slot.name = name;
+    slot.found = found;
+    return found;
 }
 
 ComError takeObjectError(QObject* obj)
@@ -89,16 +150,25 @@ ComError takeObjectError(QObject* obj)
 }
 
 // The object whose member 'name' is meant: a site's own extender property, else
-// the control behind the site.
-QObject* resolveProperty(QObject* obj, const QString& name)
+// the control behind the site. *index: the member's property index when the
+// target is obj itself and it was looked up on the way, else -2.
+QObject* resolveProperty(QObject* obj, const QString& name, int* index)
 {
+    *index = -2;
     if (auto* site = qobject_cast<ComControlSite*>(obj)) {
         const int i = findProperty(obj->metaObject(), name);
-        if (i >= QObject::staticMetaObject.propertyCount())
+        if (i >= QObject::staticMetaObject.propertyCount()) {
+            *index = i;
             return obj;
+        }
         return site->control();
     }
     return obj;
+}
+
+int propertyOf(QObject* target, const QString& name, int known)
+{
+    return known != -2 ? known : findProperty(target->metaObject(), name);
 }
 
 bool numberOf(const QVariant& v, double* d)
@@ -110,6 +180,16 @@ bool numberOf(const QVariant& v, double* d)
     switch (v.metaType().id()) {
     case QMetaType::Bool:
         *d = v.toBool() ? -1 : 0;
+        return true;
+    // The usual numbers, read without the general conversion (the same values).
+    case QMetaType::Int:
+        *d = *static_cast<const int*>(v.constData());
+        return true;
+    case QMetaType::UInt:
+        *d = *static_cast<const uint*>(v.constData());
+        return true;
+    case QMetaType::Double:
+        *d = *static_cast<const double*>(v.constData());
         return true;
     case QMetaType::QString:
     case QMetaType::QByteArray: {
@@ -128,19 +208,168 @@ bool numberOf(const QVariant& v, double* d)
     return ok;
 }
 
-template <typename T>
-ComError integer(const QVariant& v, double lo, double hi, QVariant* out, const QString& source)
+// A conversion's outcome: 0, or the number of the platform error it fails with.
+using Failure = qint32;
+constexpr Failure kConverted = 0;
+
+// v as an integer in [lo, hi], or the failure.
+Failure integerValue(const QVariant& v, double lo, double hi, long long* out)
 {
     double d = 0;
     if (!numberOf(v, &d))
-        return ComError::platform(ComError::kTypeMismatch, source);
+        return ComError::kTypeMismatch;
     if (!std::isfinite(d))
-        return ComError::platform(ComError::kOverflow, source);
+        return ComError::kOverflow;
     d = std::nearbyint(d);
     if (d < lo || d > hi)
-        return ComError::platform(ComError::kOverflow, source);
-    *out = QVariant::fromValue<T>(T(static_cast<long long>(d)));
-    return ComError();
+        return ComError::kOverflow;
+    *out = static_cast<long long>(d);
+    return kConverted;
+}
+
+template <typename T>
+Failure integer(const QVariant& v, double lo, double hi, QVariant* out)
+{
+    long long n = 0;
+    const Failure f = integerValue(v, lo, hi, &n);
+    if (f == kConverted)
+        *out = QVariant::fromValue<T>(T(n));
+    return f;
+}
+
+// The types whose every value convertValue gives back unchanged when it is
+// already of that type (not LongLong: its range and precision go through a double).
+bool keepsItsOwnType(QMetaType t)
+{
+    switch (t.id()) {
+    case QMetaType::Bool:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Float:
+    case QMetaType::Double:
+    case QMetaType::QString:
+    case QMetaType::QPixmap:
+    case QMetaType::QFont:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The conversion itself; the error, with its source, is made only by a caller
+// that reports one, so that a write that succeeds builds no error text.
+Failure convertValue(const QVariant& v, QMetaType t, QVariant* out)
+{
+    const Failure mismatch = ComError::kTypeMismatch;
+    if (v.metaType() == t && keepsItsOwnType(t)) {
+        *out = v;
+        return kConverted;
+    }
+    switch (t.id()) {
+    case QMetaType::Bool: {
+        if (v.metaType().id() == QMetaType::QString) {
+            const QString s = v.toString().trimmed();
+            if (s.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) {
+                *out = true;
+                return kConverted;
+            }
+            if (s.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) {
+                *out = false;
+                return kConverted;
+            }
+        }
+        double d = 0;
+        if (!numberOf(v, &d))
+            return mismatch;
+        *out = d != 0;
+        return kConverted;
+    }
+    case QMetaType::Short: return integer<short>(v, -32768, 32767, out);
+    case QMetaType::UShort: return integer<ushort>(v, 0, 65535, out);
+    case QMetaType::UChar: return integer<uchar>(v, 0, 255, out);
+    case QMetaType::SChar:
+    case QMetaType::Char: return integer<qint8>(v, -128, 127, out);
+    case QMetaType::Int: return integer<int>(v, -2147483648.0, 2147483647.0, out);
+    case QMetaType::UInt: {
+        // Colours: a signed 32-bit value (&H8000000F as a Long) is the same colour.
+        long long wide = 0;
+        const Failure f = integerValue(v, -2147483648.0, 4294967295.0, &wide);
+        if (f == kConverted)
+            *out = QVariant::fromValue<quint32>(quint32(wide));
+        return f;
+    }
+    case QMetaType::LongLong: return integer<qint64>(v, -9.2e18, 9.2e18, out);
+    case QMetaType::Float:
+    case QMetaType::Double: {
+        double d = 0;
+        if (!numberOf(v, &d))
+            return mismatch;
+        if (t.id() == QMetaType::Float) {
+            if (std::isfinite(d) && std::fabs(d) > double(std::numeric_limits<float>::max()))
+                return ComError::kOverflow;
+            *out = QVariant::fromValue<float>(float(d));
+        } else {
+            *out = d;
+        }
+        return kConverted;
+    }
+    case QMetaType::QVariant:
+        *out = v; // a Variant takes any value as it is
+        return kConverted;
+    case QMetaType::QString:
+        if (v.metaType().id() == QMetaType::QString)
+            *out = v;
+        else if (!v.isValid())
+            *out = QString();
+        else if (v.metaType().id() == QMetaType::Bool)
+            *out = v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        else if (v.canConvert<QString>())
+            *out = v.toString();
+        else
+            return mismatch;
+        return kConverted;
+    case QMetaType::QPixmap:
+        if (!v.isValid())
+            *out = QVariant::fromValue(QPixmap());
+        else if (v.metaType().id() == QMetaType::QPixmap)
+            *out = v;
+        else if (v.metaType().id() == QMetaType::QImage)
+            *out = QVariant::fromValue(QPixmap::fromImage(v.value<QImage>()));
+        else
+            return mismatch;
+        return kConverted;
+    case QMetaType::QFont:
+        if (v.metaType().id() != QMetaType::QFont)
+            return ComError::kObjectRequired;
+        *out = v;
+        return kConverted;
+    default:
+        break;
+    }
+    if (t.flags() & QMetaType::PointerToQObject) {
+        QObject* o = nullptr;
+        if (v.isValid()) {
+            if (!(v.metaType().flags() & QMetaType::PointerToQObject))
+                return ComError::kObjectRequired;
+            o = *static_cast<QObject* const*>(v.constData());
+        }
+        if (o && t.metaObject() && !o->metaObject()->inherits(t.metaObject()))
+            return mismatch;
+        *out = QVariant(t, &o);
+        return kConverted;
+    }
+    if (v.metaType() == t) {
+        *out = v;
+        return kConverted;
+    }
+    QVariant c = v;
+    if (!c.convert(t))
+        return mismatch;
+    *out = c;
+    return kConverted;
 }
 
 } // namespace
@@ -152,121 +381,23 @@ QString sourceOf(const QObject* obj)
 
 ComError convert(const QVariant& v, QMetaType t, QVariant* out, const QString& source)
 {
-    const auto mismatch = [&] { return ComError::platform(ComError::kTypeMismatch, source); };
-    switch (t.id()) {
-    case QMetaType::Bool: {
-        if (v.metaType().id() == QMetaType::QString) {
-            const QString s = v.toString().trimmed();
-            if (s.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) {
-                *out = true;
-                return ComError();
-            }
-            if (s.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) {
-                *out = false;
-                return ComError();
-            }
-        }
-        double d = 0;
-        if (!numberOf(v, &d))
-            return mismatch();
-        *out = d != 0;
-        return ComError();
-    }
-    case QMetaType::Short: return integer<short>(v, -32768, 32767, out, source);
-    case QMetaType::UShort: return integer<ushort>(v, 0, 65535, out, source);
-    case QMetaType::UChar: return integer<uchar>(v, 0, 255, out, source);
-    case QMetaType::SChar:
-    case QMetaType::Char: return integer<qint8>(v, -128, 127, out, source);
-    case QMetaType::Int: return integer<int>(v, -2147483648.0, 2147483647.0, out, source);
-    case QMetaType::UInt: {
-        // Colours: a signed 32-bit value (&H8000000F as a Long) is the same colour.
-        QVariant wide;
-        ComError e = integer<qint64>(v, -2147483648.0, 4294967295.0, &wide, source);
-        if (e.failed())
-            return e;
-        *out = QVariant::fromValue<quint32>(quint32(wide.toLongLong()));
-        return ComError();
-    }
-    case QMetaType::LongLong: return integer<qint64>(v, -9.2e18, 9.2e18, out, source);
-    case QMetaType::Float:
-    case QMetaType::Double: {
-        double d = 0;
-        if (!numberOf(v, &d))
-            return mismatch();
-        if (t.id() == QMetaType::Float) {
-            if (std::isfinite(d) && std::fabs(d) > double(std::numeric_limits<float>::max()))
-                return ComError::platform(ComError::kOverflow, source);
-            *out = QVariant::fromValue<float>(float(d));
-        } else {
-            *out = d;
-        }
-        return ComError();
-    }
-    case QMetaType::QVariant:
-        *out = v; // a Variant takes any value as it is
-        return ComError();
-    case QMetaType::QString:
-        if (!v.isValid())
-            *out = QString();
-        else if (v.metaType().id() == QMetaType::Bool)
-            *out = v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-        else if (v.canConvert<QString>())
-            *out = v.toString();
-        else
-            return mismatch();
-        return ComError();
-    case QMetaType::QPixmap:
-        if (!v.isValid())
-            *out = QVariant::fromValue(QPixmap());
-        else if (v.metaType().id() == QMetaType::QPixmap)
-            *out = v;
-        else if (v.metaType().id() == QMetaType::QImage)
-            *out = QVariant::fromValue(QPixmap::fromImage(v.value<QImage>()));
-        else
-            return mismatch();
-        return ComError();
-    case QMetaType::QFont:
-        if (v.metaType().id() != QMetaType::QFont)
-            return ComError::platform(ComError::kObjectRequired, source);
-        *out = v;
-        return ComError();
-    default:
-        break;
-    }
-    if (t.flags() & QMetaType::PointerToQObject) {
-        QObject* o = nullptr;
-        if (v.isValid()) {
-            if (!(v.metaType().flags() & QMetaType::PointerToQObject))
-                return ComError::platform(ComError::kObjectRequired, source);
-            o = *static_cast<QObject* const*>(v.constData());
-        }
-        if (o && t.metaObject() && !o->metaObject()->inherits(t.metaObject()))
-            return mismatch();
-        *out = QVariant(t, &o);
-        return ComError();
-    }
-    if (v.metaType() == t) {
-        *out = v;
-        return ComError();
-    }
-    QVariant c = v;
-    if (!c.convert(t))
-        return mismatch();
-    *out = c;
-    return ComError();
+    const Failure f = convertValue(v, t, out);
+    return f == kConverted ? ComError() : ComError::platform(ComError::Platform(f), source);
 }
 
 ComError get(QObject* obj, const QString& name, QVariant* value)
 {
     if (!obj)
         return ComError::platform(ComError::kObjectRequired, QString());
-    QObject* target = resolveProperty(obj, name);
+    int known = -2;
+    QObject* target = resolveProperty(obj, name, &known);
     if (!target)
         return ComError::platform(ComError::kObjectRequired, sourceOf(obj));
-    const int i = findProperty(target->metaObject(), name);
-    if (i < 0 || !target->metaObject()->property(i).isReadable())
+    const int i = propertyOf(target, name, known);
+    const QMetaProperty p = i < 0 ? QMetaProperty() : target->metaObject()->property(i);
+    if (i < 0 || !p.isReadable())
         return ComError::platform(ComError::kNotSupported, sourceOf(target));
-    const QVariant v = target->metaObject()->property(i).read(target);
+    const QVariant v = p.read(target);
     const ComError e = takeObjectError(target);
     if (value)
         *value = e.ok() ? v : QVariant();
@@ -277,23 +408,30 @@ ComError put(QObject* obj, const QString& name, const QVariant& value)
 {
     if (!obj)
         return ComError::platform(ComError::kObjectRequired, QString());
-    QObject* target = resolveProperty(obj, name);
+    int known = -2;
+    QObject* target = resolveProperty(obj, name, &known);
     if (!target)
         return ComError::platform(ComError::kObjectRequired, sourceOf(obj));
-    const int i = findProperty(target->metaObject(), name);
+    const int i = propertyOf(target, name, known);
     if (i < 0)
         return ComError::platform(ComError::kNotSupported, sourceOf(target));
     const QMetaProperty p = target->metaObject()->property(i);
     if (!p.isWritable())
         return ComError::platform(ComError::kReadOnly, sourceOf(target));
     QVariant converted;
-    const ComError ce = convert(value, p.metaType(), &converted, sourceOf(target));
-    if (ce.failed())
-        return ce;
-    takeObjectError(target); // nothing stale may be reported for this write
-    if (!p.write(target, converted))
+    const QMetaType type = p.metaType();
+    const bool asIs = value.metaType() == type && keepsItsOwnType(type);
+    if (!asIs) {
+        const Failure f = convertValue(value, type, &converted);
+        if (f != kConverted)
+            return ComError::platform(ComError::Platform(f), sourceOf(target));
+    }
+    ComObject* com = qobject_cast<ComObject*>(target);
+    if (com)
+        com->takeError(); // nothing stale may be reported for this write
+    if (!p.write(target, asIs ? value : converted))
         return ComError::platform(ComError::kTypeMismatch, sourceOf(target));
-    return takeObjectError(target);
+    return com ? com->takeError() : ComError();
 }
 
 namespace {
@@ -332,9 +470,9 @@ ComError invokeMethod(QObject* target, const QMetaMethod& method, QVariantList& 
                 variants[size_t(a)] = args[a];
                 pointers[size_t(a)] = &variants[size_t(a)];
             } else {
-                const ComError ce = convert(args[a], ref, &slot, sourceOf(target));
-                if (ce.failed())
-                    return ce;
+                const Failure f = convertValue(args[a], ref, &slot);
+                if (f != kConverted)
+                    return ComError::platform(ComError::Platform(f), sourceOf(target));
                 pointers[size_t(a)] = slot.data();
             }
             ga[a] = QGenericArgument(param.name(), &pointers[size_t(a)]);
@@ -342,9 +480,9 @@ ComError invokeMethod(QObject* target, const QMetaMethod& method, QVariantList& 
             variants[size_t(a)] = args[a];
             ga[a] = QGenericArgument(param.name(), &variants[size_t(a)]);
         } else {
-            const ComError ce = convert(args[a], param, &slot, sourceOf(target));
-            if (ce.failed())
-                return ce;
+            const Failure f = convertValue(args[a], param, &slot);
+            if (f != kConverted)
+                return ComError::platform(ComError::Platform(f), sourceOf(target));
             ga[a] = QGenericArgument(param.name(), slot.data());
         }
     }

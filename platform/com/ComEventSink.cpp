@@ -2,7 +2,11 @@
 
 #include "platform/com/ComDispatch.h"
 
+#include <QHash>
 #include <QMetaObject>
+#include <QVarLengthArray>
+
+#include <algorithm>
 
 namespace {
 
@@ -17,6 +21,34 @@ int firstEventMethod(const QMetaObject* mo)
         m = m->superClass();
     }
     return QObject::staticMetaObject.methodCount();
+}
+
+struct EventMethod {
+    int index;
+    QByteArray name;
+};
+
+// The events of a class, by method index. The meta-objects are constant, so
+// the list never goes stale; kept per thread, as no lock is needed then.
+const QList<EventMethod>& eventMethods(const QMetaObject* mo)
+{
+    thread_local QHash<const QMetaObject*, QList<EventMethod>> byClass;
+    const auto known = byClass.constFind(mo);
+    if (known != byClass.cend())
+        return *known;
+    QList<EventMethod> events;
+    for (int i = firstEventMethod(mo); i < mo->methodCount(); ++i) {
+        const QMetaMethod m = mo->method(i);
+        if (m.methodType() == QMetaMethod::Signal)
+            events.append({i, m.name()});
+    }
+    return *byClass.insert(mo, std::move(events));
+}
+
+bool sameName(const QString& wanted, QLatin1String event)
+{
+    return wanted.size() == event.size()
+        && (wanted == event || wanted.compare(event, Qt::CaseInsensitive) == 0);
 }
 
 QByteArray pointee(const QMetaType& t)
@@ -66,6 +98,25 @@ bool ComEvent::setValue(int i, const QVariant& v) const
     return true;
 }
 
+namespace {
+
+int relayIndex()
+{
+    static const int index = ComEventRelay::staticMetaObject.indexOfSlot("relay()");
+    return index;
+}
+
+// Connects every signal of source to the relay slot in one connection: Qt's
+// list for all the signals of a sender (signal index -1). A page of keys makes
+// a sink per key; one connection where a sink listens to several events saves
+// a connection and the sender's per-signal table on each.
+void connectAllSignals(QObject* source, QObject* sink)
+{
+    QMetaObject::connect(source, -1, sink, relayIndex(), Qt::DirectConnection);
+}
+
+} // namespace
+
 ComEventSink::ComEventSink(QObject* source, Handler handler, QObject* parent)
     : ComEventRelay(parent), m_source(source), m_handler(std::move(handler))
 {
@@ -94,33 +145,55 @@ QStringList ComEventSink::eventNames(const QObject* source)
 
 void ComEventSink::connectEvents(const QStringList& only)
 {
-    m_relayIndex = ComEventRelay::staticMetaObject.indexOfSlot("relay()");
     if (!m_source)
         return;
-    const QMetaObject* mo = m_source->metaObject();
-    for (int i = firstEventMethod(mo); i < mo->methodCount(); ++i) {
-        const QMetaMethod m = mo->method(i);
-        if (m.methodType() != QMetaMethod::Signal)
-            continue;
-        if (!only.isEmpty() && !only.contains(QString::fromLatin1(m.name()), Qt::CaseInsensitive))
-            continue;
-        // Index-based connect: the call arrives in qt_metacall with the
-        // signal's own argument array, whatever its signature.
-        QMetaObject::connect(m_source, i, this, m_relayIndex, Qt::DirectConnection);
+    QObject* source = const_cast<QObject*>(m_source);
+    const QMetaObject* mo = source->metaObject();
+    QVarLengthArray<int, 8> events;
+    for (const EventMethod& m : eventMethods(mo)) {
+        const bool listed = only.isEmpty() || std::any_of(only.cbegin(), only.cend(), [&](const QString& n) {
+            return sameName(n, QLatin1String(m.name.constData(), m.name.size()));
+        });
+        if (listed)
+            events.append(m.index);
     }
+    if (events.size() > 1 && events.last() - events.first() < 64) {
+        m_allSignals = true;
+        m_first = events.first();
+        for (const int i : events)
+            m_events |= quint64(1) << (i - m_first);
+        connectAllSignals(source, this);
+        return;
+    }
+    // Index-based connect: the call arrives in qt_metacall with the signal's
+    // own argument array, whatever its signature.
+    for (const int i : events)
+        QMetaObject::connect(source, i, this, relayIndex(), Qt::DirectConnection);
+}
+
+bool ComEventSink::listensTo(int methodIndex) const
+{
+    if (!m_allSignals)
+        return true;
+    const int bit = methodIndex - m_first;
+    return bit >= 0 && bit < 64 && ((m_events >> bit) & 1);
 }
 
 int ComEventSink::qt_metacall(QMetaObject::Call call, int id, void** args)
 {
-    if (call == QMetaObject::InvokeMetaMethod && id == m_relayIndex) {
+    if (call == QMetaObject::InvokeMetaMethod && id == relayIndex()) {
         QObject* src = sender();
-        const int signalIndex = senderSignalIndex();
-        if (src && src == m_source && signalIndex >= 0 && m_handler) {
-            ComEvent e;
-            e.signal = src->metaObject()->method(signalIndex);
-            e.name = QString::fromLatin1(e.signal.name());
-            e.args = args;
-            m_handler(e);
+        if (src && src == m_source && m_handler) {
+            // The signals of the source's Qt classes (destroyed, ...) arrive
+            // here too when all its signals are connected at once.
+            const int signalIndex = senderSignalIndex();
+            if (signalIndex >= 0 && listensTo(signalIndex)) {
+                ComEvent e;
+                e.signal = src->metaObject()->method(signalIndex);
+                e.name = QString::fromLatin1(e.signal.name());
+                e.args = args;
+                m_handler(e);
+            }
         }
         return -1;
     }

@@ -52,15 +52,20 @@ QObject* ComRegistry::create(const QString& progId, QWidget* parent, ComError* e
         }
         return nullptr;
     };
-    const QString file = libraryFile(progId);
-    if (file.isEmpty())
-        return fail(QString());
-    std::shared_ptr<QPluginLoader>& loader = m_loaders[file];
-    if (!loader)
-        loader = std::make_shared<QPluginLoader>(file);
-    ComLibrary* library = qobject_cast<ComLibrary*>(loader->instance());
-    if (!library)
-        return fail(loader->errorString());
+    ComLibrary* library = m_loaded.value(progId);
+    if (!library) {
+        const QString file = libraryFile(progId);
+        if (file.isEmpty())
+            return fail(QString());
+        std::shared_ptr<QPluginLoader>& loader = m_loaders[file];
+        if (!loader)
+            loader = std::make_shared<QPluginLoader>(file);
+        library = qobject_cast<ComLibrary*>(loader->instance());
+        if (!library)
+            return fail(loader->errorString());
+        // The loader keeps the library loaded, and its instance, for the registry's life.
+        m_loaded.insert(progId, library);
+    }
     QObject* obj = library->createInstance(progId.trimmed(), parent);
     if (!obj)
         return fail(QString());

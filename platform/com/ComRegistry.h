@@ -13,6 +13,7 @@
 
 class QObject;
 class QPluginLoader;
+class ComLibrary;
 class QWidget;
 
 class ComRegistry {
@@ -38,4 +39,7 @@ private:
     QString m_folder;
     QHash<QString, QString> m_fileByProgId; // lower-case ProgID -> file
     QHash<QString, std::shared_ptr<QPluginLoader>> m_loaders; // file -> loader
+    // The loaded library by the ProgID as callers spell it: a page creates the
+    // same ProgID hundreds of times.
+    QHash<QString, ComLibrary*> m_loaded;
 };

@@ -49,6 +49,14 @@ TEST_F(Dispatch, PutConvertsChecksRangesAndReadsBack)
         {"Font", 5, 424, QVariant()},
         {"NoSuchThing", 1, 438, QVariant()},
         {"LastAmbient", QStringLiteral("x"), 383, QVariant()},
+        // Values already of the property's type, and spellings met before.
+        {"Count", QVariant::fromValue<short>(-32768), 0, QVariant::fromValue<short>(-32768)},
+        {"Ratio", QVariant::fromValue<float>(-1.5f), 0, QVariant::fromValue<float>(-1.5f)},
+        {"Ratio", 1e39, 6, QVariant()},
+        {"Flag", true, 0, true},
+        {"CAPTION", QString(), 0, QString()},
+        {"Smal", 5, 438, QVariant()},
+        {"Small", QVariant::fromValue<uchar>(7), 0, QVariant::fromValue<uchar>(7)},
     };
     for (const PutCase& c : cases) {
         const ComError e = dispatch::put(obj.get(), QString::fromLatin1(c.property), c.value);

@@ -2,6 +2,8 @@
 #include "platform/com/ComEventSink.h"
 #include "platform/com/ComRegistry.h"
 
+#include <QPointer>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -52,4 +54,40 @@ TEST(ComEventSink, NamedEventsOnlyAndSourceMayDieFirst)
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(others, 0);
     delete obj;
+}
+
+// A sink of several events takes them all in one connection, which also
+// carries the control's Qt signals: none of those, nor the control's death,
+// reaches the handler.
+TEST(ComEventSink, SeveralEventsDeliverOnlyThoseAndNothingFromQtOrADeadControl)
+{
+    ComRegistry reg(QStringLiteral(COM_FIXTURE_DIR));
+    auto* obj = reg.create(QStringLiteral("Fixture.Control"), nullptr);
+    QStringList seen;
+    ComEventSink sink(obj, QStringList{"MouseDown", "CLICK"}, [&](const ComEvent& e) { seen << e.name; });
+    obj->setObjectName(QStringLiteral("renamed"));
+    qobject_cast<QWidget*>(obj)->setWindowTitle(QStringLiteral("title"));
+    dispatch::call(obj, QStringLiteral("FireClick"));
+    dispatch::call(obj, QStringLiteral("FireMouseDown"), {1});
+    delete obj;
+    EXPECT_EQ(seen, QStringList({"Click", "MouseDown"}));
+}
+
+// A sink made as a child dies with its parent; the control goes on raising
+// events into nothing.
+TEST(ComEventSink, DiesWithItsParent)
+{
+    ComRegistry reg(QStringLiteral(COM_FIXTURE_DIR));
+    std::unique_ptr<QObject> obj(reg.create(QStringLiteral("Fixture.Control"), nullptr));
+    for (const QStringList& events : {QStringList{"Click"}, QStringList{"Click", "MouseDown"}}) {
+        int calls = 0;
+        auto* parent = new QObject;
+        QPointer<ComEventSink> sink = new ComEventSink(obj.get(), events, [&](const ComEvent&) { ++calls; }, parent);
+        dispatch::call(obj.get(), QStringLiteral("FireClick"));
+        delete parent;
+        EXPECT_TRUE(sink.isNull());
+        dispatch::call(obj.get(), QStringLiteral("FireClick"));
+        dispatch::call(obj.get(), QStringLiteral("FireMouseDown"), {1});
+        EXPECT_EQ(calls, 1) << events.join(',').toStdString();
+    }
 }
