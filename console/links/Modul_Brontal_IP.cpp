@@ -1,13 +1,12 @@
 #include "console/links/Modul_Brontal_IP.h"
 
-#include <QHostInfo>
-
 #include "console/core/Conversions.h"
 #include "platform/prompt/Prompter.h"
 #include "console/links/IpLinkHost.h"
 #include "console/protocol/LinkServices.h"
 #include "console/protocol/OperatorView.h"
 #include "platform/crypt/TaveronCrypt.h"
+#include "platform/net/HostAddress.h"
 
 namespace pultora {
 
@@ -80,18 +79,11 @@ void BrontalIpLink::InitBrontalIP()
         return;
     }
 
-    gateway_ = QHostAddress(QString::fromLatin1(address));
-    if (gateway_.isNull()) {
-        const QHostInfo info = QHostInfo::fromName(QString::fromLatin1(address));
-        for (const QHostAddress& a : info.addresses()) {
-            if (a.protocol() == QAbstractSocket::IPv4Protocol) {
-                gateway_ = a;
-                break;
-            }
-        }
-    }
+    gateway_ = net::NumericAddress(address);
+    if (gateway_.isEmpty())
+        gateway_ = net::ResolveIpv4(address);
     loggedOn_ = false;
-    udp_.setRemoteHost(gateway_.isNull() ? address : gateway_.toString().toLatin1());
+    udp_.setRemoteHost(gateway_.isEmpty() ? address : gateway_);
     udp_.setRemotePort(kCtiServicePort);
     udp_.setActive(true);
     findPhone_.start();
@@ -137,12 +129,7 @@ void BrontalIpLink::SendeWinsock(const QByteArray& frame)
 
 bool BrontalIpLink::fromGateway(const QByteArray& address) const
 {
-    QHostAddress from(QString::fromLatin1(address));
-    bool mapped = false;
-    const quint32 v4 = from.toIPv4Address(&mapped);
-    if (mapped)
-        from = QHostAddress(v4);
-    return !gateway_.isNull() && from == gateway_;
+    return !gateway_.isEmpty() && net::NumericAddress(address) == gateway_;
 }
 
 void BrontalIpLink::UDPPort1_DataIn(const QByteArray& datagram, const QByteArray& address, quint16 port)
@@ -156,8 +143,7 @@ void BrontalIpLink::UDPPort1_DataIn(const QByteArray& datagram, const QByteArray
         // instead: a gateway behind another address is why the link stays down.
         if (servicePending_ && !foreignAnswerRecorded_) {
             foreignAnswerRecorded_ = true;
-            services_.Write_ErrorLog({"0: Service answer from " + address + " ignored: the gateway is " +
-                                          gateway_.toString().toLatin1(),
+            services_.Write_ErrorLog({"0: Service answer from " + address + " ignored: the gateway is " + gateway_,
                                       "UDPPort1_DataIn", HexText(datagram)});
         }
         return;

@@ -2,7 +2,6 @@
 // The IP CTI link: the UDP service request to the gateway, the TCP connection
 // it names, the log-on, the frame reader and the keep-alive ping.
 #include <QByteArray>
-#include <QHostAddress>
 #include <QObject>
 #include <QTimer>
 
@@ -91,7 +90,7 @@ private:
     QTimer ipAliveTimer_;
     CtiFixedFrames frames_;
     CtiFrameSplitter splitter_;
-    QHostAddress gateway_;
+    QByteArray gateway_; // the gateway's address as text (net::NumericAddress), empty when unknown
     bool loggedOn_ = false;
     bool servicePending_ = false;
     bool foreignAnswerRecorded_ = false;   // this start's record of a stranger's answer

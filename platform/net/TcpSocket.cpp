@@ -1,50 +1,46 @@
 #include "platform/net/TcpSocket.h"
 
-#include <QTcpSocket>
+#include <QMetaObject>
 
 namespace pultora::net {
 
-TcpSocket::TcpSocket(QObject* parent) : QObject(parent), socket_(new QTcpSocket(this))
+TcpSocket::TcpSocket(QObject* parent) : QObject(parent) {}
+
+TcpSocket::~TcpSocket() = default;
+
+void TcpSocket::tcpConnected() { emit connected(); }
+
+void TcpSocket::tcpDataArrival(qint64 bytesTotal) { emit dataArrival(bytesTotal); }
+
+void TcpSocket::tcpDisconnected()
 {
-    connect(socket_, &QTcpSocket::connected, this, &TcpSocket::connected);
-    connect(socket_, &QTcpSocket::readyRead, this, [this] { emit dataArrival(socket_->bytesAvailable()); });
-    connect(socket_, &QTcpSocket::disconnected, this, [this] {
-        if (!closingLocally_)
-            emit closed();
-    });
-    connect(socket_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
-        if (e != QAbstractSocket::RemoteHostClosedError)
-            emit error(int(e), socket_->errorString().toLocal8Bit());
-    });
-    connect(socket_, &QTcpSocket::bytesWritten, this, [this](qint64) {
-        if (socket_->bytesToWrite() == 0)
-            emit sendComplete();
-    });
+    if (!closingLocally_)
+        emit closed();
 }
 
-TcpSocket::~TcpSocket()
-{
-    socket_->disconnect(this);
-}
+void TcpSocket::tcpError(int code, const QByteArray& description) { emit error(code, description); }
+
+void TcpSocket::tcpSendComplete() { emit sendComplete(); }
 
 int TcpSocket::state() const
 {
-    switch (socket_->state()) {
-    case QAbstractSocket::UnconnectedState: return Closed;
-    case QAbstractSocket::HostLookupState: return ResolvingHost;
-    case QAbstractSocket::ConnectingState: return Connecting;
-    case QAbstractSocket::ConnectedState: return Connected;
-    case QAbstractSocket::BoundState: return Open;
-    case QAbstractSocket::ListeningState: return Listening;
-    case QAbstractSocket::ClosingState: return Closing;
-    }
-    return Error;
+    return socket_ ? socket_->state() : Closed;
 }
 
 void TcpSocket::connectTo(const QByteArray& host, quint16 port)
 {
     closingLocally_ = false;
-    socket_->connectToHost(QString::fromLatin1(host), port);
+    if (!socket_) {
+        QByteArray why;
+        const ModuleApi* api = module(&why);
+        if (!api) {
+            // Later, as a failed connection is reported: the caller is still in its own call.
+            QMetaObject::invokeMethod(this, [this, why] { emit error(UnknownSocketError, why); }, Qt::QueuedConnection);
+            return;
+        }
+        socket_.reset(api->newTcp(*this));
+    }
+    socket_->connectTo(host, port);
 }
 
 bool TcpSocket::sendData(const QByteArray& data)
@@ -56,12 +52,12 @@ bool TcpSocket::sendData(const QByteArray& data)
 
 qint64 TcpSocket::bytesReceived() const
 {
-    return socket_->bytesAvailable();
+    return socket_ ? socket_->bytesAvailable() : 0;
 }
 
 QByteArray TcpSocket::getData(qint64 maxLen)
 {
-    return maxLen < 0 ? socket_->readAll() : socket_->read(maxLen);
+    return socket_ ? socket_->read(maxLen) : QByteArray();
 }
 
 void TcpSocket::close()
@@ -69,12 +65,8 @@ void TcpSocket::close()
     // Stays set until the next connect: the disconnection that follows a
     // graceful close (after the pending bytes went out) is ours, not the peer's.
     closingLocally_ = true;
-    if (socket_->state() == QAbstractSocket::UnconnectedState)
-        return;
-    if (socket_->state() == QAbstractSocket::ConnectedState)
-        socket_->disconnectFromHost();
-    else
-        socket_->abort(); // a connection still being made is given up
+    if (socket_)
+        socket_->close();
 }
 
 } // namespace pultora::net

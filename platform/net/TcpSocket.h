@@ -4,12 +4,15 @@
 // events, and received bytes taken by count.
 #include <QByteArray>
 #include <QObject>
+#include <memory>
 
-class QTcpSocket;
+#include "platform/net/NetModule.h"
 
 namespace pultora::net {
 
-class TcpSocket : public QObject {
+// The network module is opened by the first connectTo(); when it cannot be,
+// error() says so and the socket stays closed.
+class TcpSocket : public QObject, private TcpEvents {
     Q_OBJECT
 public:
     enum State {
@@ -46,7 +49,13 @@ signals:
     void sendComplete();
 
 private:
-    QTcpSocket* socket_;
+    void tcpConnected() override;
+    void tcpDataArrival(qint64 bytesTotal) override;
+    void tcpDisconnected() override;
+    void tcpError(int code, const QByteArray& description) override;
+    void tcpSendComplete() override;
+
+    std::unique_ptr<TcpBackend, Disposer> socket_;
     bool closingLocally_ = false;
 };
 

@@ -1,22 +1,21 @@
 #include "platform/net/UdpPort.h"
 
-#include <QHostAddress>
-#include <QNetworkDatagram>
-#include <QUdpSocket>
-
 namespace pultora::net {
 
 UdpPort::UdpPort(QObject* parent) : QObject(parent) {}
 
-UdpPort::~UdpPort()
+UdpPort::~UdpPort() = default;
+
+void UdpPort::udpDataIn(const QByteArray& datagram, const QByteArray& sourceAddress, quint16 sourcePort)
 {
-    if (socket_)
-        socket_->disconnect(this);
+    emit dataIn(datagram, sourceAddress, sourcePort);
 }
+
+void UdpPort::udpError(int code, const QByteArray& description) { emit error(code, description); }
 
 bool UdpPort::active() const
 {
-    return socket_ && socket_->state() == QAbstractSocket::BoundState;
+    return socket_ && socket_->bound();
 }
 
 quint16 UdpPort::localPort() const
@@ -28,58 +27,40 @@ void UdpPort::setActive(bool on)
 {
     if (on == active())
         return;
-    if (!on) {
-        socket_->disconnect(this);
-        socket_->close();
-        socket_->deleteLater();
-        socket_ = nullptr;
+    // Off, or a socket left over from a failed bind. A handler of one of its
+    // datagrams may be switching it off: the backend goes when it is safe.
+    socket_.reset();
+    if (!on)
+        return;
+    QByteArray why;
+    const ModuleApi* api = module(&why);
+    if (!api) {
+        emit error(UnknownSocketError, why);
         return;
     }
-    if (socket_) { // a socket left over from a failed bind
-        socket_->deleteLater();
-        socket_ = nullptr;
-    }
-    auto* s = new QUdpSocket(this);
-    if (!s->bind(QHostAddress(QHostAddress::AnyIPv4), 0)) {
-        const int code = int(s->error());
-        const QByteArray text = s->errorString().toLocal8Bit();
-        delete s;
+    std::unique_ptr<UdpBackend, Disposer> s(api->newUdp(*this));
+    int code = 0;
+    QByteArray text;
+    if (!s->bind(code, text)) {
+        s.reset();
         emit error(code, text);
         return;
     }
-    socket_ = s;
-    connect(s, &QUdpSocket::readyRead, this, &UdpPort::readPending);
-    connect(s, &QUdpSocket::errorOccurred, this, [this, s](QAbstractSocket::SocketError e) {
-        emit error(int(e), s->errorString().toLocal8Bit());
-    });
+    socket_ = std::move(s);
 }
 
 bool UdpPort::send(const QByteArray& datagram)
 {
     if (!active()) {
-        emit error(int(QAbstractSocket::SocketAccessError), "UDP port is not active");
+        emit error(SocketAccessError, "UDP port is not active");
         return false;
     }
-    const QHostAddress to(QString::fromLatin1(remoteHost_.trimmed()));
-    if (to.isNull()) {
-        emit error(int(QAbstractSocket::HostNotFoundError), "remote host is not an address: " + remoteHost_);
+    const qint64 sent = socket_->send(datagram, remoteHost_.trimmed(), remotePort_);
+    if (sent < 0) {
+        emit error(HostNotFoundError, "remote host is not an address: " + remoteHost_);
         return false;
     }
-    return socket_->writeDatagram(datagram, to, remotePort_) == datagram.size();
-}
-
-void UdpPort::readPending()
-{
-    // The socket may be switched off by a handler of an earlier datagram.
-    while (socket_ && socket_->hasPendingDatagrams()) {
-        const QNetworkDatagram d = socket_->receiveDatagram();
-        QHostAddress from = d.senderAddress();
-        bool mapped = false;
-        const quint32 v4 = from.toIPv4Address(&mapped);
-        if (mapped)
-            from = QHostAddress(v4);
-        emit dataIn(d.data(), from.toString().toLatin1(), quint16(d.senderPort()));
-    }
+    return sent == datagram.size();
 }
 
 } // namespace pultora::net

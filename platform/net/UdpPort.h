@@ -4,12 +4,15 @@
 // per datagram received with the sender's address.
 #include <QByteArray>
 #include <QObject>
+#include <memory>
 
-class QUdpSocket;
+#include "platform/net/NetModule.h"
 
 namespace pultora::net {
 
-class UdpPort : public QObject {
+// The network module is opened the first time the port is made active; when
+// it cannot be, error() says so and the port stays inactive.
+class UdpPort : public QObject, private UdpEvents {
     Q_OBJECT
 public:
     explicit UdpPort(QObject* parent = nullptr);
@@ -35,9 +38,10 @@ signals:
     void error(int code, const QByteArray& description);
 
 private:
-    void readPending();
+    void udpDataIn(const QByteArray& datagram, const QByteArray& sourceAddress, quint16 sourcePort) override;
+    void udpError(int code, const QByteArray& description) override;
 
-    QUdpSocket* socket_ = nullptr;
+    std::unique_ptr<UdpBackend, Disposer> socket_;
     QByteArray remoteHost_;
     quint16 remotePort_ = 0;
 };

@@ -3,20 +3,104 @@
 #include "platform/trace/RuntimeDir.h"
 
 #include <QCryptographicHash>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QPointer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace pultora {
 
 namespace {
 const QByteArray kRequest = "raise\n";
 const QByteArray kAnswer = "ok\n";
+// A line is read up to 63 bytes; a peer that sends more without a line end
+// asks for nothing we know.
+constexpr int kMaxLine = 63;
+
+bool toAddress(const QByteArray& path, sockaddr_un& a)
+{
+    std::memset(&a, 0, sizeof a);
+    a.sun_family = AF_UNIX;
+    if (path.isEmpty() || size_t(path.size()) >= sizeof a.sun_path)
+        return false;
+    std::memcpy(a.sun_path, path.constData(), size_t(path.size()));
+    return true;
 }
+
+// The first line of buf (through its LF, at most kMaxLine bytes) taken out of
+// it; empty while no whole line is there.
+QByteArray takeLine(QByteArray& buf)
+{
+    const qsizetype end = buf.indexOf('\n');
+    if (end < 0 && buf.size() < kMaxLine)
+        return QByteArray();
+    const qsizetype n = end < 0 ? kMaxLine : qMin<qsizetype>(end + 1, kMaxLine);
+    const QByteArray line = buf.left(n);
+    buf.remove(0, n);
+    return line;
+}
+
+// One asking program: reads its request lines and answers each.
+class RaiseConnection : public QObject {
+public:
+    RaiseConnection(int fd, WindowRaiseServer* server, std::function<void()> raise)
+        : QObject(server), m_fd(fd), m_notifier(fd, QSocketNotifier::Read, this), m_raise(std::move(raise))
+    {
+        connect(&m_notifier, &QSocketNotifier::activated, this, &RaiseConnection::onReadable);
+    }
+    ~RaiseConnection() override { ::close(m_fd); }
+
+private:
+    void finish()
+    {
+        m_notifier.setEnabled(false);
+        deleteLater();
+    }
+
+    void onReadable()
+    {
+        char chunk[256];
+        const ssize_t n = ::recv(m_fd, chunk, sizeof chunk, 0);
+        if (n < 0 && (errno == EAGAIN || errno == EINTR))
+            return;
+        if (n <= 0) {
+            finish();
+            return;
+        }
+        m_buffer.append(chunk, n);
+        for (QByteArray line = takeLine(m_buffer); !line.isEmpty(); line = takeLine(m_buffer)) {
+            if (line != kRequest) {
+                finish();
+                return;
+            }
+            ::send(m_fd, kAnswer.constData(), size_t(kAnswer.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+            m_raise();
+        }
+    }
+
+    int m_fd;
+    QSocketNotifier m_notifier;
+    std::function<void()> m_raise;
+    QByteArray m_buffer;
+};
+
+} // namespace
 
 WindowRaiseServer::WindowRaiseServer(QObject* parent) : QObject(parent) {}
 
-WindowRaiseServer::~WindowRaiseServer() = default;
+WindowRaiseServer::~WindowRaiseServer()
+{
+    close();
+}
 
 QString WindowRaiseServer::SocketPath(const QByteArray& title)
 {
@@ -25,53 +109,106 @@ QString WindowRaiseServer::SocketPath(const QByteArray& title)
     return UserSocketPath(QStringLiteral("pultora-window-") + QString::fromLatin1(digest));
 }
 
+void WindowRaiseServer::close()
+{
+    delete m_notifier;
+    m_notifier = nullptr;
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+        ::unlink(m_path.constData());
+    }
+}
+
 bool WindowRaiseServer::listen(const QByteArray& title)
 {
-    delete m_server;
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    const QString path = SocketPath(title);
-    QLocalServer::removeServer(path);
-    if (!m_server->listen(path))
+    close();
+    m_path = QFile::encodeName(SocketPath(title));
+    sockaddr_un final{};
+    if (!toAddress(m_path, final))
         return false;
-    connect(m_server, &QLocalServer::newConnection, this, &WindowRaiseServer::onConnection);
+
+    // The socket is made owner-only in a private folder beside its place and
+    // then moved there, so it is never reachable with looser permissions.
+    QByteArray staging = QFile::encodeName(QFileInfo(SocketPath(title)).absolutePath()) + "/.pultora-raise-XXXXXX";
+    if (!::mkdtemp(staging.data()))
+        return false;
+    const QByteArray temp = staging + "/s";
+    sockaddr_un bound{};
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    bool ok = fd >= 0 && toAddress(temp, bound) && ::bind(fd, reinterpret_cast<sockaddr*>(&bound), sizeof bound) == 0
+              && ::chmod(temp.constData(), S_IRWXU) == 0 && ::listen(fd, 50) == 0;
+    if (ok) {
+        // A socket left by a program that died is replaced: the caller holds the instance lock.
+        ::unlink(m_path.constData());
+        ok = ::rename(temp.constData(), m_path.constData()) == 0;
+    }
+    ::unlink(temp.constData());
+    ::rmdir(staging.constData());
+    if (!ok) {
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    m_fd = fd;
+    m_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &WindowRaiseServer::onConnection);
     return true;
 }
 
 void WindowRaiseServer::onConnection()
 {
-    while (QLocalSocket* s = m_server->nextPendingConnection()) {
-        connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-        QPointer<QLocalSocket> sock(s);
-        connect(s, &QLocalSocket::readyRead, this, [this, sock] {
-            if (!sock || !sock->canReadLine())
-                return;
-            const QByteArray line = sock->readLine(64);
-            if (line != kRequest) {
-                sock->disconnectFromServer();
-                return;
-            }
-            sock->write(kAnswer);
-            sock->flush();
-            emit raiseRequested();
-        });
+    for (;;) {
+        const int c = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (c < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            return;
+        }
+        new RaiseConnection(c, this, [this] { emit raiseRequested(); });
     }
 }
 
 bool Activate_Window(const QByteArray& title)
 {
-    QLocalSocket s;
-    s.connectToServer(WindowRaiseServer::SocketPath(title));
-    if (!s.waitForConnected(1000))
+    sockaddr_un a{};
+    if (!toAddress(QFile::encodeName(WindowRaiseServer::SocketPath(title)), a))
         return false;
-    s.write(kRequest);
-    if (!s.waitForBytesWritten(1000))
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
         return false;
-    while (!s.canReadLine()) {
-        if (!s.waitForReadyRead(2000))
-            return false;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+
+    // A local connection is made at once unless the listener's backlog is full;
+    // the send time-out bounds that wait too.
+    const timeval sendLimit{1, 0};
+    const timeval answerLimit{2, 0};
+    if (::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &sendLimit, sizeof sendLimit) != 0
+        || ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &answerLimit, sizeof answerLimit) != 0)
+        return false;
+    int rc;
+    do
+        rc = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    while (rc != 0 && errno == EINTR);
+    if (rc != 0 || ::send(fd, kRequest.constData(), size_t(kRequest.size()), MSG_NOSIGNAL) != kRequest.size())
+        return false;
+
+    QByteArray buffer;
+    for (;;) {
+        const QByteArray line = takeLine(buffer);
+        if (!line.isEmpty())
+            return line == kAnswer;
+        char chunk[64];
+        const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false; // closed, or no answer within the time-out
+        buffer.append(chunk, n);
     }
-    return s.readLine(64) == kAnswer;
 }
 
 }

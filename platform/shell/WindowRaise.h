@@ -4,13 +4,14 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace pultora {
 
 // A program's main window can be found by its title and asked to come to the
 // front: the program listens on a per-user, owner-only local socket named
-// after the title; Activate_Window connects and asks.
+// after the title; Activate_Window connects and asks. Plain AF_UNIX sockets:
+// every start listens, and that must not load a network library.
 class WindowRaiseServer : public QObject {
     Q_OBJECT
 public:
@@ -23,8 +24,11 @@ public:
 signals:
     void raiseRequested();
 private:
+    void close();
     void onConnection();
-    QLocalServer* m_server = nullptr;
+    int m_fd = -1;
+    QByteArray m_path;
+    QSocketNotifier* m_notifier = nullptr;
 };
 
 // Asks the program whose window has this title to restore, raise and activate

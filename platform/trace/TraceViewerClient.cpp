@@ -2,8 +2,6 @@
 
 #include "platform/trace/RuntimeDir.h"
 
-#include <QLocalSocket>
-
 namespace pultora {
 
 TraceViewerClient::TraceViewerClient(QString socketPath)
@@ -20,12 +18,15 @@ QString TraceViewerClient::DefaultSocketPath()
 
 bool TraceViewerClient::connected()
 {
-    if (m_socket && m_socket->state() == QLocalSocket::ConnectedState)
+    if (m_socket && m_socket->connected())
         return true;
-    m_socket = std::make_unique<QLocalSocket>();
-    m_socket->connectToServer(m_path, QIODevice::WriteOnly);
+    m_socket.reset();
+    const net::ModuleApi* api = net::module();
+    if (!api)
+        return false;
+    m_socket.reset(api->newLocalClient());
     // A local connection is made at once or not at all.
-    return m_socket->waitForConnected(100);
+    return m_socket->connectTo(m_path, 100);
 }
 
 bool TraceViewerClient::write(const QByteArray& line)
@@ -35,11 +36,10 @@ bool TraceViewerClient::write(const QByteArray& line)
     QByteArray out = line.isEmpty() ? QByteArray(" ") : line;
     out.replace('\r', ' ').replace('\n', ' ');
     out += '\n';
-    if (m_socket->write(out) != out.size()) {
+    if (!m_socket->write(out)) {
         m_socket.reset();
         return false;
     }
-    m_socket->flush();
     return true;
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "platform/net/NetModule.h"
 #include "platform/trace/TraceSink.h"
 
 #include <QString>
 #include <memory>
-
-class QLocalSocket;
 
 namespace pultora {
 
@@ -13,7 +12,8 @@ namespace pultora {
 // "MyIncomingMessage"; each line goes to it followed by LF (a line break
 // inside a line becomes a blank, so one trace line stays one line). Without
 // a listening viewer the line is dropped; a viewer started later receives the
-// lines from then on.
+// lines from then on. The socket is the network module's, opened by the
+// first line; without the module every line is dropped.
 class TraceViewerClient : public TraceSink {
 public:
     explicit TraceViewerClient(QString socketPath = QString());
@@ -23,7 +23,7 @@ public:
 private:
     bool connected();
     QString m_path;
-    std::unique_ptr<QLocalSocket> m_socket;
+    std::unique_ptr<net::LocalClientBackend, net::Disposer> m_socket;
 };
 
 }

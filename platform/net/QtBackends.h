@@ -1,0 +1,11 @@
+#pragma once
+// Inside the network module: the makers of its backends.
+#include "platform/net/NetModule.h"
+
+namespace pultora::net {
+
+TcpBackend* newQtTcp(TcpEvents& events);
+UdpBackend* newQtUdp(UdpEvents& events);
+LocalClientBackend* newQtLocalClient();
+
+} // namespace pultora::net

@@ -1,0 +1,142 @@
+// The raise request against the local socket ends of Qt Network, which the
+// earlier program versions spoke: one version still raises the other.
+#include "platform/shell/WindowRaise.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace pultora;
+
+namespace {
+
+struct RuntimeFolder {
+    RuntimeFolder() { qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.path())); }
+    ~RuntimeFolder() { qunsetenv("XDG_RUNTIME_DIR"); }
+    QTemporaryDir dir;
+};
+
+// Asks from a thread beside the event loop; the answer of Activate_Window.
+bool askBesideTheLoop(const QByteArray& title)
+{
+    std::atomic<int> answer{-1};
+    std::thread asker([&] { answer = Activate_Window(title) ? 1 : 0; });
+    while (answer < 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    asker.join();
+    return answer == 1;
+}
+
+// What a client sends, and the answer it reads back (empty: the server hung up).
+QByteArray exchange(const QString& path, const QByteArray& request)
+{
+    QLocalSocket s;
+    s.connectToServer(path);
+    if (!s.waitForConnected(1000))
+        return "no connection";
+    s.write(request);
+    s.waitForBytesWritten(1000);
+    QByteArray got;
+    // Until an answer per request came, or the server hung up.
+    while (got.count('\n') < qMax<qsizetype>(1, request.count('\n'))) {
+        if (!s.bytesAvailable() && !s.waitForReadyRead(1000))
+            break;
+        got += s.readAll();
+    }
+    return got;
+}
+
+} // namespace
+
+TEST(WindowRaise, AQtLocalSocketClientIsAnsweredAndRaises)
+{
+    RuntimeFolder run;
+    WindowRaiseServer server;
+    ASSERT_TRUE(server.listen("Pultora"));
+    int raised = 0;
+    QObject::connect(&server, &WindowRaiseServer::raiseRequested, [&] { ++raised; });
+
+    struct Case {
+        QByteArray request;
+        QByteArray answer;
+        int raises;
+    } cases[] = {
+        {"raise\n", "ok\n", 1},
+        {"lower\n", "", 0},                       // anything else is hung up on
+        {QByteArray(200, 'r'), "", 0},            // so is a line without end
+    };
+    for (const Case& c : cases) {
+        raised = 0;
+        QByteArray got;
+        std::atomic<bool> done{false};
+        std::thread client([&] {
+            got = exchange(WindowRaiseServer::SocketPath("Pultora"), c.request);
+            done = true;
+        });
+        // The client waits on its own; the server needs the loop.
+        while (!done)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        client.join();
+        EXPECT_EQ(got, c.answer) << c.request.constData();
+        EXPECT_EQ(raised, c.raises) << c.request.constData();
+    }
+}
+
+TEST(WindowRaise, AsksAQtLocalServerThatAnswersOk)
+{
+    RuntimeFolder run;
+    QLocalServer earlier;
+    earlier.setSocketOptions(QLocalServer::UserAccessOption);
+    ASSERT_TRUE(earlier.listen(WindowRaiseServer::SocketPath("Pultora")));
+    QByteArray heard;
+    QObject::connect(&earlier, &QLocalServer::newConnection, [&] {
+        QLocalSocket* s = earlier.nextPendingConnection();
+        QObject::connect(s, &QLocalSocket::readyRead, [&heard, s] {
+            heard += s->readAll();
+            if (heard.endsWith('\n'))
+                s->write("ok\n");
+        });
+    });
+    EXPECT_TRUE(askBesideTheLoop("Pultora"));
+    EXPECT_EQ(heard, "raise\n");
+}
+
+TEST(WindowRaise, TheSocketOfADeadProgramIsReplaced)
+{
+    RuntimeFolder run;
+    const QByteArray path = QFile::encodeName(WindowRaiseServer::SocketPath("Pultora"));
+    // A socket file nobody listens on any more, as a killed program leaves it.
+    const int dead = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    ::memcpy(a.sun_path, path.constData(), size_t(path.size()));
+    ASSERT_EQ(::bind(dead, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ::close(dead);
+    ASSERT_TRUE(QFileInfo::exists(QFile::decodeName(path)));
+    EXPECT_FALSE(Activate_Window("Pultora"));
+
+    {
+        WindowRaiseServer server;
+        ASSERT_TRUE(server.listen("Pultora"));
+        EXPECT_EQ(QFileInfo(QFile::decodeName(path)).permissions() & (QFile::ReadOther | QFile::WriteOther
+                      | QFile::ReadGroup | QFile::WriteGroup), QFile::Permissions());
+        int raised = 0;
+        QObject::connect(&server, &WindowRaiseServer::raiseRequested, [&] { ++raised; });
+        EXPECT_TRUE(askBesideTheLoop("Pultora"));
+        EXPECT_EQ(raised, 1);
+        // Nothing but the socket is left in the runtime folder.
+        EXPECT_EQ(QDir(run.dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
+    }
+    // A program that ends takes its socket with it.
+    EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(path)));
+}
