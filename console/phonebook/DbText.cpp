@@ -59,6 +59,18 @@ void appendUtf8(QByteArray& out, char32_t c)
     }
 }
 
+// Calls f with each character of the stored text, as decodeOne reads it.
+template <typename F>
+void forEachCharacter(const char* text, int size, F f)
+{
+    const auto* s = reinterpret_cast<const unsigned char*>(text);
+    for (int i = 0; s && i < size;) {
+        int length = 1;
+        f(decodeOne(s, size, i, &length));
+        i += length;
+    }
+}
+
 bool isAscii(const char* s, qsizetype size)
 {
     for (qsizetype i = 0; i < size; ++i)
@@ -86,16 +98,12 @@ QByteArray FromDbText(const char* text, int size)
         return QByteArray();
     if (isAscii(text, size))
         return QByteArray(text, size);
-    const auto* s = reinterpret_cast<const unsigned char*>(text);
     QByteArray out;
     out.reserve(size);
-    for (int i = 0; i < size;) {
-        int length = 1;
-        const char32_t c = decodeOne(s, size, i, &length);
+    forEachCharacter(text, size, [&out](char32_t c) {
         const int b = c <= 0xFFFF ? codepage::fromUnicode(char16_t(c)) : -1;
         out += b < 0 ? '?' : char(b);
-        i += length;
-    }
+    });
     return out;
 }
 
@@ -105,12 +113,9 @@ QString DbString(const char* text, int size)
         return QString();
     if (isAscii(text, size))
         return QString::fromLatin1(text, size);
-    const auto* s = reinterpret_cast<const unsigned char*>(text);
     QString out;
     out.reserve(size);
-    for (int i = 0; i < size;) {
-        int length = 1;
-        const char32_t c = decodeOne(s, size, i, &length);
+    forEachCharacter(text, size, [&out](char32_t c) {
         if (c > 0xFFFF) {
             const char32_t v = c - 0x10000;
             out += QChar(char16_t(0xD800 + (v >> 10)));
@@ -118,8 +123,7 @@ QString DbString(const char* text, int size)
         } else {
             out += QChar(char16_t(c));
         }
-        i += length;
-    }
+    });
     return out;
 }
 
@@ -127,27 +131,16 @@ QByteArray Utf8DbText(const QByteArray& utf8)
 {
     if (QByteArrayView(utf8).isValidUtf8())
         return utf8;
-    const auto* s = reinterpret_cast<const unsigned char*>(utf8.constData());
-    const int size = int(utf8.size());
     QByteArray out;
-    out.reserve(size * 2);
-    for (int i = 0; i < size;) {
-        int length = 1;
-        appendUtf8(out, decodeOne(s, size, i, &length));
-        i += length;
-    }
+    out.reserve(utf8.size() * 2);
+    forEachCharacter(utf8.constData(), int(utf8.size()), [&out](char32_t c) { appendUtf8(out, c); });
     return out;
 }
 
 void DbTextCharacters(const char* text, int size, std::u32string& out)
 {
     out.clear();
-    const auto* s = reinterpret_cast<const unsigned char*>(text);
-    for (int i = 0; s && i < size;) {
-        int length = 1;
-        out += decodeOne(s, size, i, &length);
-        i += length;
-    }
+    forEachCharacter(text, size, [&out](char32_t c) { out += c; });
 }
 
 std::u32string Characters1252(const QByteArray& bytes)
