@@ -1,9 +1,9 @@
 #include "platform/net/NetModule.h"
+#include "platform/module/ProgramModule.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
-#include <dlfcn.h>
 
 namespace pultora::net {
 namespace {
@@ -35,15 +35,10 @@ Opened open()
         const QString path = folder + QLatin1Char('/') + file;
         if (!QFileInfo::exists(path))
             continue;
-        // Never closed: its sockets may live until the program ends.
-        void* h = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!h) {
-            const char* e = dlerror();
-            why = e ? QByteArray(e) : QFile::encodeName(path);
+        auto factory = reinterpret_cast<decltype(&pultora_net_module)>(module::openFunction(path, "pultora_net_module", &why));
+        if (!factory)
             continue;
-        }
-        auto factory = reinterpret_cast<decltype(&pultora_net_module)>(dlsym(h, "pultora_net_module"));
-        o.api = factory ? factory(kModuleVersion) : nullptr;
+        o.api = factory(kModuleVersion);
         if (o.api)
             return o;
         why = QFile::encodeName(path) + " is not the network module of this program version";

@@ -1,11 +1,10 @@
 #include "platform/settings/KeychainCredentialStore.h"
 
+#include "platform/module/ProgramModule.h"
 #include "platform/settings/KeychainModule.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <dlfcn.h>
 
 namespace pultora {
 
@@ -29,19 +28,10 @@ CredentialStore* KeychainCredentialStore::store()
     m_tried = true;
     const QString dir = m_programDir.isEmpty() ? QCoreApplication::applicationDirPath() : m_programDir;
     const QString path = QDir(dir).absoluteFilePath(moduleFileName());
-    // Never closed: a job that timed out still finishes inside the module,
-    // and its code must stay mapped until then.
-    void* h = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!h) {
-        const char* why = dlerror();
-        m_loadError = QStringLiteral("The secret service library cannot be loaded: ")
-                      + (why ? QString::fromLocal8Bit(why) : path);
-        return nullptr;
-    }
-    auto factory = reinterpret_cast<keychain::Factory>(dlsym(h, keychain::kFactoryName));
+    QByteArray why;
+    auto factory = reinterpret_cast<keychain::Factory>(module::openFunction(path, keychain::kFactoryName, &why));
     if (!factory) {
-        m_loadError = QStringLiteral("The secret service library %1 has no function %2")
-                          .arg(path, QLatin1String(keychain::kFactoryName));
+        m_loadError = QStringLiteral("The secret service library cannot be loaded: ") + QString::fromLocal8Bit(why);
         return nullptr;
     }
     m_store.reset(factory(keychain::kModuleVersion, m_service, m_timeoutMs));
