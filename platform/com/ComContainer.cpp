@@ -37,10 +37,8 @@ ComControlSite* ComContainer::add(const QString& progId, const QString& name, in
     auto* site = new ComControlSite(control, name, index, m_ambient, this);
     site->setProgId(progId);
     m_sites.append({site, index});
-    if (ComObject* o = site->object()) {
+    if (ComObject* o = site->object())
         e = bag ? o->load(*bag) : o->initNew();
-        site->clearChanged();
-    }
     if (error)
         *error = e;
     return site;

@@ -24,11 +24,10 @@ ComControlSite::ComControlSite(QObject* control, const QString& name, int index,
                                QObject* parent)
     : QObject(parent), m_control(control), m_name(name), m_index(index), m_font(ambient.font),
       m_backColor(ambient.backColor), m_userMode(ambient.userMode), m_systemColors(ambient.systemColors),
-      m_changed(ambient.changes), m_scaleMode(ambient.scaleMode)
+      m_scaleMode(ambient.scaleMode)
 {
     if (!m_systemColors) // an Ambient made without a table: all black, as an empty table is
         m_systemColors = std::make_shared<const SystemColors>();
-    m_changed.clear();
     if (m_control)
         m_control->setObjectName(index < 0 ? name : name + QLatin1Char('_') + QString::number(index));
     if (ComObject* o = object())
@@ -52,7 +51,6 @@ QString ComControlSite::displayName() const
 
 void ComControlSite::propertyChanged(const QString& name)
 {
-    m_changed.add(name);
     emit controlPropertyChanged(name);
 }
 

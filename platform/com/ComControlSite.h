@@ -8,7 +8,6 @@
 //
 // Left, Top, Width and Height are in the container's unit: twips unless the
 // scale mode says pixels.
-#include "platform/com/ComChangedNames.h"
 #include "platform/com/ComSite.h"
 
 #include <QObject>
@@ -47,9 +46,6 @@ public:
         // Shared: every site of a window paints with the same table (none: all black).
         std::shared_ptr<const SystemColors> systemColors;
         ScaleMode scaleMode = Twips;
-        // Where the sites' lists of changed properties start: sites made with
-        // one Ambient share the beginnings their lists have in common.
-        ComChangedNames changes;
     };
     // The application's font and palette, button face, user mode, twips.
     static Ambient defaultAmbient();
@@ -86,10 +82,6 @@ public:
     void setSystemColors(std::shared_ptr<const SystemColors> table);
     // What the container's hyperlink navigation does (nothing when unset).
     void setHyperlinkHandler(std::function<ComError(const QString&)> handler) { m_navigate = std::move(handler); }
-
-    // --- persisted-property notifications received since the last clear
-    QStringList changedProperties() const { return m_changed.names(); }
-    void clearChanged() { m_changed.clear(); }
 
     // --- extender
     QString name() const { return m_name; }
@@ -140,7 +132,6 @@ private:
     bool m_userMode = true;
     std::shared_ptr<const SystemColors> m_systemColors;
     std::function<ComError(const QString&)> m_navigate;
-    ComChangedNames m_changed;
     ScaleMode m_scaleMode = Twips;
     QString m_tag;
     int m_helpContextId = 0;

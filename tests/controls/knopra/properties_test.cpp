@@ -1,4 +1,5 @@
 #include "KnopraFixture.h"
+#include "tests/support/RecordingPropertyChanges.h"
 
 #include <QFont>
 #include <QPixmap>
@@ -59,6 +60,7 @@ TEST_F(Knopra, NewButtonReadsBackEveryDefault)
 TEST_F(Knopra, WritesReadBackAndNotifyUnderTheirOwnName)
 {
     ComControlSite* s = plainButton();
+    RecordingPropertyChanges changed(s);
     QPixmap pic(8, 8);
     pic.fill(Qt::red);
     QFont f(QStringLiteral("DejaVu Serif"));
@@ -75,10 +77,10 @@ TEST_F(Knopra, WritesReadBackAndNotifyUnderTheirOwnName)
         {"FontSize", 12}, {"Enabled", false},
     };
     for (const Default& w : writes) {
-        s->clearChanged();
+        changed.clear();
         set(s, w.name, w.value);
         EXPECT_EQ(text(get(s, w.name)), text(w.value)) << w.name;
-        EXPECT_EQ(s->changedProperties(), QStringList{QString::fromLatin1(w.name)}) << w.name;
+        EXPECT_EQ(changed.names(), QStringList{QString::fromLatin1(w.name)}) << w.name;
     }
     set(s, "Image", QVariant::fromValue(pic));
     EXPECT_EQ(get(s, "Image").value<QPixmap>().cacheKey(), pic.cacheKey()); // the same picture, not a copy
@@ -93,6 +95,7 @@ TEST_F(Knopra, WritesReadBackAndNotifyUnderTheirOwnName)
 TEST_F(Knopra, AccessKeyIsTrimmedCutAndChecked)
 {
     ComControlSite* s = plainButton(60, 20, QStringLiteral("Copy"));
+    RecordingPropertyChanges changed(s);
     struct Case {
         QString in;
         QString stored;
@@ -102,7 +105,7 @@ TEST_F(Knopra, AccessKeyIsTrimmedCutAndChecked)
         EXPECT_EQ(get(s, "AccessKey").toString(), c.stored);
     }
     set(s, "AccessKey", QStringLiteral("q"));
-    s->clearChanged();
+    changed.clear();
     for (const QString& bad : {QStringLiteral("#"), QStringLiteral("\u00e4"), QStringLiteral(" -x")}) {
         const ComError e = dispatch::put(s, QStringLiteral("AccessKey"), bad);
         EXPECT_EQ(e.code(), 0x8004022Bu) << bad.toStdString();
@@ -110,7 +113,7 @@ TEST_F(Knopra, AccessKeyIsTrimmedCutAndChecked)
         EXPECT_EQ(e.source, QStringLiteral("KnopraButton: Copy"));
         EXPECT_EQ(get(s, "AccessKey").toString(), QStringLiteral("q"));
     }
-    EXPECT_TRUE(s->changedProperties().isEmpty());
+    EXPECT_TRUE(changed.names().isEmpty());
 }
 
 TEST_F(Knopra, AccessKeySizeBelowTwoIsRefused)
@@ -249,6 +252,7 @@ TEST_F(Knopra, AWriteOfTheValueHeldDoesNotRepaintAChangedValueDoes)
     const QColor oldFace(0xC0, 0xC0, 0xC0);
     for (const Write& w : writes) {
         ComControlSite* s = plainButton();
+        RecordingPropertyChanges changed(s);
         s->widget()->show(); // shown: a grab only copies what was painted
         window.show();
         set(s, "BackColor", 0x8000000Fu);
@@ -258,10 +262,10 @@ TEST_F(Knopra, AWriteOfTheValueHeldDoesNotRepaintAChangedValueDoes)
             t.setColor(SystemColors::ButtonFace, QColor(1, 2, 3));
             return t;
         }());
-        s->clearChanged();
+        changed.clear();
         set(s, w.name, get(s, w.name));
         EXPECT_EQ(at(s, 50, 3), oldFace) << w.name << ": the same value repainted";
-        EXPECT_EQ(s->changedProperties(), QStringList{QString::fromLatin1(w.name)}) << w.name; // still notified
+        EXPECT_EQ(changed.names(), QStringList{QString::fromLatin1(w.name)}) << w.name; // still notified
         set(s, w.name, w.other);
         EXPECT_NE(at(s, 50, 3), oldFace) << w.name << ": a new value did not repaint";
     }
@@ -283,14 +287,15 @@ TEST_F(Knopra, AFontAttributeWrittenAsItIsLeavesTheFontAloneAndStillNotifies)
     };
     for (const auto& w : writes) {
         ComControlSite* s = plainButton();
+        RecordingPropertyChanges changed(s);
         set(s, "Font", start);
         const QFont before = get(s, "Font").value<QFont>();
-        s->clearChanged();
+        changed.clear();
         set(s, w.name, get(s, w.name));
         const QFont after = get(s, "Font").value<QFont>();
         EXPECT_EQ(after, before) << w.name;
         EXPECT_EQ(after.resolveMask(), before.resolveMask()) << w.name << ": the same value set the font";
-        EXPECT_EQ(s->changedProperties(), QStringList{QString::fromLatin1(w.name)}) << w.name;
+        EXPECT_EQ(changed.names(), QStringList{QString::fromLatin1(w.name)}) << w.name;
         set(s, w.name, w.other);
         EXPECT_EQ(text(get(s, w.name)), text(w.other)) << w.name;
         EXPECT_NE(get(s, "Font").value<QFont>(), before) << w.name;

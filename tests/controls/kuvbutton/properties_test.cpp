@@ -1,6 +1,7 @@
 // Created by ProgID: defaults, property-bag round trip, the size rule and
 // which writes are reported and repainted.
 #include "KuvButtonFixture.h"
+#include "tests/support/RecordingPropertyChanges.h"
 
 using namespace kuvbutton;
 using namespace kuvbutton_test;
@@ -164,10 +165,11 @@ TEST_F(KuvButton, PictureSizeRuleSetsTheDrawnSize)
 TEST_F(KuvButton, EveryWriteIsReportedAndMostRepaint)
 {
     ComControlSite* s = button(60, 20);
+    RecordingPropertyChanges changed(s);
     ASSERT_TRUE(s);
     set(s, "Caption", QString());
     show();
-    s->clearChanged();
+    changed.clear();
     const struct {
         const char* name;
         QVariant value;
@@ -182,7 +184,7 @@ TEST_F(KuvButton, EveryWriteIsReportedAndMostRepaint)
         set(s, w.name, w.value);
         expected << QString::fromLatin1(w.name);
     }
-    EXPECT_EQ(s->changedProperties(), expected);
+    EXPECT_EQ(changed.names(), expected);
 
     // Raised shows at the next repaint only; BackColor at once.
     set(s, "Raised", true);

@@ -4,6 +4,7 @@
 #include "platform/com/ComObject.h"
 #include "platform/com/ComRegistry.h"
 #include "platform/ui/Twips.h"
+#include "tests/support/RecordingPropertyChanges.h"
 
 #include <QTest>
 #include <QWidget>
@@ -21,15 +22,16 @@ TEST_F(Container, NewInstanceSeesAmbientDisplayNameAndNames)
 {
     ComError e;
     ComControlSite* s = form.add(QStringLiteral("Fixture.Control"), QStringLiteral("BT_BLF"), 0, nullptr, &e);
+    RecordingPropertyChanges changed(s);
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(e.ok());
     EXPECT_EQ(s->displayName(), QStringLiteral("BT_BLF(0)"));
     EXPECT_EQ(s->control()->objectName(), QStringLiteral("BT_BLF_0"));
     EXPECT_EQ(s->control()->parent(), &window);
     EXPECT_EQ(dispatch::value(s, QStringLiteral("Caption")).toString(), QStringLiteral("BT_BLF(0)"));
-    EXPECT_TRUE(s->changedProperties().isEmpty());
+    EXPECT_TRUE(changed.names().isEmpty());
     dispatch::put(s, QStringLiteral("Caption"), QStringLiteral("x"));
-    EXPECT_EQ(s->changedProperties(), QStringList{QStringLiteral("Caption")});
+    EXPECT_EQ(changed.names(), QStringList{QStringLiteral("Caption")});
 }
 
 TEST_F(Container, ExtenderComesFirstAndWorksInTwips)
