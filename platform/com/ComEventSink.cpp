@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <QMetaObject>
-#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -106,15 +105,6 @@ int relayIndex()
     return index;
 }
 
-// Connects every signal of source to the relay slot in one connection: Qt's
-// list for all the signals of a sender (signal index -1). A page of keys makes
-// a sink per key; one connection where a sink listens to several events saves
-// a connection and the sender's per-signal table on each.
-void connectAllSignals(QObject* source, QObject* sink)
-{
-    QMetaObject::connect(source, -1, sink, relayIndex(), Qt::DirectConnection);
-}
-
 } // namespace
 
 ComEventSink::ComEventSink(QObject* source, Handler handler, QObject* parent)
@@ -149,34 +139,15 @@ void ComEventSink::connectEvents(const QStringList& only)
         return;
     QObject* source = const_cast<QObject*>(m_source);
     const QMetaObject* mo = source->metaObject();
-    QVarLengthArray<int, 8> events;
     for (const EventMethod& m : eventMethods(mo)) {
         const bool listed = only.isEmpty() || std::any_of(only.cbegin(), only.cend(), [&](const QString& n) {
             return sameName(n, QLatin1String(m.name.constData(), m.name.size()));
         });
+        // Index-based connect: the call arrives in qt_metacall with the
+        // signal's own argument array, whatever its signature.
         if (listed)
-            events.append(m.index);
+            QMetaObject::connect(source, m.index, this, relayIndex(), Qt::DirectConnection);
     }
-    if (events.size() > 1 && events.last() - events.first() < 64) {
-        m_allSignals = true;
-        m_first = events.first();
-        for (const int i : events)
-            m_events |= quint64(1) << (i - m_first);
-        connectAllSignals(source, this);
-        return;
-    }
-    // Index-based connect: the call arrives in qt_metacall with the signal's
-    // own argument array, whatever its signature.
-    for (const int i : events)
-        QMetaObject::connect(source, i, this, relayIndex(), Qt::DirectConnection);
-}
-
-bool ComEventSink::listensTo(int methodIndex) const
-{
-    if (!m_allSignals)
-        return true;
-    const int bit = methodIndex - m_first;
-    return bit >= 0 && bit < 64 && ((m_events >> bit) & 1);
 }
 
 int ComEventSink::qt_metacall(QMetaObject::Call call, int id, void** args)
@@ -184,10 +155,8 @@ int ComEventSink::qt_metacall(QMetaObject::Call call, int id, void** args)
     if (call == QMetaObject::InvokeMetaMethod && id == relayIndex()) {
         QObject* src = sender();
         if (src && src == m_source && m_handler) {
-            // The signals of the source's Qt classes (destroyed, ...) arrive
-            // here too when all its signals are connected at once.
             const int signalIndex = senderSignalIndex();
-            if (signalIndex >= 0 && listensTo(signalIndex)) {
+            if (signalIndex >= 0) {
                 ComEvent e;
                 e.signal = src->metaObject()->method(signalIndex);
                 e.name = QString::fromLatin1(e.signal.name());

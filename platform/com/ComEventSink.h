@@ -4,9 +4,7 @@
 // destroyed, objectNameChanged, customContextMenuRequested, ...); they are
 // connected directly, so a handler runs before the control goes on and a value
 // it writes into a by-reference argument (a short*, float*, qint32* or bool*
-// parameter) goes back to the control. A sink of several events takes all the
-// source's signals in one connection and lets only its events through; it then
-// runs after the receivers connected to that one signal.
+// parameter) goes back to the control.
 //
 //     ComEventSink sink(button, [](const ComEvent& e) {
 //         if (e.name == "MouseDown" && e.value(0).toInt() == 2) ...
@@ -56,16 +54,8 @@ public:
 
 private:
     void connectEvents(const QStringList& only);
-    bool listensTo(int methodIndex) const;
 
     // Only compared with the sender: a source that died took its connections with it.
     const QObject* m_source;
     Handler m_handler;
-    // When all the source's signals come in one connection, the methods that
-    // are events here: bit i stands for method m_first + i. Without it (one
-    // event, or events too far apart for the bits) each event has its own
-    // connection and no other signal arrives.
-    bool m_allSignals = false;
-    int m_first = 0;
-    quint64 m_events = 0;
 };
