@@ -67,27 +67,14 @@ protected:
     ~UdpBackend() = default;
 };
 
-// A write-only client of a local (AF_UNIX) stream server.
-class LocalClientBackend {
-public:
-    virtual void dispose() = 0;
-    virtual bool connectTo(const QString& path, int timeoutMs) = 0;
-    virtual bool connected() const = 0;
-    // False when the bytes could not all be taken.
-    virtual bool write(const QByteArray& data) = 0;
-protected:
-    ~LocalClientBackend() = default;
-};
-
 // What the module's factory gives.
 struct ModuleApi {
     TcpBackend* (*newTcp)(TcpEvents& events);
     UdpBackend* (*newUdp)(UdpEvents& events);
-    LocalClientBackend* (*newLocalClient)();
 };
 
 // Raised whenever the interfaces above change, so an older module is refused.
-constexpr int kModuleVersion = 1;
+constexpr int kModuleVersion = 2;
 
 // The module, opened on the first call from the program folder (the folder
 // of the running program, then $PULTORA_BIN_DIR). Null when it cannot be

@@ -9,7 +9,7 @@ static_assert(int(pultora::net::UnknownSocketError) == int(QAbstractSocket::Unkn
 static_assert(int(pultora::net::HostNotFoundError) == int(QAbstractSocket::HostNotFoundError));
 static_assert(int(pultora::net::SocketAccessError) == int(QAbstractSocket::SocketAccessError));
 
-const pultora::net::ModuleApi kApi{&pultora::net::newQtTcp, &pultora::net::newQtUdp, &pultora::net::newQtLocalClient};
+const pultora::net::ModuleApi kApi{&pultora::net::newQtTcp, &pultora::net::newQtUdp};
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) const pultora::net::ModuleApi* pultora_net_module(int version)

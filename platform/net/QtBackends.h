@@ -6,6 +6,5 @@ namespace pultora::net {
 
 TcpBackend* newQtTcp(TcpEvents& events);
 UdpBackend* newQtUdp(UdpEvents& events);
-LocalClientBackend* newQtLocalClient();
 
 } // namespace pultora::net

@@ -1,5 +1,6 @@
 #include "platform/shell/WindowRaise.h"
 
+#include "platform/net/LocalStream.h"
 #include "platform/trace/RuntimeDir.h"
 
 #include <QCryptographicHash>
@@ -13,7 +14,6 @@
 #include <functional>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -25,16 +25,6 @@ const QByteArray kAnswer = "ok\n";
 // A line is read up to 63 bytes; a peer that sends more without a line end
 // asks for nothing we know.
 constexpr int kMaxLine = 63;
-
-bool toAddress(const QByteArray& path, sockaddr_un& a)
-{
-    std::memset(&a, 0, sizeof a);
-    a.sun_family = AF_UNIX;
-    if (path.isEmpty() || size_t(path.size()) >= sizeof a.sun_path)
-        return false;
-    std::memcpy(a.sun_path, path.constData(), size_t(path.size()));
-    return true;
-}
 
 // The first line of buf (through its LF, at most kMaxLine bytes) taken out of
 // it; empty while no whole line is there.
@@ -125,7 +115,7 @@ bool WindowRaiseServer::listen(const QByteArray& title)
     close();
     m_path = QFile::encodeName(SocketPath(title));
     sockaddr_un final{};
-    if (!toAddress(m_path, final))
+    if (!net::localAddress(m_path, final))
         return false;
 
     // The socket is made owner-only in a private folder beside its place and
@@ -136,7 +126,7 @@ bool WindowRaiseServer::listen(const QByteArray& title)
     const QByteArray temp = staging + "/s";
     sockaddr_un bound{};
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    bool ok = fd >= 0 && toAddress(temp, bound) && ::bind(fd, reinterpret_cast<sockaddr*>(&bound), sizeof bound) == 0
+    bool ok = fd >= 0 && net::localAddress(temp, bound) && ::bind(fd, reinterpret_cast<sockaddr*>(&bound), sizeof bound) == 0
               && ::chmod(temp.constData(), S_IRWXU) == 0 && ::listen(fd, 50) == 0;
     if (ok) {
         // A socket left by a program that died is replaced: the caller holds the instance lock.
@@ -171,29 +161,16 @@ void WindowRaiseServer::onConnection()
 
 bool Activate_Window(const QByteArray& title)
 {
-    sockaddr_un a{};
-    if (!toAddress(QFile::encodeName(WindowRaiseServer::SocketPath(title)), a))
-        return false;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // A local connection is made at once unless the listener's backlog is
+    // full; the send time-out bounds that wait too.
+    const int fd = net::connectLocal(QFile::encodeName(WindowRaiseServer::SocketPath(title)), 1000, 2000);
     if (fd < 0)
         return false;
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
-
-    // A local connection is made at once unless the listener's backlog is full;
-    // the send time-out bounds that wait too.
-    const timeval sendLimit{1, 0};
-    const timeval answerLimit{2, 0};
-    if (::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &sendLimit, sizeof sendLimit) != 0
-        || ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &answerLimit, sizeof answerLimit) != 0)
-        return false;
-    int rc;
-    do
-        rc = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    while (rc != 0 && errno == EINTR);
-    if (rc != 0 || ::send(fd, kRequest.constData(), size_t(kRequest.size()), MSG_NOSIGNAL) != kRequest.size())
+    if (!net::sendAll(fd, kRequest))
         return false;
 
     QByteArray buffer;

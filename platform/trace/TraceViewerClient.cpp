@@ -1,6 +1,10 @@
 #include "platform/trace/TraceViewerClient.h"
 
+#include "platform/net/LocalStream.h"
 #include "platform/trace/RuntimeDir.h"
+
+#include <QFile>
+#include <unistd.h>
 
 namespace pultora {
 
@@ -9,7 +13,17 @@ TraceViewerClient::TraceViewerClient(QString socketPath)
 {
 }
 
-TraceViewerClient::~TraceViewerClient() = default;
+TraceViewerClient::~TraceViewerClient()
+{
+    drop();
+}
+
+void TraceViewerClient::drop()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
 
 QString TraceViewerClient::DefaultSocketPath()
 {
@@ -18,15 +32,12 @@ QString TraceViewerClient::DefaultSocketPath()
 
 bool TraceViewerClient::connected()
 {
-    if (m_socket && m_socket->connected())
-        return true;
-    m_socket.reset();
-    const net::ModuleApi* api = net::module();
-    if (!api)
-        return false;
-    m_socket.reset(api->newLocalClient());
-    // A local connection is made at once or not at all.
-    return m_socket->connectTo(m_path, 100);
+    if (m_fd < 0) {
+        // A local connection is made at once or not at all; a viewer that
+        // takes no line for that long is given up, not waited for.
+        m_fd = net::connectLocal(QFile::encodeName(m_path), 100, 0);
+    }
+    return m_fd >= 0;
 }
 
 bool TraceViewerClient::write(const QByteArray& line)
@@ -36,8 +47,8 @@ bool TraceViewerClient::write(const QByteArray& line)
     QByteArray out = line.isEmpty() ? QByteArray(" ") : line;
     out.replace('\r', ' ').replace('\n', ' ');
     out += '\n';
-    if (!m_socket->write(out)) {
-        m_socket.reset();
+    if (!net::sendAll(m_fd, out)) {
+        drop();
         return false;
     }
     return true;

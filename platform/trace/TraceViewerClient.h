@@ -1,10 +1,8 @@
 #pragma once
 
-#include "platform/net/NetModule.h"
 #include "platform/trace/TraceSink.h"
 
 #include <QString>
-#include <memory>
 
 namespace pultora {
 
@@ -12,8 +10,7 @@ namespace pultora {
 // "MyIncomingMessage"; each line goes to it followed by LF (a line break
 // inside a line becomes a blank, so one trace line stays one line). Without
 // a listening viewer the line is dropped; a viewer started later receives the
-// lines from then on. The socket is the network module's, opened by the
-// first line; without the module every line is dropped.
+// lines from then on.
 class TraceViewerClient : public TraceSink {
 public:
     explicit TraceViewerClient(QString socketPath = QString());
@@ -22,8 +19,9 @@ public:
     static QString DefaultSocketPath();
 private:
     bool connected();
+    void drop();
     QString m_path;
-    std::unique_ptr<net::LocalClientBackend, net::Disposer> m_socket;
+    int m_fd = -1;
 };
 
 }
