@@ -37,13 +37,9 @@ void KnopraScene::line(int x1, int y1, int x2, int y2, const QColor& color, PenS
     const QRgb rgb = color.rgb();
     if (x1 == x2 && y1 == y2)
         return;
-    if (style == Solid && (y1 == y2 || x1 == x2)) {
-        // A straight line is one rectangle; the end point is left out
-        // whichever way the line runs.
-        if (y1 == y2)
-            fill(x2 > x1 ? QRect(QPoint(x1, y1), QPoint(x2 - 1, y1)) : QRect(QPoint(x2 + 1, y1), QPoint(x1, y1)), rgb);
-        else
-            fill(y2 > y1 ? QRect(QPoint(x1, y1), QPoint(x1, y2 - 1)) : QRect(QPoint(x1, y2 + 1), QPoint(x1, y1)), rgb);
+    pultora::ui::LineCells c{};
+    if (style == Solid && pultora::ui::straightLineButLast(x1, y1, x2, y2, c)) {
+        fill(QRect(QPoint(c.left, c.top), QPoint(c.right, c.bottom)), rgb); // a straight line is one rectangle
         return;
     }
     pultora::ui::walkLineButLast(x1, y1, x2, y2, [&](int x, int y) { plot(x, y, rgb, style); });

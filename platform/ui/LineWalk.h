@@ -26,4 +26,22 @@ void walkLineButLast(int x1, int y1, int x2, int y2, Plot&& plot)
     }
 }
 
+// The cells of a straight (horizontal or vertical) line without its end
+// point, whichever way it runs, as an inclusive range; false for a sloped
+// line or a single point.
+struct LineCells {
+    int left, top, right, bottom;
+};
+
+inline bool straightLineButLast(int x1, int y1, int x2, int y2, LineCells& c)
+{
+    if ((x1 == x2) == (y1 == y2))
+        return false;
+    if (y1 == y2)
+        c = x2 > x1 ? LineCells{x1, y1, x2 - 1, y1} : LineCells{x2 + 1, y1, x1, y1};
+    else
+        c = y2 > y1 ? LineCells{x1, y1, x1, y2 - 1} : LineCells{x1, y2 + 1, x1, y1};
+    return true;
+}
+
 } // namespace pultora::ui

@@ -65,18 +65,10 @@ void PixelCanvas::line(int x1, int y1, int x2, int y2, const QColor& color, PenS
     const QRgb rgb = color.rgb();
     if (x1 == x2 && y1 == y2)
         return;
-    if (y1 == y2 && style == Solid) {
-        // Horizontal: the end column is left out whichever way the line runs.
-        if (x2 > x1)
-            span(x1, x2 - 1, y1, rgb);
-        else
-            span(x2 + 1, x1, y1, rgb);
-        return;
-    }
-    if (x1 == x2 && style == Solid) {
-        const int step = y2 > y1 ? 1 : -1;
-        for (int y = y1; y != y2; y += step)
-            plot(x1, y, rgb, Solid);
+    pultora::ui::LineCells c{};
+    if (style == Solid && pultora::ui::straightLineButLast(x1, y1, x2, y2, c)) {
+        for (int y = c.top; y <= c.bottom; ++y)
+            span(c.left, c.right, y, rgb);
         return;
     }
     pultora::ui::walkLineButLast(x1, y1, x2, y2, [&](int x, int y) { plot(x, y, rgb, style); });
