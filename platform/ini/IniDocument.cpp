@@ -123,7 +123,10 @@ const IniDocument::Section* IniDocument::findSection(const QByteArray& name) con
 
 IniDocument::Section* IniDocument::findSection(const QByteArray& name)
 {
-    return const_cast<Section*>(std::as_const(*this).findSection(name));
+    // The non-const index detaches the sections of a copied document first, so
+    // that a change made to a copy never reaches the document it came from.
+    const qsizetype at = m_sectionIndex.value(foldName(trimBlanks(name)), -1);
+    return at < 0 ? nullptr : &m_sections[at];
 }
 
 IniDocument::Section& IniDocument::ensureSection(const QByteArray& name)

@@ -132,6 +132,14 @@ std::optional<QList<QPair<QByteArray, QByteArray>>> SettingsStore::entries(const
 template <typename Change>
 bool SettingsStore::change(Change&& apply)
 {
+    // A change that leaves the file as it stands (a value saved again, as at
+    // every start) needs neither the lock nor a write: taking the lock file
+    // alone flushes it to disk and waits while another program holds it.
+    if (const ini::IniDocument* doc = current()) {
+        ini::IniDocument unchanged = *doc;
+        if (apply(unchanged) && unchanged.serialize() == doc->serialize())
+            return true;
+    }
     const QString dir = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(dir))
         return false;

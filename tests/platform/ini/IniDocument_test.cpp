@@ -2,6 +2,8 @@
 #include "platform/ini/IniNames.h"
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using pultora::ini::IniDocument;
 
 namespace {
@@ -148,4 +150,30 @@ TEST(IniDocument, LookupsFollowEveryChangeOfTheLines)
     EXPECT_EQ(doc.value("a", "k"), QByteArray("1"));
     EXPECT_FALSE(doc.value("A", "new").has_value());
     EXPECT_EQ(doc.serialize(), QByteArray("[A]\r\nk=1\r\nK=2\r\n[a]\r\nz=9\r\n[B]\r\nb=2\r\n"));
+}
+
+// A copy is a document of its own: every kind of change made to it leaves the
+// original's lines and lookups as they were.
+TEST(IniDocument, ChangesToACopyLeaveTheOriginalAlone)
+{
+    const IniDocument original = IniDocument::parse(kSample);
+    const QByteArray before = original.serialize();
+    const std::function<void(IniDocument&)> changes[] = {
+        [](IniDocument& d) { d.setValue("Setup", "UsedPort", "7"); },
+        [](IniDocument& d) { d.setValue("setup", "New", "1"); },
+        [](IniDocument& d) { d.setValue("Other", "a", "1"); },
+        [](IniDocument& d) { d.removeKey("Setup", "ZOVR"); },
+        [](IniDocument& d) { d.removeSection("Language"); },
+        [](IniDocument& d) { d.replaceSection("Setup", {"k=1"}); },
+        [](IniDocument& d) { d.addSection("Added"); },
+    };
+    for (const auto& change : changes) {
+        IniDocument copy = original;
+        change(copy);
+        EXPECT_NE(copy.serialize(), before);
+        EXPECT_EQ(original.serialize(), before);
+        EXPECT_EQ(original.value("Setup", "UsedPort"), QByteArray("6"));
+        EXPECT_EQ(original.value("Setup", "ZOVR"), QByteArray("10.0.0.1"));
+        EXPECT_FALSE(original.value("Setup", "New").has_value());
+    }
 }

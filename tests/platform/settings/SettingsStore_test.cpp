@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -234,4 +235,27 @@ TEST(SettingsStore, AChangedFileIsSeenAtTheNextRead)
         setModified(st.s.filePath(), c.after);
         EXPECT_EQ(st.s.get("Setup", "UsedPort"), "2") << c.name;
     }
+}
+
+// A save that changes nothing leaves the file alone: it neither waits for
+// another program's lock nor replaces the file.
+TEST(SettingsStore, ASaveThatChangesNothingTakesNoLock)
+{
+    Store st;
+    ASSERT_TRUE(st.s.save("Setup", "Database", "/a/vf.adb"));
+    ASSERT_TRUE(st.s.saveAll({{"Main", "Style", "1"}, {"Set]up", "a", "1"}}));
+    struct stat before {};
+    ASSERT_EQ(stat(QFile::encodeName(st.s.filePath()).constData(), &before), 0);
+
+    QLockFile other(st.s.filePath() + QStringLiteral(".lock"));
+    ASSERT_TRUE(other.tryLock());
+    EXPECT_TRUE(st.s.save("Setup", "Database", "/a/vf.adb"));
+    EXPECT_TRUE(st.s.save("setup", "DATABASE", "/a/vf.adb"));
+    QList<SettingsStore::Value> refused;
+    EXPECT_TRUE(st.s.saveAll({{"Main", "Style", "1"}, {"Set]up", "a", "1"}}, &refused));
+    EXPECT_EQ(refused, (QList<SettingsStore::Value>{{"Set]up", "a", "1"}}));
+    EXPECT_TRUE(st.s.removeKey("Setup", "Missing"));
+    struct stat after {};
+    ASSERT_EQ(stat(QFile::encodeName(st.s.filePath()).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
 }
