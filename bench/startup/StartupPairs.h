@@ -4,7 +4,7 @@
 // machine load. A program prints its wall and CPU time to its first paint; the
 // peak resident memory (maximum RSS) is what the kernel reports when the
 // process is waited for. The iteration time is the console's wall time; the
-// counters give both programs' means and the console's multiple of the bare
+// counters give both programs' means and the measured program's (the console's, unless said) multiple of the bare
 // window.
 #include "bench/support/ProgramFolder.h"
 
@@ -98,12 +98,13 @@ inline std::optional<Sample> run(const Folders& folders, const char* program)
     return Sample{f[0].toLongLong() / 1e6, f[1].toLongLong() / 1e6, usage.ru_maxrss / 1024.0};
 }
 
-inline void runPairs(benchmark::State& state, const Folders& folders)
+// program: the one measured against the bare window.
+inline void runPairs(benchmark::State& state, const Folders& folders, const char* program = "startup_console")
 {
     Sample bare, console;
     for (auto _ : state) {
         const auto b = run(folders, "startup_bare");
-        const auto c = run(folders, "startup_console");
+        const auto c = run(folders, program);
         if (!b || !c) {
             state.SkipWithError("a start-up program did not paint its window");
             break;

@@ -1,6 +1,7 @@
 // Start-up to the first paint of the main window with both BLF pages of 300
 // keys each shown at start, in pairs with the bare Qt window (a menu and a
-// 50-row list) in the same run, with the peak resident memory of each.
+// 50-row list) in the same run, with the peak resident memory of each; then
+// two pages of plain widgets before the bare window, in the same pairs.
 #include "bench/startup/StartupPairs.h"
 
 #include <QFile>
@@ -39,6 +40,13 @@ void StartupWithBothBlfPagesOf300Keys(benchmark::State& state)
     startup::runPairs(state, *folders);
 }
 BENCHMARK(StartupWithBothBlfPagesOf300Keys)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The least two pages of widget keys cost: plain widgets in the console's place.
+void StartupWithTwoPagesOfPlainWidgets(benchmark::State& state)
+{
+    startup::runPairs(state, *folders, "startup_plain_pages");
+}
+BENCHMARK(StartupWithTwoPagesOfPlainWidgets)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 
