@@ -4,13 +4,11 @@
 // frame and a one-line caption. No hosting, no settings, no key control: the
 // least any page of widget keys costs, beside which the console's pages are
 // measured. Ended at the main window's first paint, like the others.
+#include "BareWindow.h"
 #include "FirstPaint.h"
 
 #include "console/blf/BlfGrid.h"
 
-#include <QListWidget>
-#include <QMainWindow>
-#include <QMenuBar>
 #include <QPainter>
 #include <array>
 
@@ -61,15 +59,6 @@ int main(int argc, char** argv)
         pages[page].show();
     }
     QMainWindow window;
-    QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("E&xit"), &window, &QWidget::close);
-    QMenu* help = window.menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(QStringLiteral("&About"));
-    auto* list = new QListWidget(&window);
-    for (int i = 1; i <= 50; ++i)
-        list->addItem(QStringLiteral("Row %1").arg(i));
-    window.setCentralWidget(list);
-    window.resize(400, 530);
-    window.show();
+    startupbench::showBareWindow(window);
     return app.exec();
 }
