@@ -3,9 +3,9 @@
 // process started from the benchmark's folder, so that both meet the same
 // machine load. A program prints its wall and CPU time to its first paint; the
 // peak resident memory (maximum RSS) is what the kernel reports when the
-// process is waited for. The iteration time is the console's wall time; the
-// counters give both programs' means and the measured program's (the console's, unless said) multiple of the bare
-// window.
+// process is waited for. The iteration time is the measured program's wall
+// time (the console's, unless a benchmark names another); the counters give
+// both programs' means and its multiple of the bare window.
 #include "bench/support/ProgramFolder.h"
 
 #include <QCoreApplication>

@@ -29,12 +29,7 @@ public:
     template <class T>
     bool read(QStringView name, const T& def, T* target)
     {
-        const QVariant* entry = find(name);
-        if (!entry) {
-            *target = def;
-            return true;
-        }
-        return convert(*entry, target);
+        return readOr(name, [&def] { return def; }, target);
     }
 
     // The same, with a default that is only made when the entry is missing.

@@ -320,9 +320,7 @@ Failure convertValue(const QVariant& v, QMetaType t, QVariant* out)
         *out = v; // a Variant takes any value as it is
         return kConverted;
     case QMetaType::QString:
-        if (v.metaType().id() == QMetaType::QString)
-            *out = v;
-        else if (!v.isValid())
+        if (!v.isValid())
             *out = QString();
         else if (v.metaType().id() == QMetaType::Bool)
             *out = v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
@@ -379,6 +377,16 @@ QString sourceOf(const QObject* obj)
     return obj ? QString::fromLatin1(obj->metaObject()->className()) : QString();
 }
 
+namespace {
+
+// The error of a failed conversion for a member of target.
+ComError conversionError(Failure f, const QObject* target)
+{
+    return ComError::platform(ComError::Platform(f), sourceOf(target));
+}
+
+} // namespace
+
 ComError convert(const QVariant& v, QMetaType t, QVariant* out, const QString& source)
 {
     const Failure f = convertValue(v, t, out);
@@ -418,13 +426,15 @@ ComError put(QObject* obj, const QString& name, const QVariant& value)
     const QMetaProperty p = target->metaObject()->property(i);
     if (!p.isWritable())
         return ComError::platform(ComError::kReadOnly, sourceOf(target));
+    // A value already of the property's type is written as it is, without the
+    // copy the conversion would make: the ten writes per key at start take this way.
     QVariant converted;
     const QMetaType type = p.metaType();
     const bool asIs = value.metaType() == type && keepsItsOwnType(type);
     if (!asIs) {
         const Failure f = convertValue(value, type, &converted);
         if (f != kConverted)
-            return ComError::platform(ComError::Platform(f), sourceOf(target));
+            return conversionError(f, target);
     }
     ComObject* com = qobject_cast<ComObject*>(target);
     if (com)
@@ -472,7 +482,7 @@ ComError invokeMethod(QObject* target, const QMetaMethod& method, QVariantList& 
             } else {
                 const Failure f = convertValue(args[a], ref, &slot);
                 if (f != kConverted)
-                    return ComError::platform(ComError::Platform(f), sourceOf(target));
+                    return conversionError(f, target);
                 pointers[size_t(a)] = slot.data();
             }
             ga[a] = QGenericArgument(param.name(), &pointers[size_t(a)]);
@@ -482,7 +492,7 @@ ComError invokeMethod(QObject* target, const QMetaMethod& method, QVariantList& 
         } else {
             const Failure f = convertValue(args[a], param, &slot);
             if (f != kConverted)
-                return ComError::platform(ComError::Platform(f), sourceOf(target));
+                return conversionError(f, target);
             ga[a] = QGenericArgument(param.name(), slot.data());
         }
     }

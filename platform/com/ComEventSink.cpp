@@ -124,12 +124,8 @@ QStringList ComEventSink::eventNames(const QObject* source)
     QStringList names;
     if (!source)
         return names;
-    const QMetaObject* mo = source->metaObject();
-    for (int i = firstEventMethod(mo); i < mo->methodCount(); ++i) {
-        const QMetaMethod m = mo->method(i);
-        if (m.methodType() == QMetaMethod::Signal)
-            names << QString::fromLatin1(m.name());
-    }
+    for (const EventMethod& m : eventMethods(source->metaObject()))
+        names << QString::fromLatin1(m.name);
     return names;
 }
 

@@ -1,9 +1,16 @@
 #include "platform/module/ProgramModule.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <dlfcn.h>
 
 namespace pultora::module {
+
+QString programFolder()
+{
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return program.isEmpty() ? QString() : QFileInfo(program).absolutePath();
+}
 
 void* openFunction(const QString& path, const char* name, QByteArray* why)
 {

@@ -6,6 +6,9 @@
 
 namespace pultora::module {
 
+// The folder of the running program, where its modules lie.
+QString programFolder();
+
 // Opens the module at path and returns its exported function name, or nullptr
 // with the reason in *why (the loader's message, or that the function is
 // missing). The module is never closed: what it made may live until the

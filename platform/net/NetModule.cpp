@@ -16,9 +16,9 @@ struct Opened {
 QStringList folders()
 {
     QStringList out;
-    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    const QString program = module::programFolder();
     if (!program.isEmpty())
-        out << QFileInfo(program).absolutePath();
+        out << program;
     // The tests and benchmarks run from beside the program folder and name it here.
     const QString named = qEnvironmentVariable("PULTORA_BIN_DIR");
     if (!named.isEmpty() && !out.contains(named))

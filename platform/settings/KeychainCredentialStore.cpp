@@ -3,7 +3,6 @@
 #include "platform/module/ProgramModule.h"
 #include "platform/settings/KeychainModule.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 namespace pultora {
@@ -26,7 +25,7 @@ CredentialStore* KeychainCredentialStore::store()
     if (m_tried)
         return m_store.get();
     m_tried = true;
-    const QString dir = m_programDir.isEmpty() ? QCoreApplication::applicationDirPath() : m_programDir;
+    const QString dir = m_programDir.isEmpty() ? module::programFolder() : m_programDir;
     const QString path = QDir(dir).absoluteFilePath(moduleFileName());
     QByteArray why;
     auto factory = reinterpret_cast<keychain::Factory>(module::openFunction(path, keychain::kFactoryName, &why));

@@ -120,7 +120,7 @@ bool WindowRaiseServer::listen(const QByteArray& title)
 
     // The socket is made owner-only in a private folder beside its place and
     // then moved there, so it is never reachable with looser permissions.
-    QByteArray staging = QFile::encodeName(QFileInfo(SocketPath(title)).absolutePath()) + "/.pultora-raise-XXXXXX";
+    QByteArray staging = QFile::encodeName(QFileInfo(QFile::decodeName(m_path)).absolutePath()) + "/.pultora-raise-XXXXXX";
     if (!::mkdtemp(staging.data()))
         return false;
     const QByteArray temp = staging + "/s";
