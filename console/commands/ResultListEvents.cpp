@@ -7,6 +7,8 @@
 #include "platform/ui/MenuBar.h"
 
 #include <QCursor>
+#include <QHeaderView>
+#include <QTreeView>
 
 namespace pultora {
 namespace {
@@ -21,7 +23,11 @@ ResultListEvents::ResultListEvents(frm_main& window, LinkCommands& link) : m_win
     connect(&list, &ui::ListControl::itemEvent, this, &ResultListEvents::ItemEvent);
     connect(&list, &ui::ListControl::rowDoubleClicked, this, &ResultListEvents::DoubleClick);
     connect(&list, &ui::ListControl::mouseButton, this, [this](int button, int, int, int) { MouseButton(button); });
+    connect(list.view()->header(), &QHeaderView::sectionClicked, this,
+            [this](int logical) { ColumnClick(logical + 1); });
 }
+
+void ResultListEvents::ColumnClick(int column) { m_window.roListBox1().setSortColumn(column); }
 
 void ResultListEvents::ItemEvent(int index) { m_window.roListBox1().setItemPosition(index); }
 

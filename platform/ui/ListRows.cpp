@@ -83,6 +83,13 @@ QByteArray ListRows::fieldOf(const QByteArray& row, int column)
     return row.mid(start, end < 0 ? -1 : end - start);
 }
 
+QString ListRows::shownField(const Row& row, int column)
+{
+    if (!row.text.isNull())
+        return row.text.section(u'\t', column, column);
+    return screenText(fieldOf(row.bytes, column));
+}
+
 QByteArray ListRows::rowText(int shownRow) const
 {
     return shownRow >= 0 && shownRow < m_order.size() ? m_rows[m_order[shownRow]].bytes : QByteArray();
@@ -137,12 +144,12 @@ void ListRows::resort()
             return descending ? keys[b] < keys[a] : keys[a] < keys[b];
         });
     } else {
-        QVector<QByteArray> keys(m_rows.size());
+        // Case-blind in every script: the shown texts, each folded once.
+        QVector<QString> keys(m_rows.size());
         for (int i = 0; i < m_rows.size(); ++i)
-            keys[i] = fieldOf(m_rows[i].bytes, col);
+            keys[i] = shownField(m_rows[i], col).toCaseFolded();
         std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
-            const int c = qstricmp(keys[a].constData(), keys[b].constData());
-            return descending ? c > 0 : c < 0;
+            return descending ? keys[b] < keys[a] : keys[a] < keys[b];
         });
     }
     // Keep the selection on the same rows.
@@ -172,10 +179,7 @@ QVariant ListRows::data(const QModelIndex& index, int role) const
         return QVariant();
     if (index.row() >= m_order.size())
         return QVariant();
-    const Row& row = m_rows[m_order[index.row()]];
-    if (!row.text.isNull())
-        return row.text.section(u'\t', index.column(), index.column());
-    return screenText(fieldOf(row.bytes, index.column()));
+    return shownField(m_rows[m_order[index.row()]], index.column());
 }
 
 QVariant ListRows::headerData(int section, Qt::Orientation orientation, int role) const

@@ -46,6 +46,7 @@ private:
         QString text; // null unless the row came as Unicode text
     };
     static QByteArray fieldOf(const QByteArray& row, int column);
+    static QString shownField(const Row& row, int column); // 0-based
     void resort();
 
     QList<QByteArray> m_headings;

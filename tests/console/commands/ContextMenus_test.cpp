@@ -7,6 +7,7 @@
 #include "platform/ui/ListControl.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -156,6 +157,38 @@ TEST_F(ContextMenus, DoubleClickDialsTheRowsPhoneAndTheItemEventKeepsThePosition
     list.setSelectedIndex(0);
     emit list.rowDoubleClicked();
     EXPECT_TRUE(log.calls.isEmpty());
+}
+
+// A click on a heading sorts the result list by that column, in any letter case.
+TEST_F(ContextMenus, HeadingClickSortsTheResultList)
+{
+    frm_main& w = loadWindow();
+    w.resize(600, 700);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ui::ListControl& list = w.roListBox1();
+    list.addTextRow(QString::fromUtf8("\u0141ukasz\tZeta\t201"));
+    list.addTextRow(QString::fromUtf8("Adam\t\u00e4rger\t202"));
+    list.addTextRow(QString::fromUtf8("\u0142ukasz\tOmega\t203"));
+    list.addTextRow(QString::fromUtf8("Mila\t\u00c4rger\t204"));
+    QHeaderView* header = list.view()->header();
+    const auto clickHeading = [&](int column) {
+        const int section = column - 1;
+        const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                        header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    };
+    const auto phones = [&] {
+        QStringList p;
+        for (int row = 1; row <= list.rowCount(); ++row)
+            p << list.rowString(row).section(u'\t', 2, 2);
+        return p;
+    };
+    clickHeading(2);
+    EXPECT_EQ(phones(), QStringList({"203", "201", "202", "204"}));
+    clickHeading(1);
+    EXPECT_EQ(phones(), QStringList({"202", "204", "201", "203"}));
+    EXPECT_TRUE(log.calls.isEmpty()) << log.calls.join(", ").toStdString();
 }
 
 TEST_F(ContextMenus, IndicatorClicksSwitchTheirFeaturesOff)

@@ -1,4 +1,5 @@
 #include "platform/ui/ListControl.h"
+#include "platform/ui/ScreenText.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -140,5 +141,44 @@ TEST(ListControl, SortsByColumnAndByHeadingWhereAsked)
         list.setSortColumn(0); // leaves the rows as they are
         list.addRow("Able\t100");
         EXPECT_EQ(list.rowText(4), "Able\t100");
+    }
+}
+
+// The text order is blind to letter case in every script, for rows given in
+// Windows-1252 and rows given as Unicode alike; equal keys keep their order.
+TEST(ListControl, TextOrderFoldsTheCaseOfEveryScript)
+{
+    struct Case {
+        bool unicode;            // the rows come as Unicode text, else as Windows-1252 bytes
+        QList<QByteArray> rows;  // as added, in UTF-8
+        QList<QByteArray> sorted;
+    };
+    const Case cases[] = {
+        {false, {"b", "A", "a", "B"}, {"A", "a", "b", "B"}},
+        {false, {"\u00e4rger", "\u00d6l", "\u00c4rger"}, {"\u00e4rger", "\u00c4rger", "\u00d6l"}},
+        {false, {"\u0161imon", "\u0152uvre", "\u0160imon"}, {"\u0152uvre", "\u0161imon", "\u0160imon"}},
+        {true, {"\u0142ukasz", "Mila", "\u0141ukasz"}, {"Mila", "\u0142ukasz", "\u0141ukasz"}},
+        {true, {"\u03c3\u03bf\u03c6\u03af\u03b1", "\u03b1\u03bb\u03c6\u03ac\u03b2\u03b7\u03c4\u03bf",
+                "\u03a3\u03bf\u03c6\u03af\u03b1"},
+         {"\u03b1\u03bb\u03c6\u03ac\u03b2\u03b7\u03c4\u03bf", "\u03c3\u03bf\u03c6\u03af\u03b1",
+          "\u03a3\u03bf\u03c6\u03af\u03b1"}},
+        {true, {"\u0414\u043e\u043c", "\u0430\u0438\u0441\u0442", "\u0434\u043e\u043c"},
+         {"\u0430\u0438\u0441\u0442", "\u0414\u043e\u043c", "\u0434\u043e\u043c"}},
+    };
+    for (const Case& c : cases) {
+        ListControl list;
+        list.addColumn("", "name");
+        for (const QByteArray& r : c.rows) {
+            const QString text = QString::fromUtf8(r);
+            if (c.unicode)
+                list.addTextRow(text);
+            else
+                list.addRow(bytesFromScreen(text));
+        }
+        list.setSortColumn(1);
+        QList<QByteArray> shown;
+        for (int row = 1; row <= list.rowCount(); ++row)
+            shown << list.rowString(row).toUtf8();
+        EXPECT_EQ(shown, c.sorted) << c.rows.join(' ').constData();
     }
 }
