@@ -161,20 +161,18 @@ void frm_toolbar::Form_Load()
 
 void frm_toolbar::placeFromSettings()
 {
-    // Before the section holds values the toolbar opens beside the main window.
+    // A value that is not above 0 leaves its part of the window at the design:
+    // the design size, and the place beside the main window, where the toolbar
+    // opens before the section holds values.
     const StoredGeometry now = StoredGeometry::of(*this);
     const StoredGeometry main = StoredGeometry::of(m_s.main);
     StoredGeometry g = StoredGeometry::read(m_s.core, setting::ToolBar::Window);
     if (g.left > m_s.main.WorkAreaWidth())
         g.left = 10;
-    const bool stored = !m_s.core.GetSetting(setting::ToolBar::Window.left).isEmpty();
-    const double defaultLeft = stored ? now.left : main.left + main.width;
-    const double defaultTop = stored ? now.top : main.top;
-    // A value that is not above 0 leaves its part of the window as it is.
     if (!(g.left > 0))
-        g.left = defaultLeft;
+        g.left = main.left + main.width;
     if (!(g.top > 0))
-        g.top = defaultTop;
+        g.top = main.top;
     if (!(g.width > 0))
         g.width = now.width;
     if (!(g.height > 0))

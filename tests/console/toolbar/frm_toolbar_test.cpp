@@ -346,19 +346,37 @@ TEST_F(Toolbar, OpensWhereItWasClosed)
     }
 }
 
-TEST_F(Toolbar, LeftBeyondTheWorkAreaAndNonPositiveSizes)
+// A stored Left beyond the work area opens the toolbar at 10; each stored value
+// that is not above 0 leaves its part at the design: the size, and the place
+// beside the main window where the first start puts it.
+TEST_F(Toolbar, LeftBeyondTheWorkAreaAndValuesNotAbove0)
 {
+    struct Case {
+        const char *left, *top, *width, *height;
+        double wantLeft, wantTop, wantWidth, wantHeight;   // -1: beside the main window
+    };
+    const Case cases[] = {
+        {"99999", "600", "0", "-5", 10, 600, 2385, 6930},
+        {"-1500", "600", "2700", "6000", -1, 600, 2700, 6000},
+        {"0", "-300", "2700", "6000", -1, -1, 2700, 6000},
+        {"3000", "0", "-2700", "0", 3000, -1, 2385, 6930},
+    };
     window();
-    core->SaveSetting("ToolBar", "Left", "99999");
-    core->SaveSetting("ToolBar", "Top", "600");
-    core->SaveSetting("ToolBar", "Width", "0");
-    core->SaveSetting("ToolBar", "Height", "-5");
-    frm_toolbar& t = toolbar();
-    const StoredGeometry g = StoredGeometry::of(t);
-    EXPECT_NEAR(g.left, 10, 15);
-    EXPECT_NEAR(g.top, 600, 15);
-    EXPECT_NEAR(g.width, 2385, 15);   // the design size
-    EXPECT_NEAR(g.height, 6930, 15);
+    for (const Case& c : cases) {
+        core->SaveSetting("ToolBar", "Left", c.left);
+        core->SaveSetting("ToolBar", "Top", c.top);
+        core->SaveSetting("ToolBar", "Width", c.width);
+        core->SaveSetting("ToolBar", "Height", c.height);
+        const StoredGeometry owner = StoredGeometry::of(*main);
+        frm_toolbar& t = toolbar();
+        const StoredGeometry g = StoredGeometry::of(t);
+        EXPECT_NEAR(g.left, c.wantLeft < 0 ? owner.left + owner.width : c.wantLeft, 15) << c.left;
+        EXPECT_NEAR(g.top, c.wantTop < 0 ? owner.top : c.wantTop, 15) << c.top;
+        EXPECT_NEAR(g.width, c.wantWidth, 15) << c.width;
+        EXPECT_NEAR(g.height, c.wantHeight, 15) << c.height;
+        main->companions().unloadToolbar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(Toolbar, ResizingScalesTheButtons)
