@@ -14,9 +14,8 @@ namespace pultora {
 
 PhoneBookScreens::PhoneBookScreens(ConsoleCore& core, ComRegistry& registry, frm_main& window)
     : m_window(window), m_registry(registry), m_own(core, *this), m_contacts(core, *this),
-      m_editor(core, *this, &registry), m_search(core, m_own, *this, m_editor)
+      m_editor(core, *this, &registry), m_search(core, m_own, m_contacts, *this, m_editor)
 {
-    m_search.contacts = &m_contacts;
     m_own.csvImport().SetBusyPointer = ModalWindowBusyPointer();
 }
 

@@ -17,14 +17,10 @@ constexpr double kInputOffset = 800;
 
 } // namespace
 
-PhoneBookSearch::PhoneBookSearch(ConsoleCore& core, OwnPhoneBook& own, SearchWindow& window, EntryEditor& editor)
-    : m_core(core), m_own(own), m_window(window), m_editor(editor)
+PhoneBookSearch::PhoneBookSearch(ConsoleCore& core, OwnPhoneBook& own, ContactPhoneBook& contacts,
+                                 SearchWindow& window, EntryEditor& editor)
+    : m_core(core), m_own(own), m_contacts(contacts), m_window(window), m_editor(editor)
 {
-}
-
-void PhoneBookSearch::notBuilt(const QByteArray& what)
-{
-    m_core.Trace_Out("Not built: ", what + ": this phone book is not built yet", 1);
 }
 
 void PhoneBookSearch::Suche_Telefonbuch(int mode)
@@ -46,12 +42,10 @@ void PhoneBookSearch::Suche_Telefonbuch(int mode)
     m_window.SetMainBusyPointer(true);
     switch (m_own.PhoneBookType()) {
     case 0:
-        if (!contacts)
-            notBuilt(mode == 0 ? "suche_Name" : "suche_firma");
-        else if (mode == 0)
-            contacts->suche_Name(text);
+        if (mode == 0)
+            m_contacts.suche_Name(text);
         else
-            contacts->suche_firma(text);
+            m_contacts.suche_firma(text);
         m_window.SetMainBusyPointer(false);
         break;
     case 1:
@@ -60,12 +54,10 @@ void PhoneBookSearch::Suche_Telefonbuch(int mode)
         break;
     case 2:
         // The directory search ends later and puts the pointer back itself.
-        if (ldap) {
+        if (ldap)
             ldap->suche_Ldap(text, mode);
-        } else {
-            notBuilt("suche_Ldap");
+        else
             m_window.SetMainBusyPointer(false);
-        }
         break;
     case 3:
         m_own.dao_Suche_intern_Book(mode == 0 ? BookQuery::byName(text) : BookQuery::byCompany(text));
@@ -82,10 +74,7 @@ void PhoneBookSearch::Show_Book_Details()
 {
     const ResultRow row = m_window.SelectedResultRow();
     if (row.source == u"O") {
-        if (contacts)
-            contacts->Show_contact(row.reference, ValInt(row.folder.toLatin1()), row.firstName);
-        else
-            notBuilt("Show_contact");
+        m_contacts.Show_contact(row.reference, ValInt(row.folder.toLatin1()), row.firstName);
     } else if (row.source == u"I") {
         Show_Firma_Details(qint64(std::nearbyint(Val(row.reference.toLatin1()))));
         if (!m_own.Book_LastSql().isEmpty())

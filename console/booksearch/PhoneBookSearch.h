@@ -17,11 +17,10 @@ class SearchWindow;
 
 class PhoneBookSearch {
 public:
-    PhoneBookSearch(ConsoleCore& core, OwnPhoneBook& own, SearchWindow& window, EntryEditor& editor);
+    PhoneBookSearch(ConsoleCore& core, OwnPhoneBook& own, ContactPhoneBook& contacts, SearchWindow& window,
+                    EntryEditor& editor);
 
-    // The other phone books; null until they are built (their searches then
-    // only write a trace line).
-    ContactPhoneBook* contacts = nullptr;
+    // The directory, made after the main window and gone before it: set while both are there.
     LdapPhoneBook* ldap = nullptr;
 
     // mode 0 by name, any other by company.
@@ -32,10 +31,9 @@ public:
     void Show_Firma_Details(qint64 key);
 
 private:
-    void notBuilt(const QByteArray& what);
-
     ConsoleCore& m_core;
     OwnPhoneBook& m_own;
+    ContactPhoneBook& m_contacts;
     SearchWindow& m_window;
     EntryEditor& m_editor;
 };

@@ -44,8 +44,7 @@ protected:
         BookFixture::SetUp();
         own = std::make_unique<OwnPhoneBook>(*core, window);
         editor = std::make_unique<BookEditorWindow>(*core, window, nullptr);
-        search = std::make_unique<PhoneBookSearch>(*core, *own, window, *editor);
-        search->contacts = &books;
+        search = std::make_unique<PhoneBookSearch>(*core, *own, books, window, *editor);
         search->ldap = &books;
         editor->showModal = [this](frm_book& e) {
             QStringList shown;

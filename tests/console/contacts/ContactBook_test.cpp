@@ -99,8 +99,7 @@ TEST_F(Contacts, ContactWithNamesOutside1252IsListedAndOpensFromItsRow)
     struct NoEditor : EntryEditor {
         void Show_Firma_Details(qint64) override { ADD_FAILURE() << "a contact row opened the entry editor"; }
     } editor;
-    PhoneBookSearch search(*core, own, window, editor);
-    search.contacts = book.get();
+    PhoneBookSearch search(*core, own, *book, window, editor);
     search.Show_Book_Details();
     for (int i = 0; i < 500 && !QFile::exists(opened); ++i)
         QTest::qWait(10);
