@@ -4,6 +4,7 @@
 #include "console/core/ErrorRecord.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/ini/IniFileCache.h"
+#include "platform/settings/SettingsKeys.h"
 #include "platform/settings/SettingsStore.h"
 
 #include <QByteArray>
@@ -39,23 +40,32 @@ struct CoreOptions {
 };
 
 // The colours of the BLF keys (32-bit OLE colours) and the call icons
-// (0-based image indexes of the call bar).
+// (0-based image indexes of the call bar), each first its key's default.
 struct BlfColors {
     quint32 ColorBlfIdle = 0x8000000F;       // button face
-    quint32 ColorBlfCalled = 8454143;
-    quint32 ColorBlfIntBusy = 8454016;
-    quint32 ColorBlfExtBusy = 255;
-    quint32 ColorBlfForward = 16744448;
-    quint32 ColorBlfDisturb = 12615935;
+    quint32 ColorBlfCalled = quint32(setting::defaultNumber(setting::Setup::BLF_Called));
+    quint32 ColorBlfIntBusy = quint32(setting::defaultNumber(setting::Setup::BLF_Int_Busy));
+    quint32 ColorBlfExtBusy = quint32(setting::defaultNumber(setting::Setup::BLF_Ext_Busy));
+    quint32 ColorBlfForward = quint32(setting::defaultNumber(setting::Setup::BLF_Forward));
+    quint32 ColorBlfDisturb = quint32(setting::defaultNumber(setting::Setup::BLF_Disturb));
 };
 struct CallIcons {
-    int Call_Extern = 0, Call_Intern = 1, Forw_Extern = 2, Forw_Intern = 3;
-    int Recall_Extern = 4, Recall_Intern = 5, Dor_Call = 6, Other_Call = 8, Vip_Call = 7;
+    // The keys hold 1-based image numbers.
+    static constexpr int index(const setting::Key& k) { return int(setting::defaultNumber(k)) - 1; }
+    int Call_Extern = index(setting::Setup::Call_Extern), Call_Intern = index(setting::Setup::Call_Intern);
+    int Forw_Extern = index(setting::Setup::Forw_Extern), Forw_Intern = index(setting::Setup::Forw_Intern);
+    int Recall_Extern = index(setting::Setup::Recall_Extern), Recall_Intern = index(setting::Setup::Recall_Intern);
+    int Dor_Call = index(setting::Setup::Dor_Call), Other_Call = index(setting::Setup::Other_Call);
+    int Vip_Call = index(setting::Setup::Vip_Call);
 };
 
 // The key codes of the console telephone's keys, read once at start-up.
 struct PhoneKeys {
-    short KeyService = 18, KeyWW = 19, KeyLeft = 15, KeyOK = 17, KeyRight = 16;
+    short KeyService = short(setting::defaultNumber(setting::Setup::KeyService));
+    short KeyWW = short(setting::defaultNumber(setting::Setup::KeyWW));
+    short KeyLeft = short(setting::defaultNumber(setting::Setup::KeyLeft));
+    short KeyOK = short(setting::defaultNumber(setting::Setup::KeyOK));
+    short KeyRight = short(setting::defaultNumber(setting::Setup::KeyRight));
 };
 
 // Window flags that start-up clears and the windows keep.

@@ -17,6 +17,16 @@ struct Key {
     constexpr Key in(const char* otherSection) const { return {otherSection, key, def}; }
 };
 
+// The default of a key that holds a whole number, for the values a program
+// holds before it reads the store (and keeps when a stored text is out of range).
+constexpr long long defaultNumber(const Key& k)
+{
+    long long n = 0;
+    for (const char* p = k.def; p && *p >= '0' && *p <= '9'; ++p)
+        n = n * 10 + (*p - '0');
+    return n;
+}
+
 // The application whose store and keyring entries the console and the
 // settings tool share; also the console's window title.
 inline constexpr char AppName[] = "Pultora 2.0";
