@@ -29,14 +29,17 @@ Console::Console(ConsoleCore& core, const ConsoleOptions& options)
       m_mainPanels(m_window, core, m_context.comm),
       m_ldapScreen(m_window),
       m_ldap(core, m_ldapScreen),
-      m_searchLdap(m_phoneBook.search().ldap, m_ldap),
-      m_ownLdap(m_phoneBook.own().ldap, m_ldap),
-      m_intakeWindow(m_context.intake.hooks.window, m_window),
-      m_intakeStatusList(m_context.intake.hooks.statusList, m_window),
-      m_blfPainter(m_context.intake.hooks.blfPainter, m_blf)
+      m_searchLdap(m_phoneBook.search().ldap, &m_ldap),
+      m_ownLdap(m_phoneBook.own().ldap, &m_ldap),
+      m_intakeWindow(m_context.intake.hooks.window, &m_window),
+      m_intakeStatusList(m_context.intake.hooks.statusList, &m_window),
+      m_blfPainter(m_context.intake.hooks.blfPainter, &m_blf),
+      m_callsWindow(m_context.calls.window, &m_window),
+      m_callsGeometry(m_context.calls.MainGeometry,
+                      [this]() -> std::optional<TwipsRect> { return m_window.MainGeometry(); }),
+      m_blfMain(m_blf.mainWindow, &m_window),
+      m_blfKeyActions(m_blf.keyActions, &m_blfActions)
 {
-    m_blf.setKeyActions(&m_blfActions);
-    m_blf.attach(m_window);
     m_phoneBook.placeContactControl();
 }
 

@@ -4,6 +4,11 @@
 // in the reverse order. The main window sits in the middle: the parts above
 // it are what its life cycle calls (they reach the window only once it runs
 // and outlast it), the parts below it are made on it and go before it.
+//
+// One rule for the wiring: what exists before a part is a constructor
+// argument of it; a part that can only be reached once a later one exists has
+// a hook for it, and the hook is set by a HookedTo member at the end of this
+// list, which empties it again before any part goes.
 #include "console/app/ConsoleContext.h"
 #include "console/app/HookedTo.h"
 #include "console/app/LdapResultScreen.h"
@@ -91,12 +96,20 @@ private:
     // A directory search still running ends before the window goes.
     LdapResultScreen m_ldapScreen;
     LdapSearch m_ldap;
-    HookedTo<LdapPhoneBook> m_searchLdap;
-    HookedTo<LdapPhoneBook> m_ownLdap;
+
+    // The late wiring, emptied first at tear-down.
+    HookedTo<LdapPhoneBook*> m_searchLdap;
+    HookedTo<LdapPhoneBook*> m_ownLdap;
     // The intake shows on the window and paints the BLF pages while both are there.
-    HookedTo<ConsoleWindow> m_intakeWindow;
-    HookedTo<StatusListView> m_intakeStatusList;
-    HookedTo<BlfPainter> m_blfPainter;
+    HookedTo<ConsoleWindow*> m_intakeWindow;
+    HookedTo<StatusListView*> m_intakeStatusList;
+    HookedTo<BlfPainter*> m_blfPainter;
+    // The call control answers from the window's call bar and opens its dial dialog over the window.
+    HookedTo<ConsoleWindow*> m_callsWindow;
+    HookedTo<decltype(CallControl::MainGeometry)> m_callsGeometry;
+    // The BLF pages pass their keys to the window and their clicks to the key actions.
+    HookedTo<QPointer<frm_main>> m_blfMain;
+    HookedTo<BlfKeyActions*> m_blfKeyActions;
 };
 
 } // namespace pultora

@@ -1,20 +1,22 @@
 #pragma once
+#include <utility>
 
 namespace pultora {
 
-// Points a lower layer's optional hook at an object for as long as this
-// lives: a member placed after both in the composition clears the hook
-// before either goes.
-template <typename T>
+// The one way the console wires what can only be set once its target exists:
+// sets a lower layer's hook (a pointer or a function) for as long as this
+// lives and empties it when this goes. A member placed after the hook's owner
+// and its target in the composition clears the hook before either goes.
+template <typename Hook>
 class HookedTo {
 public:
-    HookedTo(T*& hook, T& target) : m_hook(hook) { m_hook = &target; }
-    ~HookedTo() { m_hook = nullptr; }
+    HookedTo(Hook& hook, Hook value) : m_hook(hook) { m_hook = std::move(value); }
+    ~HookedTo() { m_hook = Hook(); }
     HookedTo(const HookedTo&) = delete;
     HookedTo& operator=(const HookedTo&) = delete;
 
 private:
-    T*& m_hook;
+    Hook& m_hook;
 };
 
 } // namespace pultora

@@ -42,7 +42,7 @@ void BlfKeyActions::BT_BLF_MouseDown(int page, int index, int button, int shift,
     m_context.PageWindow = window;
     m_context.KeyIndex = int16_t(index);
     m_context.KeyNumber = m_pages.keys(page).at(index);
-    frm_main* main = m_pages.mainWindow();
+    frm_main* main = m_pages.mainWindow;
     if (!main)
         return;
     ui::MenuBar& bar = main->MenuBar1();

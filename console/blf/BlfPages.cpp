@@ -26,17 +26,13 @@ BlfPages::~BlfPages()
         delete p.data();
 }
 
-void BlfPages::attach(frm_main& main) { m_main = &main; }
-
-frm_main* BlfPages::mainWindow() const { return m_main; }
-
 int BlfPages::ListRows() const
 {
-    const int rows = m_main ? m_main->BlfKeysPerColumn() : 25;
+    const int rows = mainWindow ? mainWindow->BlfKeysPerColumn() : 25;
     return rows < 25 ? 25 : rows;
 }
 
-double BlfPages::WorkAreaWidth() const { return m_main ? m_main->WorkAreaWidth() : 0; }
+double BlfPages::WorkAreaWidth() const { return mainWindow ? mainWindow->WorkAreaWidth() : 0; }
 
 bool& BlfPages::shownFlag(int page) { return page == 2 ? m_core.flags().Blf2Shown : m_core.flags().Blf1Shown; }
 
@@ -57,9 +53,9 @@ void BlfPages::Show_BLF_Forms()
         wanted[index(n)] = ValInt(m_core.GetSetting(setting::Blf::BLF_Show.in(setting::Blf::Page(n)))) == 1;
     // The busy pointer is for a page being built, and the walk over all 2,001
     // ports paints only open pages: without them both would only slow the start.
-    const bool busy = m_main && (wanted[0] || wanted[1]);
+    const bool busy = mainWindow && (wanted[0] || wanted[1]);
     if (busy)
-        m_main->setBusyPointer(true);
+        mainWindow->setBusyPointer(true);
     for (int n = 1; n <= 2; ++n) {
         if (!wanted[index(n)])
             continue;
@@ -77,7 +73,7 @@ void BlfPages::Show_BLF_Forms()
         }
     }
     if (busy)
-        m_main->setBusyPointer(false);
+        mainWindow->setBusyPointer(false);
     if (page(1) || page(2))
         Refresh_BLF_Status();
 }

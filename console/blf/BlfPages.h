@@ -35,10 +35,12 @@ public:
     BlfPages(const BlfPages&) = delete;
     BlfPages& operator=(const BlfPages&) = delete;
 
-    // The main window the pages pass their keys to and take ListRows, the
-    // work area, the speed button and the indicator pictures from.
-    void attach(frm_main& main);
-    frm_main* mainWindow() const;
+    // Hooks the console sets while their targets are there (null otherwise):
+    // the main window the pages pass their keys to and take ListRows, the
+    // work area, the speed button and the indicator pictures from; and what
+    // a click or the right button on a key does (nothing while unset).
+    QPointer<frm_main> mainWindow;
+    BlfKeyActions* keyActions = nullptr;
 
     ConsoleCore& core() const { return m_core; }
     ComRegistry& registry() const { return m_registry; }
@@ -72,10 +74,6 @@ public:
     // Every numbered port's state painted, nothing recorded.
     void Refresh_BLF_Status();
 
-    // What a click or the right button on a key does (nothing while unset).
-    void setKeyActions(BlfKeyActions* actions) { m_keyActions = actions; }
-    BlfKeyActions* keyActions() const { return m_keyActions; }
-
     // The pending events a page lets run at a key while it builds or labels
     // its keys: the posted ones every time, a full round of the event loop at
     // most once per few milliseconds. Kept here, not by the page, which such
@@ -98,11 +96,9 @@ private:
     ConsoleCore& m_core;
     BlfStatus& m_status;
     ComRegistry& m_registry;
-    QPointer<frm_main> m_main;
     std::array<QPointer<frm_Blf>, 2> m_pages;
     std::array<BlfKeyTable, 2> m_tables;
     QMargins m_frameMargins;
-    BlfKeyActions* m_keyActions = nullptr;
     StepEvents m_reportEvents; // the event pass of each reported line state
     StepEvents m_keyEvents; // the event passes of each key while a page is built or labelled
 };

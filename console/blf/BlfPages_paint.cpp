@@ -49,7 +49,7 @@ bool BlfPages::applyPaint(QObject* control, const char* pictureProperty, const B
         return stillThere();
     };
     if (paint.picture != BlfPaint::Picture::None)
-        return setPicture(pictureOf(m_main, paint.picture)) && setBackColor();
+        return setPicture(pictureOf(mainWindow, paint.picture)) && setBackColor();
     return setBackColor() && setPicture(QPixmap());
 }
 
@@ -58,8 +58,8 @@ void BlfPages::PaintBlfState(const QByteArray& number, int state, bool speedButt
     if (state == LineState::NoChange)
         return;
     const BlfPaint paint = paintOf(m_core.colors(), state);
-    if (m_main && m_main->speedButtonCaption() == number) {
-        QPointer<QWidget> speed = m_main->findChild<QWidget*>(QStringLiteral("SpeedBt"));
+    if (mainWindow && mainWindow->speedButtonCaption() == number) {
+        QPointer<QWidget> speed = mainWindow->findChild<QWidget*>(QStringLiteral("SpeedBt"));
         if (speed)
             applyPaint(speed, "Picture", paint, [&speed] { return !speed.isNull(); });
     }

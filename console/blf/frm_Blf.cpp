@@ -103,7 +103,7 @@ void frm_Blf::watchKey(ComControlSite* key, int index)
     if (!control)
         return;
     const auto handler = [this, index](const ComEvent& e) {
-        BlfKeyActions* actions = m_pages.keyActions();
+        BlfKeyActions* actions = m_pages.keyActions;
         if (!actions || m_unloaded)
             return;
         if (e.name == QLatin1String("Click"))
@@ -186,7 +186,7 @@ bool frm_Blf::keyEvent(QKeyEvent* event)
     // Every other key is a keystroke of the console, and goes no further:
     // characters typed here dial nothing.
     if (event->type() == QEvent::KeyPress)
-        if (frm_main* main = m_pages.mainWindow())
+        if (frm_main* main = m_pages.mainWindow)
             main->ForwardKeyDown(*event, false);
     return true;
 }

@@ -135,6 +135,8 @@ public:
     QByteArray MainTitle() const override;
     void SetMenuCaption(const QByteArray& key, const QByteArray& caption) override { setMenuCaption(key, caption); }
     std::optional<TwipsRect> ToolbarGeometry() const override;
+    // The window's own place in twips.
+    TwipsRect MainGeometry() const;
 
     // --- StatusListView
     void OpenStatusList() override;

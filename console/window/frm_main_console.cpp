@@ -149,6 +149,12 @@ CallBar& frm_main::callBar() { return *m_callBar; }
 
 QByteArray frm_main::MainTitle() const { return ui::bytesFromScreen(windowTitle()); }
 
+TwipsRect frm_main::MainGeometry() const
+{
+    const StoredGeometry g = StoredGeometry::of(*this);
+    return TwipsRect{int(g.left), int(g.top), int(g.width), int(g.height)};
+}
+
 std::optional<TwipsRect> frm_main::ToolbarGeometry() const
 {
     const QWidget* toolbar = m_companions.toolbarWindow();

@@ -66,11 +66,6 @@ private:
 void frm_main::installCallControl()
 {
     CallControl* control = &m_parts.callControl;
-    control->window = this;
-    control->MainGeometry = [this]() -> std::optional<TwipsRect> {
-        const StoredGeometry g = StoredGeometry::of(*this);
-        return TwipsRect{int(g.left), int(g.top), int(g.width), int(g.height)};
-    };
     connect(m_barMain, &ui::KuvListBox::entryChosen, this,
             [control](int group, const QByteArray& key) { control->Bar_Main_EntryChosen(group, key); });
     m_keyPreview = std::make_unique<KeyPreview>(

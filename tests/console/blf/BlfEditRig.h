@@ -40,7 +40,7 @@ struct BlfEditRig : BlfRig {
     {
         portList.reset();
         if (pages)
-            pages->setKeyActions(nullptr);
+            pages->keyActions = nullptr;
     }
 
     // Page 1 with count keys, open; the key file as given before it opens.
@@ -55,7 +55,7 @@ struct BlfEditRig : BlfRig {
         portList = std::make_unique<pultora::BlfPortList>(*core, registry, state.PortTable, importCopyMode);
         editor = std::make_unique<pultora::BlfKeyEditing>(*core, *pages, *portList);
         actions = std::make_unique<pultora::BlfKeyActions>(*core, *pages, commands, context);
-        pages->setKeyActions(actions.get());
+        pages->keyActions = actions.get();
         menu = std::make_unique<pultora::BlfKeyCommands>(*core, commands, *editor, context, importCopyMode);
         pages->Show_BLF_Forms();
         return page(1);

@@ -127,7 +127,7 @@ struct BlfRig {
         parts.workArea = [this] { return workArea; };
         parts.controls = controls.factory();
         main = std::make_unique<frm_main>(*core, parts);
-        pages->attach(*main);
+        pages->mainWindow = main.get();
         main->CheckResolution();
     }
     frm_Blf* page(int n) const { return pages->page(n); }

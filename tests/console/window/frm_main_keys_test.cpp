@@ -46,6 +46,9 @@ protected:
             return new QPushButton(parent);
         };
         w = std::make_unique<frm_main>(*core, parts);
+        // As the console wires them once the window is there.
+        calls->control.window = w.get();
+        calls->control.MainGeometry = [this]() -> std::optional<TwipsRect> { return w->MainGeometry(); };
         w->Form_Load();
     }
     void TearDown() override
