@@ -26,7 +26,7 @@ allowed_features=(
   "blf window"         # the BLF pages hang on the main window and answer its key-editor and port-list interfaces
   "blf commands"       # the BLF key menu gives its telephone-system commands
   "toolbar window"     # the toolbar acts through the main window's commands
-  "toolbar blf"        # sideways: the toolbar sizes itself with the BLF pages' resizer
+  "toolbar blf"        # the companion windows load, show and unload the BLF pages and the port-list window
   "setup window"       # the settings dialog reapplies settings to the main window
 )
 

@@ -4,8 +4,9 @@
 // feature-message handlers, wired together. Made fresh per console (and test).
 //
 // Wiring: the links put their ports into `ports` when they start (and null them
-// when they end) and set `state.InterfaceType`; the main window sets `view`, the
-// console-server link sets `server`. A null view or server shows or sends nothing.
+// when they end) and set `state.InterfaceType`; the console's link side sets
+// `view` (what it shows on the main window), the console-server link sets
+// `server` while it lives. A null view or server shows or sends nothing.
 #include "console/protocol/AttendantCommands.h"
 #include "console/protocol/ConsoleState.h"
 #include "console/protocol/FeatureCodes.h"
