@@ -62,5 +62,24 @@ TEST_F(ToolbarDesktop, OpensWhereItWasClosedOverFiveStarts)
     }
 }
 
+// Stored values not above 0 leave the toolbar where it opens the first time,
+// beside the main window: on the screen, whatever Left and Top were left behind.
+TEST_F(ToolbarDesktop, OpensOnTheScreenForAStoredLeftAndTopNotAbove0)
+{
+    writeSettings("ShowToolbar=1\r\n[ToolBar]\r\nLeft=-1500\r\nTop=-300\r\nWidth=2700\r\nHeight=6000\r\n");
+    const quint64 main = startConsole();
+    ASSERT_NE(main, 0u);
+    const quint64 toolbar = x.findWindow(QStringLiteral("^Toolbar$"));
+    ASSERT_NE(toolbar, 0u);
+    const QRect frame = x.frame(toolbar);
+    ASSERT_TRUE(frame.isValid());
+    // The screen is 1280 x 1024.
+    EXPECT_GE(frame.left(), 0);
+    EXPECT_GE(frame.top(), 0);
+    EXPECT_LT(frame.left(), 1280);
+    EXPECT_LT(frame.top(), 1024);
+    ASSERT_TRUE(closeConsole(main));
+}
+
 } // namespace
 } // namespace desktop
