@@ -5,9 +5,7 @@
 #include "console/blf/BlfPages.h"
 #include "console/blf/frm_Blf.h"
 #include "console/core/CallBar.h"
-#include "console/core/ConsoleCore.h"
-#include "tests/support/ManualClock.h"
-#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/CoreRig.h"
 #include "console/protocol/Comm.h"
 #include "console/intake/Intake.h"
 #include "console/links/Modul_Brontal_IP.h"
@@ -15,7 +13,6 @@
 #include "console/window/ComControls.h"
 #include "console/app/ConsoleContext.h"
 #include "console/window/ServiceWindows.h"
-#include "tests/support/MemoryCredentialStore.h"
 #include "platform/ui/ListControl.h"
 #include "platform/ui/MenuBar.h"
 
@@ -62,21 +59,13 @@ protected:
         sim = startSim();
         ASSERT_TRUE(sim);
         const QString bin = qEnvironmentVariable("PULTORA_BIN_DIR");
-        app = dir.path() + "/app/";
-        ASSERT_TRUE(QDir().mkpath(app + "Language"));
+        app = rig.appDir() + "/";
         for (const char* f : {"Language/Language.cfg", "Language/English.dll", "kuvcrypt.ini", "libkuvsoft.so"})
             ASSERT_TRUE(QFile::copy(bin + "/" + f, app + f)) << f;
         controls = std::make_unique<ComControls>(bin);
 
-        auto credentials = std::make_shared<MemoryCredentialStore>();
-        credentials->secrets["Setup/Used-PSW"] = "secret";
-        CoreOptions o;
-        o.appPath = app;
-        o.settingsDir = dir.path() + "/settings";
-        o.prompter = prompter;
-        o.clock = clock;
-        o.credentials = credentials;
-        core = std::make_unique<ConsoleCore>(o);
+        rig.credentials->secrets["Setup/Used-PSW"] = "secret";
+        core = rig.make();
         core->SaveSetting("Setup", "UsedPort", "6");
         core->SaveSetting("Setup", "ZOVR", sim->address().toString().toLatin1());
         core->SaveSetting("Setup", "Used-Number", "12");
@@ -115,13 +104,13 @@ protected:
 
     CallBar& bar() { return window().callBar(); }
 
-    QTemporaryDir dir;
+    pultora::testing::CoreRig rig{pultora::testing::CoreRig::NoCoreYet{}};
     QString app;
     std::unique_ptr<telsim::TelSim> sim;
-    std::shared_ptr<ScriptedPrompter> prompter = std::make_shared<ScriptedPrompter>();
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    std::shared_ptr<ScriptedPrompter>& prompter = rig.prompter;
+    std::shared_ptr<ManualClock>& clock = rig.clock;
     std::unique_ptr<ComControls> controls;
-    std::unique_ptr<ConsoleCore> core;
+    std::unique_ptr<ConsoleCore>& core = rig.core;
     std::unique_ptr<ConsoleWindowHost> host;
 };
 

@@ -4,9 +4,7 @@
 #include "PhoneBookFixture.h"
 #include "console/app/ConsoleWindowHost.h"
 #include "console/app/PhoneBookScreens.h"
-#include "console/core/ConsoleCore.h"
-#include "tests/support/ManualClock.h"
-#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/CoreRig.h"
 #include "console/phonebook/CsvImport.h"
 #include "console/phonebook/OwnPhoneBook.h"
 #include "console/phonebook/PhoneBookDatabase.h"
@@ -14,7 +12,6 @@
 #include "console/bookeditor/frm_book.h"
 #include "console/window/ComControls.h"
 #include "console/app/ConsoleContext.h"
-#include "tests/support/MemoryCredentialStore.h"
 #include "platform/ui/ListControl.h"
 #include "platform/ui/MenuBar.h"
 
@@ -38,19 +35,12 @@ protected:
     void SetUp() override
     {
         const QString bin = qEnvironmentVariable("PULTORA_BIN_DIR");
-        app = dir.path() + "/app/";
-        ASSERT_TRUE(QDir().mkpath(app + "Language"));
+        app = rig.appDir() + "/";
         for (const char* f : {"Language/Language.cfg", "Language/English.dll", "kuvcrypt.ini", "libkuvsoft.so"})
             ASSERT_TRUE(QFile::copy(bin + "/" + f, app + f)) << f;
         ASSERT_TRUE(fixture::MakePhoneBook(app + "vf.adb", 30));
         controls = std::make_unique<ComControls>(bin);
-        CoreOptions o;
-        o.appPath = app;
-        o.settingsDir = dir.path() + "/settings";
-        o.prompter = prompter;
-        o.clock = std::make_shared<ManualClock>();
-        o.credentials = std::make_shared<MemoryCredentialStore>();
-        core = std::make_unique<ConsoleCore>(o);
+        core = rig.make();
         // No telephone system here: the softphone link, which only reports that it cannot start.
         core->SaveSetting("Setup", "UsedPort", "7");
         core->Start_Core();
@@ -70,11 +60,11 @@ protected:
     }
     ui::ListControl& results() { return host->window()->roListBox1(); }
 
-    QTemporaryDir dir;
+    pultora::testing::CoreRig rig{pultora::testing::CoreRig::NoCoreYet{}};
     QString app;
-    std::shared_ptr<ScriptedPrompter> prompter = std::make_shared<ScriptedPrompter>();
+    std::shared_ptr<ScriptedPrompter>& prompter = rig.prompter;
     std::unique_ptr<ComControls> controls;
-    std::unique_ptr<ConsoleCore> core;
+    std::unique_ptr<ConsoleCore>& core = rig.core;
     std::unique_ptr<ConsoleWindowHost> host;
 };
 
@@ -202,7 +192,7 @@ TEST_F(ConsolePhoneBook, CsvImportShowsTheHourglassOverTheModalSettingsDialog)
         real(busy);
         pointer << (settings.testAttribute(Qt::WA_SetCursor) && settings.cursor().shape() == Qt::WaitCursor);
     };
-    const QString file = dir.path() + "/import.csv";
+    const QString file = rig.tmp.path() + "/import.csv";
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("Abel;;;;;;;;;\r\n");

@@ -6,9 +6,6 @@
 // from, and the line states of a port table that the rig fills.
 #include "console/blf/BlfPages.h"
 #include "console/blf/frm_Blf.h"
-#include "console/core/ConsoleCore.h"
-#include "tests/support/ManualClock.h"
-#include "tests/support/ScriptedPrompter.h"
 #include "console/intake/BlfStatus.h"
 #include "console/protocol/ConsoleState.h"
 #include "console/intake/NetStateFile.h"
@@ -17,8 +14,7 @@
 #include "console/window/frm_main.h"
 #include "platform/com/ComControlSite.h"
 #include "platform/com/ComRegistry.h"
-#include "tests/support/MemoryCredentialStore.h"
-#include "tests/support/RecordingShell.h"
+#include "tests/support/CoreRig.h"
 #include "tests/console/window/QuietCalls.h"
 
 #include <QCoreApplication>
@@ -60,10 +56,11 @@ private:
 };
 
 struct BlfRig {
-    QTemporaryDir appDir, settingsDir;
-    std::shared_ptr<ScriptedPrompter> prompter = std::make_shared<ScriptedPrompter>();
-    std::shared_ptr<RecordingShell> shell = std::make_shared<RecordingShell>();
-    std::unique_ptr<ConsoleCore> core;
+    pultora::testing::CoreRig rig;
+    const QDir appDir{rig.appDir()};
+    std::shared_ptr<ScriptedPrompter>& prompter = rig.prompter;
+    std::shared_ptr<RecordingShell>& shell = rig.shell;
+    std::unique_ptr<ConsoleCore>& core = rig.core;
     ComRegistry registry{programFolder()};
     ConsoleState state;
     std::unique_ptr<NetStateFile> netState;
@@ -81,14 +78,6 @@ struct BlfRig {
 
     BlfRig()
     {
-        CoreOptions o;
-        o.appPath = appDir.path();
-        o.settingsDir = settingsDir.path();
-        o.prompter = prompter;
-        o.shell = shell;
-        o.clock = std::make_shared<ManualClock>();
-        o.credentials = std::make_shared<MemoryCredentialStore>();
-        core = std::make_unique<ConsoleCore>(o);
         core->Start_Core();
         netState = std::make_unique<NetStateFile>(core->paths().File_NetState);
         status = std::make_unique<BlfStatus>(state, *netState, painter);

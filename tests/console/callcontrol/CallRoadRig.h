@@ -2,11 +2,9 @@
 // One console in-process as the program composes it (core, main window, link
 // side) in a temporary program folder with the program folder's libraries
 // and texts, against a simulated telephone system on a loopback address.
-#include "console/core/ConsoleCore.h"
-#include "tests/support/ScriptedPrompter.h"
 #include "console/app/ConsoleContext.h"
 #include "console/app/ConsoleWindowHost.h"
-#include "tests/support/MemoryCredentialStore.h"
+#include "tests/support/CoreRig.h"
 #include "tests/sim/TelSim.h"
 
 #include <QCoreApplication>
@@ -42,9 +40,10 @@ inline QString binDir()
 }
 
 struct Rig {
-    QTemporaryDir appDir, settingsDir;
-    std::shared_ptr<pultora::ScriptedPrompter> prompter = std::make_shared<pultora::ScriptedPrompter>();
-    std::unique_ptr<pultora::ConsoleCore> core;
+    pultora::testing::CoreRig base{pultora::testing::CoreRig::NoCoreYet{}};
+    const QDir appDir{base.appDir()};
+    std::shared_ptr<pultora::ScriptedPrompter>& prompter = base.prompter;
+    std::unique_ptr<pultora::ConsoleCore>& core = base.core;
     std::unique_ptr<pultora::ConsoleWindowHost> host;
     pultora::ConsoleContext* context = nullptr;
     QByteArray address;
@@ -64,17 +63,12 @@ struct Rig {
         if (!sim)
             return false;
         const QDir bin(binDir());
-        QDir(appDir.path()).mkpath("Language");
         for (const QString& f : bin.entryList({"*.so", "kuvcrypt.ini"}, QDir::Files))
             QFile::copy(bin.filePath(f), appDir.filePath(f));
         for (const QString& f : QDir(bin.filePath("Language")).entryList(QDir::Files))
             QFile::copy(bin.filePath("Language/" + f), appDir.filePath("Language/" + f));
-        pultora::CoreOptions o;
-        o.appPath = appDir.path();
-        o.settingsDir = settingsDir.path();
-        o.prompter = prompter;
-        o.credentials = std::make_shared<pultora::MemoryCredentialStore>();
-        core = std::make_unique<pultora::ConsoleCore>(o);
+        // The system's pace: the calls run over the network.
+        core = base.make([](pultora::CoreOptions& o) { o.clock.reset(); });
         core->SaveSetting("Setup", "UsedPort", "6");
         core->SaveSetting("Setup", "ZOVR", address);
         core->SaveSetting("Setup", "Used-Number", "12");

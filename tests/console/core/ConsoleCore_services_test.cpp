@@ -1,4 +1,4 @@
-#include "tests/console/core/CoreRig.h"
+#include "tests/support/CoreRig.h"
 
 #include "console/core/CoreClock.h"
 #include "console/core/KuvSoft.h"

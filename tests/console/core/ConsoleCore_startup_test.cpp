@@ -1,4 +1,4 @@
-#include "tests/console/core/CoreRig.h"
+#include "tests/support/CoreRig.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -57,13 +57,8 @@ TEST(ConsoleCoreStartup, EmptyStoreGivesTheDefaults)
 
 TEST(ConsoleCoreStartup, ProgramFolderGetsOneSlash)
 {
-    CoreRig rig;
-    CoreOptions o;
-    o.appPath = rig.appDir() + "/";
-    o.settingsDir = rig.tmp.path() + "/config";
-    o.prompter = rig.prompter;
-    ConsoleCore c(o);
-    EXPECT_EQ(c.paths().App_Path, rig.appDir() + "/");
+    CoreRig rig([](CoreOptions& o) { o.appPath += "/"; });
+    EXPECT_EQ(rig.core->paths().App_Path, rig.appDir() + "/");
 }
 
 // The core knows no dialogs of its own: a core made without a prompter would
@@ -71,10 +66,7 @@ TEST(ConsoleCoreStartup, ProgramFolderGetsOneSlash)
 TEST(ConsoleCoreStartup, RefusesToStartWithoutAPrompter)
 {
     CoreRig rig;
-    CoreOptions o;
-    o.appPath = rig.appDir();
-    o.settingsDir = rig.tmp.path() + "/config";
-    EXPECT_THROW(ConsoleCore c(o), std::invalid_argument);
+    EXPECT_THROW(rig.make([](CoreOptions& o) { o.prompter.reset(); }), std::invalid_argument);
 }
 
 TEST(ConsoleCoreStartup, LanguageIndexFromTheStore)

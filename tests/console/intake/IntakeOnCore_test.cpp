@@ -1,9 +1,7 @@
 // The intake on the real console core: its settings store, language texts of
 // two sections, and the files in the program folder.
-#include "console/core/ConsoleCore.h"
 #include "console/core/KuvSoft.h"
-#include "tests/support/ManualClock.h"
-#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/CoreRig.h"
 #include "console/protocol/Comm.h"
 #include "console/protocol/CoreLinkServices.h"
 #include "console/intake/Intake.h"
@@ -18,10 +16,7 @@
 namespace pultora {
 namespace {
 
-struct CoreIntake {
-    QTemporaryDir dir;
-    std::shared_ptr<ScriptedPrompter> prompter = std::make_shared<ScriptedPrompter>();
-    std::unique_ptr<ConsoleCore> core;
+struct CoreIntake : testing::CoreRig {
     std::unique_ptr<KuvSoft> kuvSoft;
     std::unique_ptr<CoreLinkServices> services;
     std::unique_ptr<Comm> comm;
@@ -30,14 +25,7 @@ struct CoreIntake {
 
     CoreIntake()
     {
-        const QString app = dir.path() + "/app/";
-        QDir().mkpath(app + "Language");
-        CoreOptions o;
-        o.appPath = app;
-        o.settingsDir = dir.path() + "/settings";
-        o.prompter = prompter;
-        o.clock = std::make_shared<ManualClock>();
-        core = std::make_unique<ConsoleCore>(o);
+        const QString app = appDir() + "/";
         core->Start_Core();
         const QString texts = app + "Language/Test.dll";
         QFile f(texts);
@@ -55,11 +43,6 @@ struct CoreIntake {
         intake = std::make_unique<Intake>(
             *comm, IntakeFiles{p.File_PortCfg, p.File_NetState, p.File_Statistic, {}});
         intake->hooks.prompter = prompter.get();
-    }
-    QByteArray read(const QString& path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 };
 

@@ -5,10 +5,8 @@
 // File_Database.
 #include "PhoneBookFixture.h"
 #include "console/booksearch/SearchWindow.h"
-#include "console/core/ConsoleCore.h"
 #include "console/phonebook/ResultListView.h"
-#include "tests/support/MemoryCredentialStore.h"
-#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/CoreRig.h"
 
 #include <QByteArrayList>
 #include <QDir>
@@ -66,28 +64,21 @@ struct FakeWindow : SearchWindow {
 
 class BookFixture : public ::testing::Test {
 protected:
-    QTemporaryDir tmp;
-    std::shared_ptr<ScriptedPrompter> prompter = std::make_shared<ScriptedPrompter>();
-    std::unique_ptr<ConsoleCore> core;
+    CoreRig rig{CoreRig::NoCoreYet{}};
+    QTemporaryDir& tmp = rig.tmp;
+    std::shared_ptr<ScriptedPrompter>& prompter = rig.prompter;
+    std::unique_ptr<ConsoleCore>& core = rig.core;
     RecordingList list;
     std::shared_ptr<CoreClock> clock;   // set before SetUp; none: the system clock
 
     void SetUp() override
     {
-        QDir(tmp.path()).mkpath("bin/Language");
-        writeFile(tmp.path() + "/bin/Language/Language.cfg", "[Language]\r\nTotal=1\r\nLang0=English\r\n");
-        writeFile(tmp.path() + "/bin/Language/English.dll",
+        rig.installLanguage(
                   "[Language]\r\n1005=Name?\r\n1006=Company?\r\n1015=Delete this entry?\r\n"
                   "1024=OK\r\n1025=Cancel\r\n3043=Save the changes?\r\n3075=Phone book\r\n4005=Name\r\n"
                   "3080=The import is finished.\r\n"
                   "92033=A line of the import file does not hold 10 fields.\r\n92034=\"Error: \"\r\n");
-        CoreOptions o;
-        o.appPath = tmp.path() + "/bin";
-        o.settingsDir = tmp.path() + "/config";
-        o.prompter = prompter;
-        o.credentials = std::make_shared<MemoryCredentialStore>();
-        o.clock = clock;
-        core = std::make_unique<ConsoleCore>(o);
+        core = rig.make([this](CoreOptions& o) { o.clock = clock; });
         core->Start_Core();
     }
 

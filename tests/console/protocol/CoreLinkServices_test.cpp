@@ -1,9 +1,7 @@
 // The attendant protocol on the real console core: settings store, port table
 // file, KuvSoft library, scripted prompter and a clock the test owns.
-#include "console/core/ConsoleCore.h"
 #include "console/core/KuvSoft.h"
-#include "tests/support/ManualClock.h"
-#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/CoreRig.h"
 #include "console/protocol/Comm.h"
 #include "console/protocol/CoreLinkServices.h"
 #include "tests/console/protocol/LinkFakes.h"
@@ -25,11 +23,7 @@ QString programFolder()
                          : QFile::decodeName(bin);
 }
 
-struct CoreFixture {
-    QTemporaryDir dir;
-    std::shared_ptr<ScriptedPrompter> prompter = std::make_shared<ScriptedPrompter>();
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
-    std::unique_ptr<ConsoleCore> core;
+struct CoreFixture : testing::CoreRig {
     std::unique_ptr<KuvSoft> kuvSoft;
     std::unique_ptr<CoreLinkServices> services;
     std::unique_ptr<Comm> comm;
@@ -38,16 +32,9 @@ struct CoreFixture {
 
     explicit CoreFixture(bool withLibrary = true)
     {
-        const QString app = dir.path() + "/app/";
-        QDir().mkpath(app);
+        const QString app = appDir() + "/";
         if (withLibrary)
             QFile::copy(KuvSoft::libraryPathIn(programFolder()), KuvSoft::libraryPathIn(app));
-        CoreOptions o;
-        o.appPath = app;
-        o.settingsDir = dir.path() + "/settings";
-        o.prompter = prompter;
-        o.clock = clock;
-        core = std::make_unique<ConsoleCore>(o);
         core->Start_Core();
         kuvSoft = std::make_unique<KuvSoft>(KuvSoft::libraryPathIn(app),
                                             [this](const ErrorRecord& r) { core->Write_ErrorLog(r); });

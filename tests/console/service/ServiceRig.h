@@ -1,7 +1,7 @@
 #pragma once
 // A started console core with tracing on, its language texts, and recording
 // fakes for the prompter, the trace and the shell.
-#include "tests/console/core/CoreRig.h"
+#include "tests/support/CoreRig.h"
 
 namespace pultora::testing {
 

@@ -43,18 +43,10 @@ TEST(SetupKeyring, ThePasswordLivesInTheSecretServiceOnly)
         GTEST_SKIP() << "secret-tool is missing";
     }
     SetupRig rig;
-    CoreOptions o;
-    o.appPath = rig.appDir();
-    o.settingsDir = rig.tmp.path() + "/config";
-    o.prompter = rig.prompter;
-    o.credentials = std::make_shared<KeychainCredentialStore>(QStringLiteral("Pultora 2.0"), 5000,
-                                                              qEnvironmentVariable("PULTORA_BIN_DIR"));
-    o.debugOutput = rig.debugOutput;
-    o.traceViewer = rig.traceViewer;
-    o.clock = rig.clock;
-    o.shell = rig.shell;
-    rig.core = std::make_unique<ConsoleCore>(o);
-    if (o.credentials->read("probe").status == CredentialStore::Status::Unavailable) {
+    const auto keyring = std::make_shared<KeychainCredentialStore>(QStringLiteral("Pultora 2.0"), 5000,
+                                                                   qEnvironmentVariable("PULTORA_BIN_DIR"));
+    rig.core = rig.make([&](CoreOptions& o) { o.credentials = keyring; });
+    if (keyring->read("probe").status == CredentialStore::Status::Unavailable) {
         if (inCi())
             FAIL() << "No secret service";
         GTEST_SKIP() << "No secret service";
@@ -77,5 +69,5 @@ TEST(SetupKeyring, ThePasswordLivesInTheSecretServiceOnly)
     EXPECT_EQ(lookUp(), QByteArray("s3cr\xE9t "));
     EXPECT_TRUE(rig.prompter->prompts.isEmpty());
     EXPECT_FALSE(rig.read(rig.settingsFile()).contains("s3cr"));
-    EXPECT_TRUE(o.credentials->remove("Setup/Used-PSW").ok());
+    EXPECT_TRUE(keyring->remove("Setup/Used-PSW").ok());
 }

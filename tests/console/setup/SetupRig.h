@@ -5,7 +5,7 @@
 #include "platform/ini/IniDocument.h"
 #include "platform/ini/IniFile.h"
 #include "platform/ini/IniNames.h"
-#include "tests/console/core/CoreRig.h"
+#include "tests/support/CoreRig.h"
 
 #include <QComboBox>
 #include <QMap>

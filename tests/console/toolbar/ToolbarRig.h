@@ -4,9 +4,7 @@
 // protocol on recording ports (every message, pause, beep and question lands
 // in one event list), the picture buttons from the program folder's control
 // library, and a main window made and loaded without a link.
-#include "console/core/ConsoleCore.h"
-#include "tests/support/ManualClock.h"
-#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/CoreRig.h"
 #include "console/blf/BlfPages.h"
 #include "console/blf/BlfPortList.h"
 #include "console/calls/CallControl.h"
@@ -19,8 +17,6 @@
 #include "console/window/frm_main.h"
 #include "platform/com/ComControlSite.h"
 #include "platform/com/ComRegistry.h"
-#include "tests/support/MemoryCredentialStore.h"
-#include "tests/support/RecordingShell.h"
 #include "tests/console/protocol/LinkFakes.h"
 
 #include <QDir>
@@ -45,11 +41,11 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
 
 class ToolbarRig : public ::testing::Test {
 protected:
-    QTemporaryDir appDir, settingsDir;
-    std::shared_ptr<ScriptedPrompter> prompter = std::make_shared<ScriptedPrompter>();
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
-    std::shared_ptr<RecordingShell> shell = std::make_shared<RecordingShell>();
-    std::unique_ptr<ConsoleCore> core;
+    pultora::testing::CoreRig rig{pultora::testing::CoreRig::NoCoreYet{}};
+    const QDir appDir{rig.appDir()};
+    const QDir settingsDir{rig.settingsDir()};
+    std::shared_ptr<ScriptedPrompter>& prompter = rig.prompter;
+    std::unique_ptr<ConsoleCore>& core = rig.core;
     test::LinkFixture link;
     ComRegistry registry{programFolder()};
     ComControls controls{programFolder()};
@@ -102,14 +98,7 @@ protected:
         writeFile(appDir.filePath("Language/English.dll"), english);
         writeFile(appDir.filePath("Language/Deutsch.dll"),
                   "[Language]\r\n2000=Symbolleiste\r\n2001=Verbinden\r\n92001=Gespraech verbinden\r\n");
-        CoreOptions o;
-        o.appPath = appDir.path();
-        o.settingsDir = settingsDir.path();
-        o.prompter = prompter;
-        o.clock = clock;
-        o.shell = shell;
-        o.credentials = std::make_shared<MemoryCredentialStore>();
-        core = std::make_unique<ConsoleCore>(o);
+        core = rig.make();
         core->Start_Core();
         // The protocol's own settings are the fake's: the console is idle on the softphone link.
         link.log.events.clear();

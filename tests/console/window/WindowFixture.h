@@ -2,14 +2,11 @@
 // A fresh console for main-window tests: temporary program folder and
 // settings, two languages, a scripted prompter, a clock the test controls,
 // and seams that record every call in one log.
-#include "console/core/ConsoleCore.h"
-#include "tests/support/ManualClock.h"
-#include "tests/support/ScriptedPrompter.h"
 #include "console/core/WindowServices.h"
 #include "console/window/CompanionWindows.h"
 #include "console/window/frm_main.h"
 #include "tests/console/window/QuietCalls.h"
-#include "tests/support/MemoryCredentialStore.h"
+#include "tests/support/CoreRig.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,10 +91,12 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
 
 class WindowFixture : public ::testing::Test {
 protected:
-    QTemporaryDir appDir, settingsDir;
-    std::shared_ptr<ScriptedPrompter> prompter = std::make_shared<ScriptedPrompter>();
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
-    std::unique_ptr<ConsoleCore> core;
+    CoreRig rig{CoreRig::NoCoreYet{}};
+    const QDir appDir{rig.appDir()};
+    const QDir settingsDir{rig.settingsDir()};
+    std::shared_ptr<ScriptedPrompter>& prompter = rig.prompter;
+    std::shared_ptr<ManualClock>& clock = rig.clock;
+    std::unique_ptr<ConsoleCore>& core = rig.core;
     CallLog log;
     std::unique_ptr<RecordingLink> link;
     std::unique_ptr<RecordingDirectory> directory;
@@ -125,14 +124,7 @@ protected:
     // shell: what the core opens documents and programs with (empty: the desktop's).
     ConsoleCore& makeCore(std::shared_ptr<Shell> shell = nullptr)
     {
-        CoreOptions o;
-        o.appPath = appDir.path();
-        o.settingsDir = settingsDir.path();
-        o.prompter = prompter;
-        o.clock = clock;
-        o.credentials = std::make_shared<MemoryCredentialStore>();
-        o.shell = std::move(shell);
-        core = std::make_unique<ConsoleCore>(o);
+        core = rig.make([&](CoreOptions& o) { o.shell = std::move(shell); });
         core->Start_Core();
         return *core;
     }

@@ -3,14 +3,11 @@
 //   store_writer console SETTINGS_DIR COUNT  saves keys of its own through the console core
 #include "tools/justor/Form1.h"
 
-#include "console/core/ConsoleCore.h"
-#include "tests/support/MemoryCredentialStore.h"
-#include "tests/support/ScriptedPrompter.h"
 #include "platform/settings/SettingsStore.h"
+#include "tests/support/CoreRig.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
 
@@ -33,15 +30,10 @@ int main(int argc, char** argv)
         return 0;
     }
     if (std::strcmp(argv[1], "console") == 0) {
-        QTemporaryDir appDir;
-        pultora::CoreOptions o;
-        o.appPath = appDir.path();
-        o.settingsDir = dir;
-        o.credentials = std::make_shared<pultora::MemoryCredentialStore>();
-        o.prompter = std::make_shared<pultora::ScriptedPrompter>();
-        pultora::ConsoleCore core(o);
+        // The settings folder is the one given, shared with the other writer.
+        pultora::testing::CoreRig rig([&dir](pultora::CoreOptions& o) { o.settingsDir = dir; });
         for (int i = 0; i < count; ++i)
-            core.SaveSetting("Console", "Key" + QByteArray::number(i), QByteArray::number(i));
+            rig.core->SaveSetting("Console", "Key" + QByteArray::number(i), QByteArray::number(i));
         return 0;
     }
     return 2;

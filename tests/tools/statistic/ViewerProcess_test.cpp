@@ -80,15 +80,7 @@ protected:
         pultora::testing::ViewerFolder::write(appDir.filePath("Language/English.dll"),
                                               texts.mid(texts.indexOf(section) + section.size()), true);
         ASSERT_TRUE(installViewer(appDir.path()));
-        CoreOptions o;
-        o.appPath = appDir.path();
-        o.settingsDir = settingsDir.path();
-        o.prompter = prompter;
-        o.clock = clock;
-        o.credentials = std::make_shared<MemoryCredentialStore>();
-        o.shell = shell;
-        core = std::make_unique<ConsoleCore>(o);
-        core->Start_Core();
+        makeCore(shell);
     }
     void TearDown() override
     {

@@ -2,48 +2,27 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "console/core/ConsoleCore.h"
 #include "platform/prompt/Prompter.h"
-#include "tests/support/ScriptedPrompter.h"
-#include "tests/support/MemoryCredentialStore.h"
+#include "tests/support/CoreRig.h"
 
 using namespace pultora;
-
-namespace {
-struct CoreFixture {
-    QTemporaryDir dir;
-    std::shared_ptr<ScriptedPrompter> prompter = std::make_shared<ScriptedPrompter>();
-    std::unique_ptr<ConsoleCore> core;
-
-    CoreFixture()
-    {
-        CoreOptions o;
-        o.appPath = dir.path() + "/bin";
-        o.settingsDir = dir.path() + "/cfg";
-        o.prompter = prompter;
-        o.credentials = std::make_shared<MemoryCredentialStore>();
-        core = std::make_unique<ConsoleCore>(o);
-    }
-};
-} // namespace
+using pultora::testing::CoreRig;
 
 TEST(CoreIpLinkHost, ReadsTheShippedApplicationConstantFromTheProgramFolder)
 {
-    CoreFixture f;
+    CoreRig f;
     CoreIpLinkHost host(*f.core);
     EXPECT_TRUE(host.AppConstant().isEmpty()); // not installed: no constant, no log-on
 
-    ASSERT_TRUE(QDir().mkpath(f.dir.path() + "/bin"));
-    ASSERT_TRUE(QFile::copy(PULTORA_SOURCE_DIR "/data/kuvcrypt.ini", f.dir.path() + "/bin/kuvcrypt.ini"));
+    ASSERT_TRUE(QFile::copy(PULTORA_SOURCE_DIR "/data/kuvcrypt.ini", f.file("kuvcrypt.ini")));
     EXPECT_EQ(host.AppConstant(), "TARNELCT");
 }
 
 TEST(CoreIpLinkHost, PasswordFromTheCredentialStoreAndBoxesThroughThePrompter)
 {
-    CoreFixture f;
+    CoreRig f;
     CoreIpLinkHost host(*f.core);
     ASSERT_TRUE(f.core->Save_UsedPSW("secret"));
     EXPECT_EQ(host.Password(), "secret");

@@ -2,12 +2,8 @@
 // A console core in a temporary program folder with English texts, tracing
 // on into a recording sink, a scripted prompter and a clock the test drives;
 // and a host that records what the links did to the window and life cycle.
-#include "console/core/ConsoleCore.h"
-#include "tests/support/ManualClock.h"
-#include "tests/support/ScriptedPrompter.h"
 #include "console/links/LinkWindowHost.h"
-#include "tests/support/MemoryCredentialStore.h"
-#include "tests/support/RecordingTraceSink.h"
+#include "tests/support/CoreRig.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -28,31 +24,16 @@ inline void writeFile(const QString& path, const QByteArray& text)
     f.write(text);
 }
 
-struct LinkTestCore {
-    QTemporaryDir dir;
-    std::shared_ptr<ScriptedPrompter> prompter = std::make_shared<ScriptedPrompter>();
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
-    std::shared_ptr<RecordingTraceSink> trace = std::make_shared<RecordingTraceSink>();
-    std::shared_ptr<MemoryCredentialStore> credentials = std::make_shared<MemoryCredentialStore>();
-    std::unique_ptr<ConsoleCore> core;
+struct LinkTestCore : CoreRig {
+    QTemporaryDir& dir = tmp;   // the program folder is its "bin"
+    std::shared_ptr<RecordingTraceSink>& trace = debugOutput;
     QList<ErrorRecord> errors;
 
-    explicit LinkTestCore(const std::function<void(ConsoleCore&)>& settings = {})
+    explicit LinkTestCore(const std::function<void(ConsoleCore&)>& settings = {}) : CoreRig(NoCoreYet{})
     {
-        const QString app = dir.filePath("bin");
-        writeFile(app + "/Language/Language.cfg", "[Language]\r\nTotal=1\r\nLang0=English\r\n");
-        writeFile(app + "/Language/English.dll",
-                  "[Language]\r\n1029=Ready\r\n1030=Connecting\r\n1031=Line error\r\n"
-                  "92034=Error:\r\n92028=Braille display port\r\n");
-        CoreOptions o;
-        o.appPath = app;
-        o.settingsDir = dir.filePath("config");
-        o.prompter = prompter;
-        o.clock = clock;
-        o.debugOutput = trace;
-        o.traceViewer = std::make_shared<RecordingTraceSink>();
-        o.credentials = credentials;
-        core = std::make_unique<ConsoleCore>(o);
+        installLanguage("[Language]\r\n1029=Ready\r\n1030=Connecting\r\n1031=Line error\r\n"
+                        "92034=Error:\r\n92028=Braille display port\r\n");
+        core = make();
         core->SaveSetting("Trace", "TraceOn", "1");
         if (settings)
             settings(*core);
