@@ -5,7 +5,7 @@
 #include "console/protocol/Codecs.h"
 #include "console/protocol/Comm.h"
 #include "console/protocol/LinkError.h"
-#include "tests/support/QuietLinkServices.h"
+#include "tests/support/FakeLinkServices.h"
 #include "console/protocol/MessageFields.h"
 #include "console/protocol/OperatorView.h"
 
@@ -18,9 +18,9 @@ using namespace pultora;
 
 // Every port has a name and every input dialog an answer, so the keypad
 // procedures go all the way to their messages.
-class QuietServices : public QuietLinkServices {
+class QuietServices : public testing::FakeLinkServices {
 public:
-    QuietServices() : QuietLinkServices(true) {}
+    QuietServices() { traceActive = true; }
     QByteArray ReadPortFile(const QByteArray&, const QByteArray& key) const override
     {
         return key + "\x7f" "name";

@@ -5,7 +5,7 @@
 #include "console/core/ConsoleWindow.h"
 #include "console/protocol/Comm.h"
 #include "console/intake/Intake.h"
-#include "tests/support/QuietLinkServices.h"
+#include "tests/support/FakeLinkServices.h"
 #include "console/intake/SetupTimers.h"
 
 #include <QTemporaryDir>
@@ -18,9 +18,9 @@ namespace {
 using namespace pultora;
 
 // An error record must say where it comes from.
-class QuietServices : public QuietLinkServices {
+class QuietServices : public testing::FakeLinkServices {
 public:
-    QuietServices() : QuietLinkServices(true) {}
+    QuietServices() { traceActive = true; }
     void Write_ErrorLog(const ErrorRecord& r) override
     {
         if (r.source.isEmpty())

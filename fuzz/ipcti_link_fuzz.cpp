@@ -3,7 +3,7 @@
 // may be read outside a datagram or a frame.
 #include "console/links/IpCtiFrame.h"
 #include "console/links/IpLinkHost.h"
-#include "tests/support/QuietLinkServices.h"
+#include "tests/support/FakeLinkServices.h"
 #include "console/links/Modul_Brontal_IP.h"
 
 #include <QCoreApplication>
@@ -15,12 +15,12 @@ namespace {
 using namespace pultora;
 
 // The link logs on with its used number from the settings.
-class QuietServices : public QuietLinkServices {
+class QuietServices : public testing::FakeLinkServices {
 public:
-    QuietServices() : QuietLinkServices(true) {}
+    QuietServices() { traceActive = true; }
     QByteArray GetSetting(const QByteArray& s, const QByteArray& key, const QByteArray& def) const override
     {
-        return key == "Used-Number" ? QByteArray("12") : QuietLinkServices::GetSetting(s, key, def);
+        return key == "Used-Number" ? QByteArray("12") : FakeLinkServices::GetSetting(s, key, def);
     }
 };
 

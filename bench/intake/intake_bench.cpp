@@ -3,7 +3,7 @@
 // an offered call (its port lookup walks the whole port table).
 #include "console/protocol/Comm.h"
 #include "console/intake/Intake.h"
-#include "tests/support/QuietLinkServices.h"
+#include "tests/support/FakeLinkServices.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -39,7 +39,7 @@ QByteArray portListMessage(int index)
 
 struct Console {
     QTemporaryDir dir;
-    QuietLinkServices services;
+    testing::FakeLinkServices services;
     Comm comm{services};
     Intake intake{comm, {dir.filePath("PULTOVPL.cfg"), dir.filePath("NetState.idx"),
                          dir.filePath("Statistic.txt"), {}}};
@@ -63,7 +63,7 @@ void BM_PortList2001(benchmark::State& state)
             c.intake.dispatch.OnBrontalIpTarnel(m);
     }
     benchmark::DoNotOptimize(c.comm.state.PortTable.at(2000).Nummer.data());
-    if (c.services.errors)
+    if (!c.services.errors.empty())
         state.SkipWithError("error records");
     state.SetItemsProcessed(state.iterations() * int64_t(messages.size()));
 }
@@ -88,7 +88,7 @@ void BM_LineStates10000(benchmark::State& state)
             c.intake.dispatch.OnBrontalIpTarnel(m);
     }
     benchmark::DoNotOptimize(c.comm.state.PortTable.at(8).Status);
-    if (c.services.errors)
+    if (!c.services.errors.empty())
         state.SkipWithError("error records");
     state.SetItemsProcessed(state.iterations() * int64_t(messages.size()));
 }
@@ -128,7 +128,7 @@ void BM_OfferedCallAtTheLastPort(benchmark::State& state)
         "BD7E0019000500" "0C07D001" "0301234FFFFFFFFFFFFFFFFFFFFFFFFF" "00FF");
     for (auto _ : state)
         c.intake.dispatch.OnBrontalIpTarnel(setup);
-    if (c.services.errors)
+    if (!c.services.errors.empty())
         state.SkipWithError("error records");
     state.SetItemsProcessed(state.iterations());
 }

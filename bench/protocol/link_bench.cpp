@@ -2,7 +2,7 @@
 // telephone system sends, on a link that only counts bytes.
 #include "console/protocol/Codecs.h"
 #include "console/protocol/Comm.h"
-#include "tests/support/QuietLinkServices.h"
+#include "tests/support/FakeLinkServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,20 +12,13 @@ using namespace pultora;
 
 // Settings are written as the commands go; the dial codes are those of the
 // console telephone, so the en-bloc conversion costs what it costs for real.
-class BenchServices : public QuietLinkServices {
+class BenchServices : public testing::FakeLinkServices {
 public:
     void SaveSetting(const QByteArray&, const QByteArray&, const QByteArray& value) override
     {
         benchmark::DoNotOptimize(value.data());
     }
     QByteArray lese_Sprache(int) const override { return {}; }
-    QByteArray MAKE_ENB_DIAL(const QByteArray& digits) override
-    {
-        QByteArray out = digits;
-        for (char& c : out)
-            c = c == '0' ? char(0x4A) : (c >= '1' && c <= '9') ? char(c + 0x10) : c;
-        return out;
-    }
 };
 
 class CountingSerial : public SerialCtiPort {

@@ -166,7 +166,7 @@ TEST(FindTlnStatus, PendingEventsRunOnceAndMayChangeTheTable)
     IntakeFixture f;
     f.port(2000, "4711", "Last", 4);
     int calls = 0;
-    f.services().onPause = [&] {
+    f.services().onPause = [&](double) {
         if (++calls == 1) // a port-list message handled meanwhile takes the number away
             f.in().dispatch.OnBrontalIpTarnel(bytes("BD 7E 0E 18 07 D0 00 FF FF FF FF FF"));
     };

@@ -138,12 +138,12 @@ TEST(AttendantCommands, HoldTextGoesToTheCallCurrentWhenTheDialogCloses)
 {
     // A report during the dialog makes another call current; the built message stays.
     struct SwitchingServices : test::FakeServices {
-        using FakeServices::FakeServices;
+        using FakeLinkServices::FakeLinkServices;
         ConsoleState* state = nullptr;
         QByteArray Show_Input(const InputRequest& r) override
         {
             state->CurrentCallRef = 20;
-            return FakeServices::Show_Input(r);
+            return FakeLinkServices::Show_Input(r);
         }
     };
     test::EventLog log;

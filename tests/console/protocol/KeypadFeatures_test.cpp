@@ -280,7 +280,7 @@ TEST_F(Keypad, TransferWaitsForTheAlertingReport)
     codes[K41_FEAT_FEAT_DISC] = "1";
     f.comm.state.AttendantState = 4;
     int pauses = 0;
-    f.services.onPause = [&] {
+    f.services.onPause = [&](double) {
         if (++pauses == 3)
             f.comm.state.TransferPending = false; // 7E/02 arrived
     };

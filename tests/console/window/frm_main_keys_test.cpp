@@ -95,7 +95,7 @@ TEST_F(CallKeys, DigitsSignsAndFunctionKeysOnTheWindow)
     QTest::keyClick(w.get(), Qt::Key_Minus, Qt::NoModifier);
     QTest::keyClick(w.get(), Qt::Key_F12, Qt::NoModifier);
     QTest::keyClick(w.get(), Qt::Key_F3, Qt::ControlModifier);
-    EXPECT_EQ(port.sent, (QList<QByteArray>{"40 34", "7E 01 00", "7E 02 00"})); // dial codes as the fake makes them
+    EXPECT_EQ(port.sent, (QList<QByteArray>{"40 44", "7E 01 00", "7E 02 00"})); // 4 in the console telephone's dial codes
 }
 
 TEST_F(CallKeys, AClickOnACallAnswersIt)
@@ -115,7 +115,7 @@ TEST_F(CallKeys, AClickOnACallAnswersIt)
 TEST_F(CallKeys, SpaceWithNoCallOpensTheDialDialogBelowTheWindowsTopLeft)
 {
     QTest::keyClick(w.get(), Qt::Key_Space);
-    ASSERT_EQ(calls->services.inputs.size(), 1);
+    ASSERT_EQ(calls->services.inputs.size(), 1u);
     EXPECT_EQ(calls->services.inputs[0].prompt, "T1022");
     EXPECT_GT(calls->services.inputs[0].top, 500 - 1);
     EXPECT_TRUE(port.sent.isEmpty());
@@ -147,7 +147,7 @@ TEST_F(CallKeys, KeysTypedOnTheNativeWindowActOnceWhicheverControlHasTheFocus)
         calls->comm.state.AttendantState = 4;
         QTest::keyClick(w->windowHandle(), Qt::Key_7);
         QTest::keyClick(w->windowHandle(), Qt::Key_F3);
-        EXPECT_EQ(port.sent.mid(1), (QList<QByteArray>{"40 37", "7E 01 00"}));
+        EXPECT_EQ(port.sent.mid(1), (QList<QByteArray>{"40 47", "7E 01 00"}));
         w->callBar().removeEntry(1, 1);
         ref += 2;
     }

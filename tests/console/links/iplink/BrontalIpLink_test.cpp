@@ -86,7 +86,7 @@ TEST_F(IpLinkTest, NoTraceOrRecordShowsPasswordOrDigest)
                 << t.prefix.toStdString() << t.text.toStdString();
         EXPECT_FALSE(t.text.contains(digestHex));
     }
-    EXPECT_TRUE(services.errors.isEmpty());
+    EXPECT_TRUE(services.errors.empty());
 }
 
 TEST_F(IpLinkTest, LogOnReplyCodesAndTheirStatusTexts)
@@ -153,7 +153,7 @@ TEST_F(IpLinkTest, LogonFrameThatCannotBeBuiltIsNotSent)
         host.constant = c.constant;
         EXPECT_TRUE(link.Make_CTI_Logon_User_Send(c.user, c.password).isEmpty());
         EXPECT_TRUE(services.traced("Kuv Error:", "CTI_LOGON_USER_SEND creation failed"));
-        EXPECT_EQ(services.errors.size(), c.record ? 1 : 0);
+        EXPECT_EQ(services.errors.size(), c.record ? 1u : 0u);
     }
     host.constant = "TARNELCT";
     EXPECT_EQ(link.Make_CTI_Logon_User_Send(" 12 ", "secret").mid(12, 3), QByteArray("12\0", 3));
@@ -214,7 +214,7 @@ TEST_F(IpLinkTest, AcceptFromAForeignAddressIsIgnored)
                }) == 3;
     }));
     // One error record for all three, naming the stranger and the gateway.
-    ASSERT_EQ(services.errors.size(), 1);
+    ASSERT_EQ(services.errors.size(), 1u);
     EXPECT_EQ(services.errors[0].text, "0: Service answer from " + rogue.toString().toLatin1() +
                                            " ignored: the gateway is " + address.toString().toLatin1());
     EXPECT_EQ(services.errors[0].source, "UDPPort1_DataIn");
@@ -243,7 +243,7 @@ TEST_F(IpLinkTest, SecondAcceptWhileConnectedChangesNothing)
     }));
     EXPECT_TRUE(link.Connected());
     EXPECT_TRUE(link.CtiLoggedOn());
-    EXPECT_TRUE(services.errors.isEmpty());   // no request was waiting
+    EXPECT_TRUE(services.errors.empty());   // no request was waiting
 }
 
 TEST_F(IpLinkTest, AcceptPortIsTheBigEndianWordAtOffset12)
@@ -402,7 +402,7 @@ TEST_F(IpLinkTest, WrongPrefixEndsTheLink)
     logOn();
     sim.sendRaw(hex("001E0044001F 0000 000F 0000") + hex("DEADBEEF 0000 0016 0000"));
     ASSERT_TRUE(waitFor([&] { return losses == 1; }));
-    ASSERT_EQ(services.errors.size(), 1);
+    ASSERT_EQ(services.errors.size(), 1u);
     EXPECT_EQ(services.errors[0].source, "Time1GetIP");
     EXPECT_EQ(view.status.last(), "CTI_LINK_CLOSE");
     EXPECT_FALSE(link.CtiLoggedOn());

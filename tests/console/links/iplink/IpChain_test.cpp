@@ -88,5 +88,5 @@ TEST_F(IpChainTest, LogOnSetUpPortListAndACall)
     si.CloseInterface();
     ASSERT_TRUE(waitFor([&] { return !sim.connected(); }));
     EXPECT_TRUE(sim.exchange.attendantEnded);
-    EXPECT_TRUE(services.errors.isEmpty());
+    EXPECT_TRUE(services.errors.empty());
 }

@@ -11,7 +11,8 @@
 
 #include "platform/prompt/Prompter.h"
 #include "console/links/IpLinkHost.h"
-#include "console/protocol/LinkServices.h"
+#include "tests/support/FakeLinkServices.h"
+#include "tests/support/FakeOperatorView.h"
 #include "console/links/Modul_Brontal_IP.h"
 #include "console/protocol/OperatorView.h"
 #include "tests/sim/TelSim.h"
@@ -19,66 +20,23 @@
 
 namespace iplinktest {
 
-struct TraceLine {
-    QByteArray prefix;
-    QByteArray text;
-    int mode;
-};
+using pultora::testing::TraceLine;
 
-class FakeServices : public pultora::LinkServices {
-public:
-    QMap<QByteArray, QByteArray> settings; // "Section/Key"
-    QList<TraceLine> traces;
-    QList<pultora::ErrorRecord> errors;
-    int beeps = 0;
-
-    QByteArray GetSetting(const QByteArray& s, const QByteArray& k, const QByteArray& def) const override
+// The link's services with tracing on, whose pauses let the network run.
+struct FakeServices : pultora::testing::FakeLinkServices {
+    FakeServices()
     {
-        return settings.value(s.toLower() + "/" + k.toLower(), def);
-    }
-    void SaveSetting(const QByteArray& s, const QByteArray& k, const QByteArray& v) override
-    {
-        settings[s.toLower() + "/" + k.toLower()] = v;
-    }
-    QByteArray ReadPortFile(const QByteArray&, const QByteArray&) const override { return {}; }
-    QByteArray lese_Sprache(int number) const override { return "T" + QByteArray::number(number); }
-    bool TraceActive() const override { return true; }
-    void Trace_Out(const QByteArray& p, const QByteArray& t, int m) override { traces << TraceLine{p, t, m}; }
-    void Write_ErrorLog(const pultora::ErrorRecord& r) override { errors << r; }
-    void Warte(double seconds) override { QTest::qWait(qMin(50, int(seconds * 1000))); }
-    void DoEvents() override { QCoreApplication::processEvents(); }
-    QByteArray Show_Input(const pultora::InputRequest&) override { return {}; }
-    void Beep() override { ++beeps; }
-    int KeyService() const override { return 18; }
-    int KeyOK() const override { return 17; }
-    QByteArray MAKE_ENB_DIAL(const QByteArray& d) override { return d; }
-    void MAKE_WEG_ID(int16_t id, int16_t& high, int16_t& low) override
-    {
-        high = int16_t((id >> 8) & 0xFF);
-        low = int16_t(id & 0xFF);
-    }
-    QByteArray CHANGE_TEL_FORMAT(const QByteArray& n, int) override { return n; }
-
-    bool traced(const QByteArray& prefix, const QByteArray& text) const
-    {
-        for (const auto& t : traces)
-            if (t.prefix == prefix && t.text == text)
-                return true;
-        return false;
+        traceActive = true;
+        onPause = [](double seconds) {
+            if (seconds > 0)
+                QTest::qWait(qMin(50, int(seconds * 1000)));
+            else
+                QCoreApplication::processEvents();
+        };
     }
 };
 
-class FakeView : public pultora::OperatorView {
-public:
-    QList<QByteArray> status;
-    bool busy = true;
-    void SetStatusB(const QByteArray& t) override { status << t; }
-    void SetLmPic(int, bool) override {}
-    void SetBusyPointer(bool b) override { busy = b; }
-    QByteArray MainTitle() const override { return "Pultora"; }
-    void SetMenuCaption(const QByteArray&, const QByteArray&) override {}
-    std::optional<pultora::TwipsRect> ToolbarGeometry() const override { return std::nullopt; }
-};
+using FakeView = pultora::testing::FakeOperatorView;
 
 class FakeHost : public pultora::IpLinkHost {
 public:

@@ -205,7 +205,7 @@ TEST_F(SystemInterfaceTest, LinkEndWithoutAStartSendsNothingAndWritesNoRecord)
     for (const char* usedPort : {"0", "6", "7"}) {
         services.settings["setup/usedport"] = usedPort;
         si.CloseInterface();
-        EXPECT_TRUE(services.errors.isEmpty()) << usedPort << " " << services.errors.value(0).source.constData();
+        EXPECT_TRUE(services.errors.empty()) << usedPort << " " << (services.errors.empty() ? "" : services.errors[0].source.constData());
         EXPECT_TRUE(life.calls.isEmpty()) << usedPort;
     }
     EXPECT_TRUE(sim.datagrams.isEmpty());
@@ -218,7 +218,7 @@ TEST_F(SystemInterfaceTest, LinkEndWithoutAStartSendsNothingAndWritesNoRecord)
     si.CloseInterface();
     QTest::qWait(50);
     EXPECT_EQ(sim.attendantIn.count(QByteArray::fromHex("7E0601")), 1);
-    EXPECT_TRUE(services.errors.isEmpty());
+    EXPECT_TRUE(services.errors.empty());
 }
 
 TEST_F(SystemInterfaceTest, LinkLostAfterLogOnFlashesTheTitle)

@@ -7,7 +7,7 @@
 #include "console/links/IpLinkHost.h"
 #include "console/links/LinkLifeHost.h"
 #include "console/links/Modul_Brontal_IP.h"
-#include "console/protocol/OperatorView.h"
+#include "tests/support/FakeOperatorView.h"
 #include "console/links/SerialSoftphoneLinks.h"
 #include "console/links/SystemInterface.h"
 #include "platform/com/ComRegistry.h"
@@ -26,16 +26,7 @@ using namespace pultora::testing;
 
 namespace {
 
-struct View : OperatorView {
-    QList<QByteArray> status;
-    bool busy = false;
-    void SetStatusB(const QByteArray& t) override { status.append(t); }
-    void SetLmPic(int, bool) override {}
-    void SetBusyPointer(bool b) override { busy = b; }
-    QByteArray MainTitle() const override { return "Pultora"; }
-    void SetMenuCaption(const QByteArray&, const QByteArray&) override {}
-    std::optional<TwipsRect> ToolbarGeometry() const override { return std::nullopt; }
-};
+using View = pultora::testing::FakeOperatorView;
 
 struct NoIp : IpLinkHost {
     QByteArray Password() override { return {}; }
