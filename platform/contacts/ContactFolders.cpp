@@ -11,6 +11,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace pultora::contacts {
 namespace {
@@ -83,16 +84,8 @@ ContactFolderRead ContactFolders::readFolder(const QString& path) const
 {
     ContactFolderRead r;
     const QString dirPath = QDir(path).absolutePath();
-    if (m_cache) {
-        if (const ContactFileCache::Folder* unchanged = m_cache->unchanged(dirPath)) {
-            // A copy shares the cache's data; the error sink may run anything.
-            const ContactFileCache::Folder kept = *unchanged;
-            r.ok = true;
-            r.name = QFileInfo(path).fileName();
-            collect(dirPath, kept, r);
-            return r;
-        }
-    }
+    if (m_cache && m_cache->listingHolds(dirPath) && readWithoutListing(dirPath, QFileInfo(path).fileName(), r))
+        return r;
     DIR* dir = ::opendir(QFile::encodeName(dirPath).constData());
     if (!dir)
         return r;
@@ -145,6 +138,38 @@ ContactFolderRead ContactFolders::readFolder(const QString& path) const
     return r;
 }
 
+bool ContactFolders::readWithoutListing(const QString& dirPath, const QString& name, ContactFolderRead& r) const
+{
+    // No file came, went or was renamed here since the last listing, but one
+    // may have been written through a hard link in another folder, which
+    // sends this one no notice: each file's identity is compared all the same.
+    const int fd = ::open(QFile::encodeName(dirPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    ContactFileCache::Folder folder = m_cache->take(dirPath);
+    r.name = name;
+    bool listed = true;
+    for (const QString& file : std::as_const(folder.order)) {
+        struct stat st;
+        if (::fstatat(fd, QFile::encodeName(file).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) {
+            listed = false;   // the listing is no longer true: list again
+            break;
+        }
+        const FileIdentity identity = FileIdentity::of(st);
+        if (folder.files.constFind(file)->identity != identity)
+            folder.files[file] = readFile(dirPath + u'/' + file, identity, name);
+    }
+    ::close(fd);
+    // A copy shares the cache's data; the error sink may run anything.
+    const ContactFileCache::Folder kept = folder;
+    m_cache->put(dirPath, std::move(folder));
+    if (!listed)
+        return false;
+    r.ok = true;
+    collect(dirPath, kept, r);
+    return true;
+}
+
 void ContactFolders::collect(const QString& dirPath, const ContactFileCache::Folder& folder, ContactFolderRead& r) const
 {
     for (const QString& name : folder.order) {
@@ -190,6 +215,9 @@ ContactFileRead ContactFolders::readFile(const QString& filePath, const FileIden
         ContactItem item = ContactItemFromCard(card);
         item.FolderName = folderName;
         item.file = filePath;
+        item.fileIdentity = identity;
+        item.cardBegin = card.begin;
+        item.cardLength = card.length;
         r.items << std::move(item);
     }
     return r;
