@@ -23,6 +23,7 @@ using ini::FileIdentity;
 // What one file gave: its contacts, or why it was skipped.
 struct ContactFileRead {
     FileIdentity identity;
+    QByteArray nativeName;   // the file's name as the folder's listing gave it
     QList<ContactItem> items;
     QString error;   // empty when the file was read
     bool seen = false;   // met in the listing of the read under way

@@ -98,6 +98,7 @@ ContactFolderRead ContactFolders::readFolder(const QString& path) const
     // size and whether the cache still holds it.
     struct Entry {
         QString name;
+        QByteArray nativeName;
         FileIdentity identity;
     };
     QList<Entry> files;
@@ -113,7 +114,7 @@ ContactFolderRead ContactFolders::readFolder(const QString& path) const
             || (suffix.compare(QLatin1String("vcf"), Qt::CaseInsensitive) != 0
                 && suffix.compare(QLatin1String("vcard"), Qt::CaseInsensitive) != 0))
             continue;
-        files.append({name, FileIdentity::of(st)});
+        files.append({name, QByteArray(d->d_name), FileIdentity::of(st)});
     }
     ::closedir(dir);
     std::stable_sort(files.begin(), files.end(), [](const Entry& a, const Entry& b) { return nameBefore(a.name, b.name); });
@@ -124,8 +125,10 @@ ContactFolderRead ContactFolders::readFolder(const QString& path) const
     folder.order.reserve(files.size());
     for (const Entry& f : files) {
         auto it = folder.files.find(f.name);
-        if (it == folder.files.end() || !(it->identity == f.identity))
+        if (it == folder.files.end() || !(it->identity == f.identity)) {
             it = folder.files.insert(f.name, readFile(dirPath + u'/' + f.name, f.identity, r.name));
+            it->nativeName = f.nativeName;
+        }
         it->seen = true;
         folder.order << f.name;
     }
@@ -149,15 +152,18 @@ bool ContactFolders::readWithoutListing(const QString& dirPath, const QString& n
     ContactFileCache::Folder folder = m_cache->take(dirPath);
     r.name = name;
     bool listed = true;
-    for (const QString& file : std::as_const(folder.order)) {
+    for (auto it = folder.files.begin(); it != folder.files.end(); ++it) {
         struct stat st;
-        if (::fstatat(fd, QFile::encodeName(file).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) {
+        if (::fstatat(fd, it->nativeName.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) {
             listed = false;   // the listing is no longer true: list again
             break;
         }
         const FileIdentity identity = FileIdentity::of(st);
-        if (folder.files.constFind(file)->identity != identity)
-            folder.files[file] = readFile(dirPath + u'/' + file, identity, name);
+        if (it->identity != identity) {
+            const QByteArray nativeName = it->nativeName;
+            *it = readFile(dirPath + u'/' + it.key(), identity, name);
+            it->nativeName = nativeName;
+        }
     }
     ::close(fd);
     // A copy shares the cache's data; the error sink may run anything.
