@@ -53,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The mail program decodes percent escapes: an accepted address must not change by it.
     check(QUrl::fromPercentEncoding(address->toUtf8()) == *address);
     for (const QChar c : *address)
-        check(!c.isSpace() && c.category() != QChar::Other_Control && c != QLatin1Char('?')
-              && c != QLatin1Char('&') && c != QLatin1Char(',') && c != QLatin1Char(';'));
+        check(!c.isSpace() && c.category() != QChar::Other_Control && c.category() != QChar::Other_Format
+              && !QStringLiteral("%\"\\,;:<>()[]").contains(c));
 
     MailDraft draft;
     draft.address = *address;

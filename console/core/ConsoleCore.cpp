@@ -269,30 +269,22 @@ void ConsoleCore::Save_UsedPSW_Later(const QByteArray& password)
     KeepOutOfCoreDumps();
     m_pswPending = password;
     const quint64 write = ++m_pswWrites;
-    m_opt.credentials->writeLater(kPasswordKey, password, this, [this, write, password](const CredentialStore::Result& r) {
+    m_opt.credentials->writeLater(kPasswordKey, password, this, [this, write](const CredentialStore::Result& r) {
         if (write != m_pswWrites)
             return;   // a later password is on its way; its answer decides
-        m_pswPending.reset();
         if (r.ok()) {
+            m_pswPending.reset();
             if (m_settings->value(setting::Setup::UsedPSW))
                 m_settings->removeKey(setting::Setup::UsedPSW);
             return;
         }
-        // Like a plain value that start-up could not move: kept where the
-        // readers find it, and said so.
-        if (!m_settings->save(setting::Setup::UsedPSW, password)) {
-            Write_ErrorLog({"Setup/Used-PSW could not be stored: " + r.error.toUtf8(), "Save_UsedPSW_Later",
-                            QFile::encodeName(m_settings->filePath())});
-            prompter().MsgBox("The password could not be stored: the keyring did not take it and the settings "
-                              "file could not be written. The password in use is unchanged.",
-                              Msg::OkOnly | Msg::Exclamation, m_appTitle);
-            return;
-        }
-        m_pswWarned = true;   // the error record below says it already
-        Write_ErrorLog({"Setup/Used-PSW could not be protected, kept in the settings file: " + r.error.toUtf8(),
-                        "Save_UsedPSW_Later", QFile::encodeName(m_settings->filePath())});
-        prompter().MsgBox("The password could not be stored in the keyring. It is kept unprotected in the "
-                          "settings file.",
+        // The settings file is no place for a password in clear: the refused
+        // one serves this run (m_pswPending stays), and a plain value someone
+        // put into the file stays as it was.
+        Write_ErrorLog({"Setup/Used-PSW could not be stored, kept until the console ends: " + r.error.toUtf8(),
+                        "Save_UsedPSW_Later", QByteArray()});
+        prompter().MsgBox("The password could not be stored: the keyring did not take it. It is used until the "
+                          "console ends and must be entered again at the next start.",
                           Msg::OkOnly | Msg::Exclamation, m_appTitle);
     });
 }

@@ -111,9 +111,9 @@ public:
     bool Save_UsedPSW(const QByteArray& password);
     // Starts storing the password and returns at once. Until the credential
     // store has answered, Get_UsedPSW gives this password. When the store
-    // cannot take it, the plain value is kept in the settings store, as a
-    // plain value it could not move is kept, with an error record and one
-    // message to the operator.
+    // cannot take it, it is kept for this run only (never written in clear):
+    // Get_UsedPSW gives it until the console ends, an error record without
+    // the value and one message tell that it is needed again at the next start.
     void Save_UsedPSW_Later(const QByteArray& password);
 
     // --- INI files and language texts. Files read here are kept parsed while
@@ -199,7 +199,7 @@ private:
     bool m_traceActive = false;
     bool m_useDebugview = false;
     bool m_pswWarned = false;
-    std::optional<QByteArray> m_pswPending;   // written, not yet answered
+    std::optional<QByteArray> m_pswPending;   // written, not yet answered, or refused: this run's password
     quint64 m_pswWrites = 0;
 };
 

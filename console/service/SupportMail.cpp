@@ -51,8 +51,10 @@ void SupportMail::Send_SupportMail(const QByteArray& address, const QByteArray& 
                 core->Trace_Out("Mail: ", outcome.program.toLatin1() + " ended with " + QByteArray::number(outcome.exitCode), 1);
         },
         fallback);
+    // The operator chose a mail and must learn why none comes.
     if (!started)
-        m_core.Trace_Out("Mail: ", "no mail: the address is not one plain address", 1);
+        m_core.prompter().MsgBox("No mail was started: \"" + address + "\" is not one e-mail address.",
+                                 Msg::Exclamation | Msg::OkOnly, m_core.App_Title());
 }
 
 } // namespace pultora

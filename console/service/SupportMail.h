@@ -17,8 +17,8 @@ public:
     SupportMail(ConsoleCore& core, ServiceWindows& service, contacts::ProcessStarter& processes)
         : m_core(core), m_service(service), m_processes(processes) {}
 
-    // Nothing for an address shorter than two characters or one that is not a
-    // single plain address. attachLog 1 attaches Log.trc when it exists;
+    // Nothing for an address shorter than two characters; one message naming
+    // an address that is not one e-mail address (SingleMailAddress). attachLog 1 attaches Log.trc when it exists;
     // withSupportText puts the support text into the body. When the mail
     // program cannot take it, a mailto: request goes to the desktop instead:
     // with the support text it asks for the log, after a message saying so;

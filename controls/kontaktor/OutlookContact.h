@@ -12,9 +12,11 @@
 #include "platform/contacts/ProcessStarter.h"
 #include "platform/ui/EventPump.h"
 
+#include <QTemporaryDir>
 #include <QVariant>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class OutlookContact : public QWidget, public ComObject, public ComDispatchTable {
@@ -34,7 +36,8 @@ public:
     Q_INVOKABLE QObject* Get_Contact_folder(QVariant* arg);
     Q_INVOKABLE short Get_Folder_Count(QVariant* arg);
     // 0 when the mail was handed to the mail program, -1 when the address is
-    // not one plain address and nothing was started.
+    // not one e-mail address the mail program can take (SingleMailAddress)
+    // and nothing was started.
     Q_INVOKABLE short Make_Email(QString* emailadr, qint32* lnghWnd);
     Q_INVOKABLE QObject* search_Company_phone(QString* suche, QVariant* folder);
     Q_INVOKABLE QObject* search_name(QString* suche, QVariant* folder);
@@ -67,6 +70,8 @@ private:
     std::optional<pultora::contacts::ContactItem> choose(bool exactLastName, QVariant* LastName, const QVariant* folder,
                                                         const QVariant* FirstName, const QVariant* CompanyName);
     QString root() const;
+    // A new file in the control's own temporary folder holding card; empty when it cannot be written.
+    QString shownCardFile(const QByteArray& card);
     pultora::contacts::ProcessStarter& processStarter();
     void keepSize();
 
@@ -74,4 +79,6 @@ private:
     pultora::contacts::ProcessStarter* m_ownStarter = nullptr;
     // The parsed contact files, kept while their files on disk stay the same.
     pultora::contacts::ContactFileCache m_files;
+    // The cards Show_contact opened, each alone in a file, while the control lives.
+    std::unique_ptr<QTemporaryDir> m_shownCards;
 };

@@ -11,6 +11,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace pultora::contacts {
 namespace {
@@ -83,16 +84,8 @@ ContactFolderRead ContactFolders::readFolder(const QString& path) const
 {
     ContactFolderRead r;
     const QString dirPath = QDir(path).absolutePath();
-    if (m_cache) {
-        if (const ContactFileCache::Folder* unchanged = m_cache->unchanged(dirPath)) {
-            // A copy shares the cache's data; the error sink may run anything.
-            const ContactFileCache::Folder kept = *unchanged;
-            r.ok = true;
-            r.name = QFileInfo(path).fileName();
-            collect(dirPath, kept, r);
-            return r;
-        }
-    }
+    if (m_cache && m_cache->listingHolds(dirPath) && readWithoutListing(dirPath, QFileInfo(path).fileName(), r))
+        return r;
     DIR* dir = ::opendir(QFile::encodeName(dirPath).constData());
     if (!dir)
         return r;
@@ -105,6 +98,7 @@ ContactFolderRead ContactFolders::readFolder(const QString& path) const
     // size and whether the cache still holds it.
     struct Entry {
         QString name;
+        QByteArray nativeName;
         FileIdentity identity;
     };
     QList<Entry> files;
@@ -120,7 +114,7 @@ ContactFolderRead ContactFolders::readFolder(const QString& path) const
             || (suffix.compare(QLatin1String("vcf"), Qt::CaseInsensitive) != 0
                 && suffix.compare(QLatin1String("vcard"), Qt::CaseInsensitive) != 0))
             continue;
-        files.append({name, FileIdentity::of(st)});
+        files.append({name, QByteArray(d->d_name), FileIdentity::of(st)});
     }
     ::closedir(dir);
     std::stable_sort(files.begin(), files.end(), [](const Entry& a, const Entry& b) { return nameBefore(a.name, b.name); });
@@ -131,8 +125,10 @@ ContactFolderRead ContactFolders::readFolder(const QString& path) const
     folder.order.reserve(files.size());
     for (const Entry& f : files) {
         auto it = folder.files.find(f.name);
-        if (it == folder.files.end() || !(it->identity == f.identity))
+        if (it == folder.files.end() || !(it->identity == f.identity)) {
             it = folder.files.insert(f.name, readFile(dirPath + u'/' + f.name, f.identity, r.name));
+            it->nativeName = f.nativeName;
+        }
         it->seen = true;
         folder.order << f.name;
     }
@@ -143,6 +139,41 @@ ContactFolderRead ContactFolders::readFolder(const QString& path) const
     if (m_cache)
         m_cache->put(dirPath, std::move(folder));
     return r;
+}
+
+bool ContactFolders::readWithoutListing(const QString& dirPath, const QString& name, ContactFolderRead& r) const
+{
+    // No file came, went or was renamed here since the last listing, but one
+    // may have been written through a hard link in another folder, which
+    // sends this one no notice: each file's identity is compared all the same.
+    const int fd = ::open(QFile::encodeName(dirPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    ContactFileCache::Folder folder = m_cache->take(dirPath);
+    r.name = name;
+    bool listed = true;
+    for (auto it = folder.files.begin(); it != folder.files.end(); ++it) {
+        struct stat st;
+        if (::fstatat(fd, it->nativeName.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) {
+            listed = false;   // the listing is no longer true: list again
+            break;
+        }
+        const FileIdentity identity = FileIdentity::of(st);
+        if (it->identity != identity) {
+            const QByteArray nativeName = it->nativeName;
+            *it = readFile(dirPath + u'/' + it.key(), identity, name);
+            it->nativeName = nativeName;
+        }
+    }
+    ::close(fd);
+    // A copy shares the cache's data; the error sink may run anything.
+    const ContactFileCache::Folder kept = folder;
+    m_cache->put(dirPath, std::move(folder));
+    if (!listed)
+        return false;
+    r.ok = true;
+    collect(dirPath, kept, r);
+    return true;
 }
 
 void ContactFolders::collect(const QString& dirPath, const ContactFileCache::Folder& folder, ContactFolderRead& r) const
@@ -190,6 +221,9 @@ ContactFileRead ContactFolders::readFile(const QString& filePath, const FileIden
         ContactItem item = ContactItemFromCard(card);
         item.FolderName = folderName;
         item.file = filePath;
+        item.fileIdentity = identity;
+        item.cardBegin = card.begin;
+        item.cardLength = card.length;
         r.items << std::move(item);
     }
     return r;

@@ -6,9 +6,10 @@
 // file names, and within a file in the order of the cards.
 //
 // Every read sees the folder as it is now. With a file cache, a file whose
-// identity on disk (device, inode, modification time, size) is unchanged
-// since the cache saw it is not read again, and a folder in which nothing
-// changed is not even listed again (ContactFileCache).
+// identity on disk (device, inode, modification time to the nanosecond, size)
+// is unchanged since the cache saw it is not read again; every read compares
+// the identity of each file, and a folder in which no file came, went or was
+// renamed since it was listed is not listed again (ContactFileCache).
 #include "platform/contacts/ContactFileCache.h"
 #include "platform/contacts/ContactItem.h"
 #include "platform/contacts/ContactItems.h"
@@ -56,6 +57,10 @@ public:
 
 private:
     ContactFolderRead readFolder(const QString& path) const;
+    // The cached folder's files compared with the disk, without a listing
+    // (name: the folder's own); false when a file of the last listing is gone
+    // (the caller lists the folder).
+    bool readWithoutListing(const QString& dirPath, const QString& name, ContactFolderRead& r) const;
     // Adds the folder's contacts in the order of its files, and reports the skipped ones.
     void collect(const QString& dirPath, const ContactFileCache::Folder& folder, ContactFolderRead& r) const;
     static ContactFileRead readFile(const QString& filePath, const FileIdentity& identity, const QString& folderName);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/contacts/VCard.h"
+#include "platform/ini/FileIdentity.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,10 @@ struct ContactItem {
 
     QString FolderName;   // the name of the folder that holds the card
     QString file;         // the file that holds the card
+    // The file as it was read, and where the card lies in it (VCard::begin, length).
+    ini::FileIdentity fileIdentity;
+    qsizetype cardBegin = 0;
+    qsizetype cardLength = 0;
 };
 
 ContactItem ContactItemFromCard(const VCard& card);

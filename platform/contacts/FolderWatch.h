@@ -1,19 +1,19 @@
 #pragma once
 // Whether a contact folder may have changed since it was last listed, from
 // the kernel's change notices (inotify), so that a search of an unchanged
-// folder of 10,000 files needs no stat of each one. Only folders on a local
+// folder of 10,000 files needs no new listing of it. Only folders on a local
 // file system are trusted this way: a change made on another machine to a
 // network share sends no notice here, so such a folder is never quiet and
 // is listed and its files stat'ed at every read.
 //
 // A notice for a folder marks it changed until it is armed again; the
-// reader then compares every file's identity, as without the watch. Notices
+// reader then lists it again, as without the watch. Notices
 // come for a file written, truncated, touched, created, deleted or renamed
 // in the folder, and for the folder itself deleted or renamed; a folder
 // whose path names another folder now (a parent renamed) is not quiet either.
 // The kernel sends none for a file changed through a hard link in another
-// folder or through a shared memory mapping: such a change is seen once
-// anything else in the folder changes.
+// folder or through a shared memory mapping: a quiet folder only spares the
+// reader a new listing, and the reader still compares each listed file.
 #include <QHash>
 #include <QString>
 #include <sys/types.h>

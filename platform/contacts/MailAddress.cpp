@@ -1,6 +1,7 @@
 #include "platform/contacts/MailAddress.h"
 
 #include <QList>
+#include <string_view>
 
 namespace pultora::contacts {
 
@@ -10,8 +11,10 @@ bool isPlainAddressChar(char32_t c)
 {
     if (c < 0x80) {
         const char a = char(c);
-        return (a >= 'a' && a <= 'z') || (a >= 'A' && a <= 'Z') || (a >= '0' && a <= '9') || a == '.' ||
-               a == '_' || a == '-' || a == '+' || a == '@';
+        if ((a >= 'a' && a <= 'z') || (a >= 'A' && a <= 'Z') || (a >= '0' && a <= '9'))
+            return true;
+        // The dot-atom marks, the dot and the "@" between name and domain.
+        return std::string_view("!#$&'*+-/=?^_`{|}~.@").find(a) != std::string_view::npos;
     }
     // Letters, digits and the marks that combine with them. Signs, punctuation,
     // spaces, controls and format characters of other scripts are none of them,

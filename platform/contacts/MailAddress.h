@@ -6,13 +6,17 @@
 namespace pultora::contacts {
 
 // The address a mail may be addressed to: the text without surrounding blanks,
-// when that is one plain address. Plain address text is letters and digits
-// (those of other scripts too, for internationalised addresses) and the marks
-// ". _ - +", with exactly one "@" between a name and a domain. Anything else is
-// refused, because the mail program or a "mailto:" request could read it as
-// more than one address, a header, an option or an escape of its own: blanks,
-// control characters, quotes, "?", "&", ",", ";", a "%" escape (the mail
-// program decodes "%0A" into a line break), a leading "-" or a "mailto:" prefix.
+// when that is one address the mail program takes as it is. Every address of
+// the plain dot-atom form passes: letters and digits (those of other scripts
+// too, for internationalised addresses), dots and the marks
+// "! # $ & ' * + - / = ? ^ _ ` { | } ~", with exactly one "@" between a name
+// and a domain. The address reaches the mail program as one argument and
+// percent-encoded in a "mailto:" request, so these marks stay part of it.
+// Refused is what could make the mail program read more than one address, a
+// header, an option or an escape of its own: "%" (the mail program decodes
+// "%0A" into a line break), a leading "-", blanks, control and format
+// characters, quotes, a backslash, ", ; : < > ( ) [ ]", and any other count of
+// "@" than one (so a "mailto:" prefix is refused too).
 std::optional<QString> SingleMailAddress(const QString& text);
 
 }

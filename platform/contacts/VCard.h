@@ -31,6 +31,10 @@ struct VCardProperty {
 struct VCard {
     QString version;                         // "2.1", "3.0", "4.0", or empty
     QList<VCardProperty> properties;         // in the card's order, PHOTO and other data left out
+    // Where the card lies in the bytes it was read from: its BEGIN line to
+    // its END line with that line's end.
+    qsizetype begin = 0;
+    qsizetype length = 0;
 
     const VCardProperty* first(const QString& name) const;
     QList<const VCardProperty*> all(const QString& name) const;

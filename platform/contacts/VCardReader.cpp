@@ -141,7 +141,11 @@ bool isData(const QByteArray& name)
 
 class Reader {
 public:
-    explicit Reader(QByteArrayView bytes) : m_lines(splitLines(bytes)) {}
+    // bytes: a part of whole, whose positions the cards report.
+    Reader(QByteArrayView whole, QByteArrayView bytes)
+        : m_whole(whole), m_lines(splitLines(bytes))
+    {
+    }
 
     VCardFile run()
     {
@@ -188,14 +192,18 @@ private:
                 return m_depth > 0 ? true : fail(QStringLiteral("text outside a card"));
             if (name == "BEGIN") {
                 // A card inside a card (a 2.1 AGENT) is passed over.
-                if (++m_depth == 1)
+                if (++m_depth == 1) {
                     m_card = VCard();
+                    m_card.begin = position(m_lineOfProperty);
+                }
                 return true;
             }
             if (m_depth == 0)
                 return fail(QStringLiteral("END:VCARD without BEGIN:VCARD"));
-            if (--m_depth == 0)
+            if (--m_depth == 0) {
+                m_card.length = position(m_at) - m_card.begin;
                 file.cards << std::move(m_card);
+            }
             return true;
         }
         if (m_depth == 0)
@@ -266,6 +274,13 @@ private:
         return (m_card.version == QLatin1String("2.1") ? next : next.sliced(1)).toByteArray();
     }
 
+    // Where line i begins in the whole bytes; the end of them past the last line.
+    qsizetype position(size_t i) const
+    {
+        return i < m_lines.size() ? qsizetype(m_lines[i].data() - m_whole.data()) : m_whole.size();
+    }
+
+    QByteArrayView m_whole;
     Lines m_lines;
     size_t m_at = 0;
     size_t m_lineOfProperty = 0;
@@ -283,7 +298,7 @@ VCardFile ReadVCards(const QByteArray& bytes)
     QByteArrayView view(bytes);
     if (view.startsWith("\xEF\xBB\xBF"))
         view = view.sliced(3);
-    return Reader(view).run();
+    return Reader(bytes, view).run();
 }
 
 }

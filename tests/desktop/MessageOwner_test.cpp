@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QThread>
 
 namespace desktop {
@@ -157,6 +158,50 @@ TEST_F(MessageOwner, TheSupportMailNoticeShowsInFrontOfTheToolbarAndLeavesTheMen
         ASSERT_TRUE(closeConsole(main));
         ASSERT_TRUE(x.xdotool({"windowkill", QString::number(help)}));
         ASSERT_TRUE(waitFor([&] { return x.wmState(help).isEmpty(); }));
+    }
+}
+
+// The support request to the address in the settings, chosen from the
+// toolbar's service menu: an address with an apostrophe reaches the mail
+// program as it is written; one with a comma brings one message and no mail.
+TEST_F(MessageOwner, TheSupportRequestTakesEveryDotAtomAddressAndNamesARefusedOne)
+{
+    const QString record = dir.filePath("mail.txt");
+    tool("xdg-email", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + record.toUtf8() + ".part' && mv '" + record.toUtf8()
+                          + ".part' '" + record.toUtf8() + "'\n");
+    const struct { QByteArray address; bool refused; } cases[] = {
+        {"o'brien@example.org", false},
+        {"anna,berger@example.org", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address.constData());
+        QFile::remove(record);
+        writeSettings("ShowToolbar=1\r\nSupportadr=" + c.address + "\r\n[ToolBar]\r\nLeft=1500\r\nTop=1500\r\n");
+        const quint64 main = startConsole();
+        ASSERT_NE(main, 0u);
+        const quint64 toolbar = x.findWindow(QStringLiteral("^Toolbar$"));
+        ASSERT_NE(toolbar, 0u);
+        ASSERT_TRUE(serviceCommand(toolbar, 1));
+        if (c.refused) {
+            const quint64 box = otherWindow(QStringLiteral("^Pultora 2\\.0$"), main);
+            ASSERT_NE(box, 0u) << "no message";
+            const QImage shot = x.screenshot();
+            const QString keep = qEnvironmentVariable("PULTORA_SCREENSHOTS");
+            if (!keep.isEmpty() && !shot.isNull())
+                shot.save(QDir(keep).filePath("support-address-refused.png"));
+            ASSERT_TRUE(x.activate(box));
+            ASSERT_TRUE(x.type({"Return"}));
+            ASSERT_TRUE(waitFor([&] { return x.wmState(box).isEmpty(); }));
+            // One message only, and no mail.
+            EXPECT_EQ(otherWindow(QStringLiteral("^Pultora 2\\.0$"), main), 0u);
+            EXPECT_FALSE(QFile::exists(record));
+        } else {
+            ASSERT_TRUE(waitFor([&] { return QFile::exists(record); })) << "no mail";
+            QFile f(record);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(f.readAll().endsWith("\n" + c.address + "\n"));
+        }
+        ASSERT_TRUE(closeConsole(main));
     }
 }
 

@@ -1,7 +1,7 @@
 // The settings dialog of the real console, opened with Ctrl+F12 and typed at
 // through the X server: F1 on each page opens the help at that page's topic,
 // and a new password that no keyring takes (the console runs without a
-// session bus) is kept in the settings file and said once.
+// session bus) serves the run without being written, and is said once.
 #include "tests/desktop/DesktopConsole.h"
 
 #include <QDir>
@@ -99,7 +99,7 @@ TEST_F(SettingsDialogDesk, F1OnEachPageOpensTheHelpAtThatPagesTopic)
     ASSERT_TRUE(closeConsole(main));
 }
 
-TEST_F(SettingsDialogDesk, ANewPasswordWithoutKeyringIsKeptPlainAndSaidOnce)
+TEST_F(SettingsDialogDesk, ANewPasswordWithoutKeyringIsNotWrittenAndSaidOnce)
 {
     writeSettings();
     const quint64 main = startConsole();
@@ -118,8 +118,10 @@ TEST_F(SettingsDialogDesk, ANewPasswordWithoutKeyringIsKeptPlainAndSaidOnce)
     ASSERT_TRUE(x.activate(box));
     ASSERT_TRUE(x.type({"Return"}));
     EXPECT_TRUE(waitFor([&] { return x.wmState(box).isEmpty(); }));
-    EXPECT_EQ(setting("Setup", "Used-PSW"), "newpw");
-    EXPECT_TRUE(file("Log.trc").contains("Setup/Used-PSW could not be protected"));
+    // The plain value put into the file by hand stays; the new one is nowhere on disk.
+    EXPECT_EQ(setting("Setup", "Used-PSW"), "secret");
+    EXPECT_FALSE(settings().contains("newpw"));
+    EXPECT_TRUE(file("Log.trc").contains("Setup/Used-PSW could not be stored")) << file("Log.trc").constData();
     EXPECT_FALSE(file("Log.trc").contains("newpw"));
     // Said once: no second message comes.
     EXPECT_EQ(other(QStringLiteral("^Pultora 2\\.0$"), main), 0u);

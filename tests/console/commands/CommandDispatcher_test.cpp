@@ -270,6 +270,9 @@ TEST_F(Dispatcher, MailToTheRowAddressStartsOnlyForOnePlainAddress)
         click("popB_Email");
     }
     EXPECT_TRUE(processes.starts.isEmpty()) << starts().join("\n").toStdString();
+    // Each refused address of two characters or more was named once.
+    ASSERT_EQ(prompter->prompts.size(), std::size(hostile) - 2);
+    prompter->prompts.clear();
     w.setMenuCaption("popB_Email", " anna@example.com ");
     click("popB_Email");
     EXPECT_EQ(starts(), QStringList({"xdg-email --utf8 anna@example.com"}));

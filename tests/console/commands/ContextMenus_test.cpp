@@ -126,7 +126,7 @@ TEST_F(ContextMenus, HostileAddressesInTheResultListStartNoMail)
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     ui::ListControl& list = w.roListBox1();
-    for (const char* address : {"a@example.com?body=x", "-a@example.com", "mailto:a@example.com", "a@example.com, b@example.com",
+    for (const char* address : {"a%0Abcc=b@example.com", "-a@example.com", "mailto:a@example.com", "a@example.com, b@example.com",
                                 "a\"@example.com", "a@example.com&cc=b@example.com", ""})
         list.addRow(QByteArray("Eve\tX\t1\t2\t3\t") + address + "\tK\tI");
     for (int row = 1; row <= list.rowCount(); ++row) {

@@ -83,9 +83,9 @@ TEST_F(Contacts, ContactWithNamesOutside1252IsListedAndOpensFromItsRow)
               "BEGIN:VCARD\r\nVERSION:3.0\r\nN:\xc5\xbb\xc3\xb3\xc5\x82w;\xc5\x81ukasz;;;\r\n"
               "ORG:Baltic Trade\r\nTEL;TYPE=WORK:058 1\r\nEND:VCARD\r\n");
     writeFile(xdg.path() + "/Pultora/platform.ini", "[Contacts]\nFolder=" + folder.path().toUtf8() + "\n");
-    // The desktop's opener, replaced: it notes which file it was asked to open.
+    // The desktop's opener, replaced: it keeps a copy of the file it was asked to open.
     const QString opened = bin.path() + "/opened";
-    writeFile(bin.path() + "/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > '" + opened.toUtf8() + ".part' && mv '"
+    writeFile(bin.path() + "/xdg-open", "#!/bin/sh\ncat \"$1\" > '" + opened.toUtf8() + ".part' && mv '"
                                            + opened.toUtf8() + ".part' '" + opened.toUtf8() + "'\n");
     QFile::setPermissions(bin.path() + "/xdg-open", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QByteArray path = qgetenv("PATH");
@@ -106,7 +106,8 @@ TEST_F(Contacts, ContactWithNamesOutside1252IsListedAndOpensFromItsRow)
     qputenv("PATH", path);
     QFile file(opened);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the contact was not opened";
-    EXPECT_EQ(QString::fromUtf8(file.readAll()), folder.path() + "/polska.vcf");
+    EXPECT_EQ(file.readAll(), "BEGIN:VCARD\r\nVERSION:3.0\r\nN:\xc5\xbb\xc3\xb3\xc5\x82w;\xc5\x81ukasz;;;\r\n"
+                              "ORG:Baltic Trade\r\nTEL;TYPE=WORK:058 1\r\nEND:VCARD\r\n");
 }
 
 TEST_F(Contacts, WithoutTheControlOrTheFolderNothingIsFound)

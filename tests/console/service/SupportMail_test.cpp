@@ -80,7 +80,7 @@ TEST_F(SupportMailPrograms, WithoutAMailProgramTheRequestGoesToTheDesktop)
     program("xdg-open", 0);
     SupportMail mail(*core, *service, starter);
     mail.Send_SupportMail("help@example.org", "Need support", 1, true);
-    mail.Send_SupportMail(" x", "", 0, false);   // not an address: nothing more starts
+    mail.Send_SupportMail("x", "", 0, false);   // under two characters: nothing more starts
     ASSERT_TRUE(waitFor([&] { return recorded("xdg-open"); }));
     const QString log = QFileInfo(core->paths().File_Log).absoluteFilePath();
     EXPECT_EQ(record("xdg-open"), "mailto:help@example.org?Subject=Need%20support&Body=Line%201%0D%0ALine%202"
@@ -100,6 +100,58 @@ TEST_F(SupportMailPrograms, NoMailProgramAtAllStillReachesTheDesktop)
     ASSERT_TRUE(waitFor([&] { return recorded("xdg-open"); }));
     EXPECT_EQ(record("xdg-open"), "mailto:anna@example.com\n");
     EXPECT_TRUE(prompter->prompts.isEmpty());
+}
+
+// Every dot-atom address reaches the mail program as one argument, exactly as
+// written; a refused one of two characters or more is named to the operator
+// once and starts nothing; a shorter one does nothing at all.
+TEST_F(SupportMailPrograms, EveryDotAtomAddressReachesTheMailProgramAndARefusedOneIsNamed)
+{
+    program("xdg-email", 0);
+    SupportMail mail(*core, *service, starter);
+    for (const QByteArray& address : {QByteArray("o'brien@example.org"), QByteArray("!#$&'*+-/=?^_`{|}~@example.org"),
+                                     QByteArray("$HOME`id`'x'@example.org")}) {
+        QFile::remove(programs.filePath("xdg-email.args"));
+        mail.Send_SupportMail(address, "", 0, false);
+        ASSERT_TRUE(waitFor([&] { return recorded("xdg-email"); })) << address.constData();
+        EXPECT_EQ(record("xdg-email"), "--utf8\n" + address + "\n");
+    }
+    EXPECT_TRUE(prompter->prompts.isEmpty());
+
+    QFile::remove(programs.filePath("xdg-email.args"));
+    const struct { QByteArray address; bool named; } refused[] = {
+        {"anna%0A@example.org", true},
+        {"-anna@example.org", true},
+        {"anna berger@example.org", true},
+        {"\"anna\"@example.org", true},
+        {"a\\b@example.org", true},
+        {"a,b@example.org", true},
+        {"a;b@example.org", true},
+        {"a:b@example.org", true},
+        {"<a@example.org>", true},
+        {"a(b)@example.org", true},
+        {"a[b]@example.org", true},
+        {"a\x01b@example.org", true},
+        {"anna.example.org", true},
+        {"anna@b@example.org", true},
+        {"ab", true},
+        {"x", false},
+        {"", false},
+    };
+    for (const auto& r : refused) {
+        prompter->prompts.clear();
+        mail.Send_SupportMail(r.address, "", 0, false);
+        if (!r.named) {
+            EXPECT_TRUE(prompter->prompts.isEmpty()) << r.address.constData();
+            continue;
+        }
+        ASSERT_EQ(prompter->prompts.size(), 1) << r.address.constData();
+        EXPECT_EQ(prompter->prompts[0].kind, ScriptedPrompter::Prompt::Message);
+        EXPECT_TRUE(prompter->prompts[0].text.contains("\"" + r.address + "\"")) << prompter->prompts[0].text.constData();
+    }
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_FALSE(recorded("xdg-email"));
 }
 
 } // namespace

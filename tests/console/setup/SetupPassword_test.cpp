@@ -110,34 +110,54 @@ TEST(SetupPassword, ANewPasswordGoesToTheKeyringWithoutTheDialogWaiting)
     EXPECT_TRUE(rig.prompter->prompts.isEmpty());
 }
 
-// Without a keyring a new password is kept as start-up keeps a plain one it
-// could not move: in the settings file, said in the log and once to the operator.
-TEST(SetupPassword, ANewPasswordTheKeyringRefusesIsKeptPlainAndSaidOnce)
+// A new password the keyring refuses is never written in clear: it serves
+// this run only, said once to the operator and in the log without the value.
+// A plain value put into the settings file by hand stays there as it was, and
+// the next start (a fresh core) uses it again.
+TEST(SetupPassword, ANewPasswordTheKeyringRefusesServesThisRunOnly)
 {
-    SetupRig rig;
-    rig.credentials->secrets["Setup/Used-PSW"] = "old secret";
-    rig.start();
-    auto d = rig.open();
-    child<QLineEdit>(d.get(), "txt_Psw_Drelk")->setText("new secret");
-    rig.credentials->available = false;
-    d->Command_setup_Click(0);
-    QCoreApplication::processEvents();
+    for (const QByteArray handWritten : {QByteArray(), QByteArray("plain pw")}) {
+        SCOPED_TRACE(handWritten.constData());
+        SetupRig rig;
+        rig.credentials->available = false;
+        rig.core = rig.make();
+        rig.writeSettings(handWritten.isEmpty() ? QByteArray("[Setup]\r\nZOVR=1.2.3.4\r\n")
+                                                : "[Setup]\r\nUsed-PSW=" + handWritten + "\r\nZOVR=1.2.3.4\r\n");
+        rig.start();
+        EXPECT_EQ(rig.core->Get_UsedPSW(), handWritten);   // a plain value is used
+        auto d = rig.open();
+        child<QLineEdit>(d.get(), "txt_Psw_Drelk")->setText("new secret");
+        d->Command_setup_Click(0);
+        QCoreApplication::processEvents();
 
-    EXPECT_EQ(rig.core->settings().value("Setup", "Used-PSW").value_or("<absent>"), "new secret");
-    EXPECT_EQ(rig.core->Get_UsedPSW(), "new secret");
-    const QByteArray log = rig.read(rig.file("Log.trc"));
-    EXPECT_TRUE(log.contains("Setup/Used-PSW could not be protected")) << log.constData();
-    EXPECT_FALSE(logText(rig).contains("new secret"));
-    ASSERT_EQ(rig.prompter->prompts.size(), 1);
-    EXPECT_EQ(rig.prompter->prompts[0].kind, ScriptedPrompter::Prompt::Message);
-    EXPECT_FALSE(rig.prompter->prompts[0].text.contains("new secret"));
+        EXPECT_EQ(rig.core->Get_UsedPSW(), "new secret");
+        EXPECT_FALSE(rig.read(rig.settingsFile()).contains("new secret"));
+        EXPECT_EQ(rig.core->settings().value("Setup", "Used-PSW").value_or("<absent>"),
+                  handWritten.isEmpty() ? QByteArray("<absent>") : handWritten);
+        const QByteArray log = rig.read(rig.file("Log.trc"));
+        EXPECT_TRUE(log.contains("Setup/Used-PSW could not be stored")) << log.constData();
+        EXPECT_FALSE(logText(rig).contains("new secret"));
+        ASSERT_EQ(rig.prompter->prompts.size(), 1);
+        EXPECT_EQ(rig.prompter->prompts[0].kind, ScriptedPrompter::Prompt::Message);
+        EXPECT_TRUE(rig.prompter->prompts[0].text.contains("next start")) << rig.prompter->prompts[0].text.constData();
+        EXPECT_FALSE(rig.prompter->prompts[0].text.contains("new secret"));
 
-    // The next opening shows it, and its OK leaves it alone.
-    auto again = rig.open();
-    EXPECT_EQ(child<QLineEdit>(again.get(), "txt_Psw_Drelk")->text(), "new secret");
-    again->Command_setup_Click(0);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(rig.prompter->prompts.size(), 1);
+        // The next opening shows it, and its OK stores nothing and says nothing more.
+        auto again = rig.open();
+        EXPECT_EQ(child<QLineEdit>(again.get(), "txt_Psw_Drelk")->text(), "new secret");
+        again->Command_setup_Click(0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(rig.prompter->prompts.size(), 1);
+        EXPECT_FALSE(rig.read(rig.settingsFile()).contains("new secret"));
+
+        // The next start has only what the file and the keyring hold.
+        again.reset();
+        d.reset();
+        rig.core.reset();
+        rig.core = rig.make();
+        rig.start();
+        EXPECT_EQ(rig.core->Get_UsedPSW(), handWritten);
+    }
 }
 
 // An OK that leaves the field as it opened writes no password anywhere, also

@@ -6,8 +6,12 @@
 #include "tests/platform/contacts/RecordingStarter.h"
 
 #include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using pultora::contacts::testing::RecordingStarter;
 
@@ -21,15 +25,27 @@ struct ShowContact : ::testing::Test {
         control.starter = &starter;
         control.folderRoot = [] { return QStringLiteral(CONTACTS_FIXTURE_DIR); };
     }
-    // The file Show_contact opened, or empty.
-    QString show(QVariantList args)
+    // What Show_contact handed to the desktop: the text of the file it
+    // opened, which only its user may read, in a folder only its user may enter.
+    QByteArray show(QVariantList args)
     {
         starter.starts.clear();
         EXPECT_TRUE(dispatch::invoke(&control, 0x6003000C, args).ok());
         if (starter.starts.isEmpty())
-            return QString();
+            return QByteArray();
+        EXPECT_EQ(starter.starts.size(), 1);
         EXPECT_EQ(starter.starts[0].program, QStringLiteral("xdg-open"));
-        return starter.starts[0].arguments.value(0);
+        const QString opened = starter.starts[0].arguments.value(0);
+        EXPECT_FALSE(opened.startsWith(QStringLiteral(CONTACTS_FIXTURE_DIR))) << opened.toStdString();
+        struct stat file {}, folder {};
+        EXPECT_EQ(::lstat(QFile::encodeName(opened).constData(), &file), 0);
+        EXPECT_EQ(::lstat(QFile::encodeName(QFileInfo(opened).path()).constData(), &folder), 0);
+        EXPECT_TRUE(S_ISREG(file.st_mode));
+        EXPECT_EQ(file.st_mode & 07777, 0600u);
+        EXPECT_EQ(folder.st_mode & 07777, 0700u);
+        QFile f(opened);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
     }
     QString letter(QVariantList args, bool* found = nullptr)
     {
@@ -44,17 +60,47 @@ struct ShowContact : ::testing::Test {
 
 } // namespace
 
-TEST_F(ShowContact, OpensTheFileOfTheContactWithThatLastNameIgnoringCase)
+// The contact alone is opened, its card as its file holds it, never the
+// whole file of cards around it.
+TEST_F(ShowContact, OpensTheOneContactWithThatLastNameIgnoringCase)
 {
-    const QString people = QStringLiteral(CONTACTS_FIXTURE_DIR "/01-people.vcf");
-    EXPECT_EQ(show({QStringLiteral("meyer")}), people);
-    EXPECT_EQ(show({QStringLiteral("Zander"), 0, QStringLiteral("zoe")}), QStringLiteral(CONTACTS_FIXTURE_DIR "/03-modern.vcf"));
-    // A first name no candidate has opens nothing, though candidates exist.
-    EXPECT_EQ(show({QStringLiteral("Meyer"), 0, QStringLiteral("Nobody")}), QString());
-    EXPECT_EQ(show({QString()}), QString());
-    // In a subfolder.
-    EXPECT_EQ(show({QStringLiteral("Meyerling"), 3, QStringLiteral("Max")}),
-              QStringLiteral(CONTACTS_FIXTURE_DIR "/Suppliers/supplier.vcf"));
+    const struct { QVariantList args; QByteArray card; } cases[] = {
+        {{QStringLiteral("meyer")},
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Meyer;Hans;;;\r\nFN:Hans Meyer\r\nORG:Meyer\\, Sons \\; Partners\r\n"
+         "ADR;TYPE=work:;;Ring 1;Augsburg;;86150;\r\nTEL;TYPE=work:0821 44\r\nTEL;TYPE=home:0821 55\r\n"
+         "EMAIL:hans@mey\r\n er.example\r\nEND:VCARD\r\n"},
+        {{QStringLiteral("Meyer"), 0, QStringLiteral("otto")},
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nN:MEYER;Otto;;;\r\nORG:Zeppelin Werke\r\nTEL;TYPE=WORK:089 7\r\nEND:VCARD\r\n"},
+        {{QStringLiteral("meyer"), 0, QString(), QStringLiteral("ACME")},
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nN:meyer;Lisa;;;\r\nORG:acme gmbh\r\nEND:VCARD\r\n"},
+        // In a subfolder, a file with LF line ends.
+        {{QStringLiteral("Meyerling"), 3, QStringLiteral("Max")},
+         "BEGIN:VCARD\nVERSION:3.0\nN:Meyerling;Max;;;\nORG:Supply Co\nTEL;TYPE=work:030 1\nEND:VCARD\n"},
+        // A first name no candidate has opens nothing, though candidates exist.
+        {{QStringLiteral("Meyer"), 0, QStringLiteral("Nobody")}, QByteArray()},
+        {{QString()}, QByteArray()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(show(c.args), c.card) << c.args.value(0).toString().toStdString();
+}
+
+// A card read before its file changed is not taken for the card now there.
+TEST_F(ShowContact, OpensTheCardAsItsFileHoldsItNow)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("people.vcf"));
+    const auto write = [&](const QByteArray& text) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    };
+    const QByteArray berger = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Berger;Anna;;;\r\nEND:VCARD\r\n";
+    write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Abel;Ben;;;\r\nEND:VCARD\r\n" + berger);
+    control.folderRoot = [&] { return folder.path(); };
+    ASSERT_EQ(show({QStringLiteral("Berger")}), berger);
+    const QByteArray moved = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Berger;Anna;;;\r\nTEL;TYPE=work:089 1\r\nEND:VCARD\r\n";
+    write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Abelmann;Benedikt;;;\r\nEND:VCARD\r\n" + moved);
+    EXPECT_EQ(show({QStringLiteral("Berger")}), moved);
 }
 
 TEST_F(ShowContact, NormalisesTheCallersLastName)

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 using namespace pultora::contacts;
@@ -214,5 +215,45 @@ TEST(ContactFolders, SkippedFileIsReportedAgainFromTheCache)
     for (int read = 1; read <= 3; ++read) {
         EXPECT_EQ(lastNames(folders.read(0)), QStringList({"Abel"}));
         EXPECT_EQ(errors, read);
+    }
+}
+
+// A file changed through a hard link in another folder sends the contacts
+// folder no change notice; every read still compares each file with what the
+// cache saw, so the change shows at once, in a folder that is otherwise quiet.
+TEST(ContactFolders, FileChangedThroughAHardLinkElsewhereIsReadAgain)
+{
+    QTemporaryDir tmp;
+    const QString root = tmp.path() + QStringLiteral("/contacts");
+    const QString other = tmp.path() + QStringLiteral("/elsewhere");
+    QDir().mkpath(root);
+    QDir().mkpath(other);
+    const QString a = root + QStringLiteral("/a.vcf");
+    const QString link = other + QStringLiteral("/a.vcf");
+    writeCard(a, "Abel");
+    writeCard(root + QStringLiteral("/b.vcf"), "Bauer");
+    ASSERT_EQ(::link(QFile::encodeName(a).constData(), QFile::encodeName(link).constData()), 0);
+    const struct timespec t0 = {1700000000, 100};
+    setModified(a, t0);
+    ContactFileCache cache;
+    const ContactFolders folders(root, {}, &cache);
+    ASSERT_EQ(lastNames(folders.read(0)), QStringList({"Abel", "Bauer"}));
+    ASSERT_EQ(lastNames(folders.read(0)), QStringList({"Abel", "Bauer"}));
+
+    const struct { const char* what; std::function<void()> change; QStringList seen; } steps[] = {
+        {"new content and size", [&] { writeCard(link, "Abelmann"); }, {"Abelmann", "Bauer"}},
+        {"same size, a nanosecond later",
+         [&] {
+             const struct timespec t = modified(link);
+             writeCard(link, "Abelmanx");
+             setModified(link, {t.tv_sec, t.tv_nsec + 1});
+         },
+         {"Abelmanx", "Bauer"}},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        EXPECT_EQ(lastNames(folders.read(0)), s.seen);
+        EXPECT_EQ(lastNames(folders.read(0)), s.seen);
     }
 }

@@ -1,18 +1,22 @@
 // The one-address check shared by the support mail and the contact mail:
-// only plain address text reaches the mail program.
+// every dot-atom address reaches the mail program; what could make it read
+// something else than one address is refused.
 #include "platform/contacts/MailAddress.h"
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 
 using pultora::contacts::SingleMailAddress;
 
-TEST(MailAddress, AcceptsPlainAddresses)
+TEST(MailAddress, AcceptsEveryDotAtomAddress)
 {
     const char* accepted[] = {
         "anna@example.com",
+        "o'brien@example.org",
         "Anna.Berger@Example.COM",
         "anna_berger-2+calls@mail.example-corp.de",
+        "!#$&'*+-/=?^_`{|}~@example.org",
         "a@b",
         "j\xc3\xb6rg.m\xc3\xbcller@b\xc3\xbc" "ro.example",    // jörg.müller@büro.example
         "\xc5\x82ukasz@firma.example",                         // łukasz@
@@ -22,10 +26,24 @@ TEST(MailAddress, AcceptsPlainAddresses)
     for (const char* text : accepted)
         EXPECT_EQ(SingleMailAddress(QString::fromUtf8(text)).value_or("(refused)").toStdString(), text);
     EXPECT_EQ(SingleMailAddress(" \tanna@example.com \r\n").value_or("(refused)").toStdString(), "anna@example.com");
+    // Each mark of the dot-atom form inside a name and inside a domain.
+    for (const char mark : std::string("!#$&'*+-/=?^_`{|}~.")) {
+        const QString name = QStringLiteral("a%1b@example.org").arg(QLatin1Char(mark));
+        const QString domain = QStringLiteral("ab@exa%1mple.org").arg(QLatin1Char(mark));
+        EXPECT_EQ(SingleMailAddress(name), std::optional<QString>(name)) << mark;
+        EXPECT_EQ(SingleMailAddress(domain), std::optional<QString>(domain)) << mark;
+    }
 }
 
-TEST(MailAddress, RefusesEverythingThatIsNotPlainAddressText)
+TEST(MailAddress, RefusesWhatCouldChangeWhatTheMailProgramDoes)
 {
+    // Each refused character inside a name and inside a domain.
+    for (const char c : std::string("% \t\"\\,;:<>()[]\x01\x1f\x7f\n\r")) {
+        const QString name = QStringLiteral("a%1b@example.org").arg(QLatin1Char(c));
+        const QString domain = QStringLiteral("ab@exa%1mple.org").arg(QLatin1Char(c));
+        EXPECT_FALSE(SingleMailAddress(name).has_value()) << int(c);
+        EXPECT_FALSE(SingleMailAddress(domain).has_value()) << int(c);
+    }
     const char* refused[] = {
         // Escapes the mail program or a mailto: request decodes.
         "a%0Acc:x@y.org",
@@ -33,30 +51,22 @@ TEST(MailAddress, RefusesEverythingThatIsNotPlainAddressText)
         "anna@example.com%0D%0ABcc:boss@example.com",
         "anna%3Fcc=x@y.org",
         "anna@example.com%",
-        // More than one address, a header, a query of its own.
+        // More than one address, a header.
         "anna@example.com,boss@example.com",
         "anna@example.com;boss@example.com",
         "anna@example.com?cc=boss@example.com",
-        "anna@example.com&bcc=boss@example.com",
         "Anna <anna@example.com>",
         "cc:anna@example.com",
         "mailto:anna@example.com",
-        "anna@example.com#x",
-        "anna@example.com/x",
         // Quotes, shell and option text.
         "\"anna\"@example.com",
-        "o'brien@example.com",
-        "`id`@example.com",
         "$(id)@example.com",
-        "a|b@example.com",
         "anna\\x@example.com",
         "-x@example.com",
         "--attach=/etc/passwd",
         // Blanks and invisible characters inside.
         "anna @example.com",
         "anna@example.com\nBcc: boss@example.com",
-        "anna\x01@example.com",
-        "anna\x7f@example.com",
         "anna\xc2\xa0@example.com",        // no-break space
         "anna\xe2\x80\xa8@example.com",    // line separator
         "anna\xe2\x80\x8e@example.com",    // left-to-right mark

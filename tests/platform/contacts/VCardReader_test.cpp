@@ -91,6 +91,24 @@ TEST(VCardReader, DamagedFileGivesAnErrorAndNoCards)
     EXPECT_TRUE(ReadVCards("\n \n").ok()); // an empty file holds no contacts, and that is no damage
 }
 
+// Each card tells where its text lies in the bytes read: from its BEGIN line
+// to the end of its END line, past a byte-order mark, blank lines, folded
+// lines, a card nested inside it and a last line without its line end.
+TEST(VCardReader, EachCardKnowsWhereItsTextLies)
+{
+    const QByteArray first = "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Abel;;;;\r\nAGENT:\r\nBEGIN:VCARD\r\nN:Inner;;;;\r\n"
+                             "END:VCARD\r\nEND:VCARD\r\n";
+    const QByteArray second = "BEGIN:VCARD\nVERSION:3.0\nN:Bauer;;;;\nNOTE:a long\n  note\nEND:\n VCARD\n";
+    const QByteArray third = "begin:vcard\rVERSION:4.0\rN:Claus;;;;\rend:vcard";
+    const QByteArray bytes = "\xEF\xBB\xBF" + first + "\r\n\r\n" + second + third;
+    const VCardFile f = ReadVCards(bytes);
+    ASSERT_TRUE(f.ok()) << f.error.toStdString();
+    ASSERT_EQ(f.cards.size(), 3);
+    const QByteArray texts[] = {first, second, third};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(bytes.mid(f.cards[i].begin, f.cards[i].length), texts[i]) << i;
+}
+
 TEST(ContactMapping, TakesEachFieldFromItsProperty)
 {
     const ContactItem item = only("BEGIN:VCARD\nVERSION:3.0\n"
