@@ -14,9 +14,11 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <optional>
 
 class ComRegistry;
 class QObject;
+class QWidget;
 
 namespace pultora {
 
@@ -84,7 +86,13 @@ public:
 
     // --- what the pages report
     void pageUnloaded(frm_Blf& page);
-    QMargins frameMargins() const { return m_frameMargins; }
+    // The frame around a page as far as it is known: what the window manager
+    // answers when it is asked, once for both pages, before the first page
+    // shows (only a manager that says it answers is asked); afterwards what it
+    // last put around a page; none while neither is known.
+    QMargins knownFrame(Qt::WindowFlags pageFlags);
+    // How the window manager is asked for the frame of a window not shown yet.
+    std::function<std::optional<QMargins>(QWidget*)> askFrame;
     void noteFrameMargins(const QMargins& m) { m_frameMargins = m; }
 
 private:
@@ -102,6 +110,7 @@ private:
     std::array<QPointer<frm_Blf>, 2> m_pages;
     std::array<BlfKeyTable, 2> m_tables;
     QMargins m_frameMargins;
+    bool m_frameAsked = false;
     BlfKeyActions* m_keyActions = nullptr;
     StepEvents m_reportEvents; // the event pass of each reported line state
     StepEvents m_keyEvents; // the event passes of each key while a page is built or labelled

@@ -4,14 +4,23 @@
 // then does the window come up in the size it was given, frame included.
 #include <QMargins>
 #include <optional>
+#include <xcb/xcb.h>
 
 class QWidget;
 
 namespace pultora::ui {
 
-// Asks the window manager (EWMH _NET_REQUEST_FRAME_EXTENTS) and waits up to
-// timeoutMs for its answer; nothing on a window system without one, or when
-// the manager does not answer.
+// Whether a window manager runs (its check window named on the root window
+// names itself) and lists _NET_REQUEST_FRAME_EXTENTS among what it supports:
+// only such a manager answers the request; asking any other is a wait for nothing.
+bool managerAnswersFrameExtents(xcb_connection_t* c, xcb_window_t root);
+
+// Asks the window manager (EWMH _NET_REQUEST_FRAME_EXTENTS) for the frame of
+// window w and waits up to timeoutMs for its answer; nothing at once when no
+// manager that answers runs, nothing when the manager does not answer in time.
+std::optional<QMargins> requestFrameExtents(xcb_connection_t* c, xcb_window_t root, xcb_window_t w, int timeoutMs);
+// The same for a widget's window on the application's X connection; nothing
+// on a window system without one.
 std::optional<QMargins> requestFrameExtents(QWidget* window, int timeoutMs = 500);
 
 } // namespace pultora::ui

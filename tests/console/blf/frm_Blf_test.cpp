@@ -2,6 +2,9 @@
 
 #include "console/window/Geometry.h"
 
+#include <QTest>
+#include <optional>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using namespace pultora;
@@ -173,6 +176,37 @@ TEST_F(BlfPage, SetBlfBoldGivesTitleAndBoldToEveryKeyButHeadings)
     rig.pages->Set_BLF_Bold();
     EXPECT_FALSE(p->keyWidget(0)->property("FontBold").toBool());
     EXPECT_TRUE(p->keyWidget(1)->property("FontBold").toBool()); // a heading stays bold
+}
+
+// Both pages at start cost one question to the window manager, answered or
+// not; the stored size is the outer one, so the pages take the frame off it.
+TEST_F(BlfPage, TheWindowManagerIsAskedForTheFrameOnceForBothPages)
+{
+    for (const std::optional<QMargins> answer : {std::optional<QMargins>(), std::optional(QMargins(4, 20, 5, 6))}) {
+        SCOPED_TRACE(answer ? "answered" : "not answered");
+        BlfRig fresh;
+        for (const char* section : {"Blf1", "Blf2"}) {
+            fresh.setting(section, "BLF_Show", "1");
+            fresh.setting(section, "Totalcount", "25");
+        }
+        fresh.make();
+        int asked = 0;
+        fresh.pages->askFrame = [&](QWidget*) {
+            ++asked;
+            return answer;
+        };
+        fresh.pages->Show_BLF_Forms();
+        ASSERT_TRUE(fresh.page(1) && fresh.page(2));
+        EXPECT_EQ(asked, 1);
+        const QMargins frame = answer.value_or(QMargins());
+        for (int n : {1, 2})
+            EXPECT_EQ(fresh.page(n)->size(), QSize(px(1665) - frame.left() - frame.right(),
+                                                  px(9445) - frame.top() - frame.bottom()));
+        fresh.pages->unloadPage(1);
+        fresh.settle();
+        fresh.pages->Show_BLF_Forms();
+        EXPECT_EQ(asked, 1);
+    }
 }
 
 // Watches what Show_BLF_Forms costs the start: a pointer change on the main
