@@ -177,7 +177,7 @@ bool frm_Blf::keyEvent(QKeyEvent* event)
     // The page sees every key before its focused key does.
     if (event->key() == Qt::Key_F1) {
         if (event->type() == QEvent::KeyPress && !event->isAutoRepeat())
-            m_pages.core().Show_Help();
+            m_pages.core().Show_Help(kHelpContext);
         return true;
     }
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)

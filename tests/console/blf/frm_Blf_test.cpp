@@ -209,6 +209,37 @@ TEST_F(BlfPage, TheWindowManagerIsAskedForTheFrameOnceForBothPages)
     }
 }
 
+TEST_F(BlfPage, F1OpensTheShippedHelpAtTheSectionOfThePages)
+{
+    // The help the console ships, so that the section opened is the one it holds.
+    QFile shipped(programFolder() + QStringLiteral("/Language/English.html"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly)) << qPrintable(shipped.fileName());
+    const QByteArray help = shipped.readAll();
+    ASSERT_TRUE(QDir(rig.appDir.path()).mkpath(QStringLiteral("Language")));
+    const QString helpFile = rig.appDir.filePath(QStringLiteral("Language/English.html"));
+    QFile copy(helpFile);
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly) && copy.write(help) == help.size());
+    copy.close();
+    // The language's help file; the console opens the HTML file of its name.
+    rig.core->Set_Language_Paths(rig.appDir.filePath(QStringLiteral("Language/English.dll")),
+                                 rig.appDir.filePath(QStringLiteral("Language/English.chm")));
+    rig.setting("Blf1", "BLF_Show", "1");
+    rig.setting("Blf1", "Totalcount", "25");
+    frm_Blf* p = open();
+    ASSERT_NE(p, nullptr);
+    const QString expected = QUrl::fromLocalFile(helpFile).toString() + QStringLiteral("#context-1002");
+    // On the page itself and on a key that has the focus.
+    for (QWidget* target : {static_cast<QWidget*>(p), p->keyWidget(0), p->keyWidget(24)}) {
+        SCOPED_TRACE(target->objectName().toStdString());
+        rig.shell->calls.clear();
+        QTest::keyClick(target, Qt::Key_F1);
+        ASSERT_EQ(rig.shell->calls.size(), 1);
+        EXPECT_EQ(rig.shell->calls[0].arguments, QStringList{expected});
+    }
+    EXPECT_TRUE(help.contains("id=\"context-1002\"")) << "the help has no section for the pages";
+    EXPECT_TRUE(rig.prompter->prompts.isEmpty());
+}
+
 // Watches what Show_BLF_Forms costs the start: a pointer change on the main
 // window and a pass through the pending events (a queued call runs in it).
 struct StartCost : QObject {
