@@ -10,6 +10,19 @@
 #include <QPixmap>
 
 namespace pultora {
+namespace {
+
+bool holds(ComControlSite* key, const QString& name, const QVariant& value)
+{
+    const QVariant now = dispatch::value(key, name);
+    if (value.metaType() == QMetaType::fromType<QPixmap>()) {
+        const QPixmap held = now.value<QPixmap>(), wanted = value.value<QPixmap>();
+        return held.isNull() ? wanted.isNull() : !wanted.isNull() && held.cacheKey() == wanted.cacheKey();
+    }
+    return now.isValid() && now == value;
+}
+
+} // namespace
 
 void BlfPages::Load_BLF_Captions(frm_Blf& target, const QByteArray& section)
 {
@@ -22,11 +35,16 @@ void BlfPages::Load_BLF_Captions(frm_Blf& target, const QByteArray& section)
     // close, or its keys be loaded afresh, between any two steps.
     int i = 0;
     const auto still = [&] { return page && !page->isUnloaded() && table.generation() == generation && i < page->keyCount(); };
+    // A value the key already holds is not written again: a key just built
+    // holds most of them, and every write costs a look-up, a conversion and a
+    // change report for nothing.
     const auto set = [&](const QString& name, const QVariant& v) {
         if (!still())
             return false;
-        if (ComControlSite* key = page->BT_BLF(i))
-            dispatch::put(key, name, v);
+        ComControlSite* key = page->BT_BLF(i);
+        if (!key || holds(key, name, v))
+            return true;
+        dispatch::put(key, name, v);
         return still();
     };
     const quint32 idle = m_core.colors().ColorBlfIdle;
