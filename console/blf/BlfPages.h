@@ -69,6 +69,9 @@ public:
     // and left out state 5): the speed button, then unless speedButtonOnly
     // every key of the shown pages that carries the number.
     void PaintBlfState(const QByteArray& number, int state, bool speedButtonOnly) override;
+    // The speed button's number, or a number on a key of a shown page (looked
+    // up in the pages' number-to-key index).
+    bool showsNumber(const QByteArray& number) override;
     // Every numbered port's state painted and recorded in NetState.idx (one write).
     void Refresh_BLF_Tasten();
     // Every numbered port's state painted, nothing recorded.
