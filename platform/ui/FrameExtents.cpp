@@ -7,27 +7,30 @@
 #include <QWidget>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <xcb/xcb.h>
 
 namespace pultora::ui {
 namespace {
 
-struct Reply {
-    xcb_get_property_reply_t* r;
-    ~Reply() { std::free(r); }
-};
+using Reply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>;
 
 Reply getProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, xcb_atom_t type, uint32_t longs)
 {
-    return {xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, type, 0, longs), nullptr)};
+    // An error (a window that is gone) is taken here, not left to the toolkit's log.
+    xcb_generic_error_t* error = nullptr;
+    Reply reply(xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, type, 0, longs), &error), &std::free);
+    std::free(error);
+    return reply;
 }
 
 // _NET_FRAME_EXTENTS: left, right, top, bottom.
 std::optional<QMargins> readExtents(xcb_connection_t* c, xcb_window_t w, xcb_atom_t extents)
 {
     const Reply reply = getProperty(c, w, extents, XCB_ATOM_CARDINAL, 4);
-    if (!reply.r || reply.r->format != 32 || xcb_get_property_value_length(reply.r) != 16)
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
         return std::nullopt;
-    const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply.r));
+    const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
     return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
 }
 
@@ -35,9 +38,9 @@ std::optional<QMargins> readExtents(xcb_connection_t* c, xcb_window_t w, xcb_ato
 xcb_window_t windowProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property)
 {
     const Reply reply = getProperty(c, w, property, XCB_ATOM_WINDOW, 1);
-    if (!reply.r || reply.r->format != 32 || xcb_get_property_value_length(reply.r) != 4)
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4)
         return 0;
-    return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.r));
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
 }
 
 } // namespace
@@ -55,10 +58,10 @@ bool managerAnswersFrameExtents(xcb_connection_t* c, xcb_window_t root)
     if (!checkWindow || windowProperty(c, checkWindow, check) != checkWindow)
         return false;
     const Reply list = getProperty(c, root, supported, XCB_ATOM_ATOM, 4096);
-    if (!list.r || list.r->format != 32)
+    if (!list || list->format != 32)
         return false;
-    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(list.r));
-    const int n = xcb_get_property_value_length(list.r) / 4;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(list.get()));
+    const int n = xcb_get_property_value_length(list.get()) / 4;
     for (int i = 0; i < n; ++i)
         if (atoms[i] == request)
             return true;
