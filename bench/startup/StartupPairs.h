@@ -1,7 +1,8 @@
 #pragma once
 // Start-up pairs: the bare Qt window and then the console, each as a fresh
 // process started from the benchmark's folder, so that both meet the same
-// machine load. A program prints its wall and CPU time to its first paint; the
+// machine load; offscreen, or on the X server of DISPLAY with
+// PULTORA_BENCH_QPA=xcb (bench/startup/on-displays.sh). A program prints its wall and CPU time to its first paint; the
 // peak resident memory (maximum RSS) is what the kernel reports when the
 // process is waited for. The iteration time is the measured program's wall
 // time (the console's, unless a benchmark names another); the counters give
@@ -52,7 +53,11 @@ inline std::optional<Sample> run(const Folders& folders, const char* program)
             && !entry.startsWith("PULTORA_BENCH_"))
             env << entry;
     }
-    env << "QT_QPA_PLATFORM=offscreen" << "XDG_RUNTIME_DIR=" + folders.runtime.path().toLocal8Bit()
+    // Offscreen unless PULTORA_BENCH_QPA names the platform (xcb: the X server
+    // of DISPLAY, with or without a window manager).
+    const QByteArray qpa = qEnvironmentVariableIsEmpty("PULTORA_BENCH_QPA") ? QByteArray("offscreen")
+                                                                            : qgetenv("PULTORA_BENCH_QPA");
+    env << "QT_QPA_PLATFORM=" + qpa << "XDG_RUNTIME_DIR=" + folders.runtime.path().toLocal8Bit()
         << "PULTORA_BENCH_APP=" + folders.app.path().toLocal8Bit()
         << "PULTORA_BENCH_SETTINGS=" + folders.settings.path().toLocal8Bit()
         << "PULTORA_BENCH_START_NS=" + QByteArray::number(monotonicNs());

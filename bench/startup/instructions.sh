@@ -4,7 +4,8 @@
 # with --pages, the console shows both BLF pages of 300 keys at start (as
 # startup_blf_bench sets them up).
 # instructions.sh [--pages] [build dir, default: build]   (needs valgrind)
-# KEEP=dir keeps the callgrind files for callgrind_annotate.
+# KEEP=dir keeps the callgrind files for callgrind_annotate; PULTORA_BENCH_QPA=xcb
+# counts on the X server of DISPLAY instead of offscreen.
 set -euo pipefail
 pages=
 if [ "${1:-}" = --pages ]; then pages=1; shift; fi
@@ -34,7 +35,7 @@ if [ -n "$pages" ]; then
     > "$work/settings/Pultora 2.0.ini"
 fi
 count() {
-  env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/run" PULTORA_BENCH_APP="$work/app" \
+  env QT_QPA_PLATFORM="${PULTORA_BENCH_QPA:-offscreen}" XDG_RUNTIME_DIR="$work/run" PULTORA_BENCH_APP="$work/app" \
     PULTORA_BENCH_SETTINGS="$work/settings" PULTORA_BENCH_START_NS=0 \
     valgrind --tool=callgrind --callgrind-out-file="$work/$1.out" "$build/bench/$1" >/dev/null 2>"$work/$1.log"
   sed -nE 's/.*Collected : ([0-9]+).*/\1/p' "$work/$1.log"

@@ -41,6 +41,14 @@ public:
     {
         if (number.isEmpty())
             return {};
+        return index().value(number);
+    }
+    // Whether an entry is the number.
+    bool carries(const QByteArray& number) const { return !number.isEmpty() && index().contains(number); }
+
+private:
+    const QHash<QByteArray, QVector<int>>& index() const
+    {
         if (!m_indexed) {
             m_index.clear();
             for (int i = 0; i < m_keys.size(); ++i)
@@ -48,10 +56,9 @@ public:
                     m_index[m_keys.at(i)].append(i);
             m_indexed = true;
         }
-        return m_index.value(number);
+        return m_index;
     }
 
-private:
     QVector<QByteArray> m_keys;
     quint64 m_generation = 0;
     mutable QHash<QByteArray, QVector<int>> m_index;

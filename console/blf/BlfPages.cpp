@@ -9,14 +9,17 @@
 #include "console/window/frm_main.h"
 #include "platform/com/ComControlSite.h"
 #include "platform/com/ComDispatch.h"
+#include "platform/ui/FrameExtents.h"
 #include "platform/ui/ScreenText.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 namespace pultora {
 
 BlfPages::BlfPages(ConsoleCore& core, BlfStatus& status, ComRegistry& registry)
-    : m_core(core), m_status(status), m_registry(registry)
+    : askFrame([](QWidget* window) { return ui::requestFrameExtents(window); }),
+      m_core(core), m_status(status), m_registry(registry)
 {
 }
 
@@ -119,6 +122,19 @@ void BlfPages::pageUnloaded(frm_Blf& p)
     // A walk over the page may still be on the stack: it goes when control
     // is back in the event loop.
     p.deleteLater();
+}
+
+QMargins BlfPages::knownFrame(Qt::WindowFlags pageFlags)
+{
+    if (!m_frameAsked && m_frameMargins.isNull()) {
+        m_frameAsked = true;
+        // Asked for a stand-in of the same kind: a page's own window, made
+        // now, would come up in the size it had when it was made.
+        QWidget probe(nullptr, pageFlags);
+        if (const auto asked = askFrame(&probe))
+            m_frameMargins = *asked;
+    }
+    return m_frameMargins;
 }
 
 void BlfPages::Refresh_BLF_Tasten() { m_status.Refresh_BLF_Tasten(); }

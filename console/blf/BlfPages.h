@@ -14,9 +14,11 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <optional>
 
 class ComRegistry;
 class QObject;
+class QWidget;
 
 namespace pultora {
 
@@ -69,6 +71,9 @@ public:
     // and left out state 5): the speed button, then unless speedButtonOnly
     // every key of the shown pages that carries the number.
     void PaintBlfState(const QByteArray& number, int state, bool speedButtonOnly) override;
+    // The speed button's number, or a number on a key of a shown page (looked
+    // up in the pages' number-to-key index).
+    bool showsNumber(const QByteArray& number) override;
     // Every numbered port's state painted and recorded in NetState.idx (one write).
     void Refresh_BLF_Tasten();
     // Every numbered port's state painted, nothing recorded.
@@ -82,7 +87,13 @@ public:
 
     // --- what the pages report
     void pageUnloaded(frm_Blf& page);
-    QMargins frameMargins() const { return m_frameMargins; }
+    // The frame around a page as far as it is known: what the window manager
+    // answers when it is asked, once for both pages, before the first page
+    // shows (only a manager that says it answers is asked); afterwards what it
+    // last put around a page; none while neither is known.
+    QMargins knownFrame(Qt::WindowFlags pageFlags);
+    // How the window manager is asked for the frame of a window not shown yet.
+    std::function<std::optional<QMargins>(QWidget*)> askFrame;
     void noteFrameMargins(const QMargins& m) { m_frameMargins = m; }
 
 private:
@@ -99,6 +110,7 @@ private:
     std::array<QPointer<frm_Blf>, 2> m_pages;
     std::array<BlfKeyTable, 2> m_tables;
     QMargins m_frameMargins;
+    bool m_frameAsked = false;
     StepEvents m_reportEvents; // the event pass of each reported line state
     StepEvents m_keyEvents; // the event passes of each key while a page is built or labelled
 };

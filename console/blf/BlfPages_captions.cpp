@@ -10,6 +10,19 @@
 #include <QPixmap>
 
 namespace pultora {
+namespace {
+
+bool holds(ComControlSite* key, dispatch::PropertyReader& property, const QVariant& value)
+{
+    const QVariant now = property.read(key);
+    if (value.metaType() == QMetaType::fromType<QPixmap>()) {
+        const QPixmap held = now.value<QPixmap>(), wanted = value.value<QPixmap>();
+        return held.isNull() ? wanted.isNull() : !wanted.isNull() && held.cacheKey() == wanted.cacheKey();
+    }
+    return now.isValid() && now == value;
+}
+
+} // namespace
 
 void BlfPages::Load_BLF_Captions(frm_Blf& target, const QByteArray& section)
 {
@@ -22,18 +35,28 @@ void BlfPages::Load_BLF_Captions(frm_Blf& target, const QByteArray& section)
     // close, or its keys be loaded afresh, between any two steps.
     int i = 0;
     const auto still = [&] { return page && !page->isUnloaded() && table.generation() == generation && i < page->keyCount(); };
-    const auto set = [&](const QString& name, const QVariant& v) {
+    // A value the key already holds is not written again: a key just built
+    // holds most of them, and every write costs a look-up, a conversion and a
+    // change report for nothing.
+    struct Property {
+        QString name;
+        dispatch::PropertyReader reader;
+        explicit Property(const QString& n) : name(n), reader(n) {}
+    };
+    const auto set = [&](Property& property, const QVariant& v) {
         if (!still())
             return false;
-        if (ComControlSite* key = page->BT_BLF(i))
-            dispatch::put(key, name, v);
+        ComControlSite* key = page->BT_BLF(i);
+        if (!key || holds(key, property.reader, v))
+            return true;
+        dispatch::put(key, property.name, v);
         return still();
     };
     const quint32 idle = m_core.colors().ColorBlfIdle;
-    // The names of the ten writes per key, made once for the walk.
-    const QString caption = QStringLiteral("Caption"), toolTip = QStringLiteral("ToolTipText"),
-                  underline = QStringLiteral("FontUnderline"), bold = QStringLiteral("FontBold"),
-                  image = QStringLiteral("Image"), backColor = QStringLiteral("BackColor");
+    // The properties of the ten writes per key, looked up once for the walk.
+    Property caption(QStringLiteral("Caption")), toolTip(QStringLiteral("ToolTipText")),
+        underline(QStringLiteral("FontUnderline")), bold(QStringLiteral("FontBold")), image(QStringLiteral("Image")),
+        backColor(QStringLiteral("BackColor"));
     for (i = 0; still(); ++i) {
         if (!(set(caption, QString()) && set(toolTip, QString()) && set(underline, false) && set(bold, false)
               && set(image, QPixmap()) && set(backColor, idle)))

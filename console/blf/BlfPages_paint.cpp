@@ -82,6 +82,16 @@ void BlfPages::PaintBlfState(const QByteArray& number, int state, bool speedButt
     }
 }
 
+bool BlfPages::showsNumber(const QByteArray& number)
+{
+    if (mainWindow && mainWindow->speedButtonCaption() == number)
+        return true;
+    for (int n = 1; n <= 2; ++n)
+        if (shownFlag(n) && keys(n).carries(number))
+            return true;
+    return false;
+}
+
 void BlfPages::paintKeys(int n, const QByteArray& number, const BlfPaint& paint)
 {
     QPointer<frm_Blf> p = page(n);

@@ -15,7 +15,6 @@
 #include "platform/com/ComElementCopier.h"
 #include "platform/com/ComEventSink.h"
 #include "platform/ui/DialogFont.h"
-#include "platform/ui/FrameExtents.h"
 #include "platform/ui/ScreenText.h"
 
 #include <QCloseEvent>
@@ -178,7 +177,7 @@ bool frm_Blf::keyEvent(QKeyEvent* event)
     // The page sees every key before its focused key does.
     if (event->key() == Qt::Key_F1) {
         if (event->type() == QEvent::KeyPress && !event->isAutoRepeat())
-            m_pages.core().Show_Help();
+            m_pages.core().Show_Help(kHelpContext);
         return true;
     }
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
@@ -205,25 +204,12 @@ void frm_Blf::setResizerAttached(bool attached)
     m_resizer.attach(this, keys);
 }
 
-QMargins frm_Blf::knownFrame()
-{
-    if (m_pages.frameMargins().isNull() && !m_askedFrame) {
-        m_askedFrame = true;
-        // Asked for a stand-in of the same kind: the page's own window, made
-        // now, would come up in the size it had when it was made.
-        QWidget probe(nullptr, windowFlags());
-        if (const auto asked = ui::requestFrameExtents(&probe))
-            m_pages.noteFrameMargins(*asked);
-    }
-    return m_pages.frameMargins();
-}
-
 void frm_Blf::setOuterSize(int widthTwips, int heightTwips)
 {
     // The stored size is the window's outer size: the client gets it less
     // the frame, which the window manager is asked for before the first page
     // shows; afterwards it is what it last put around a page.
-    const QMargins frame = knownFrame();
+    const QMargins frame = m_pages.knownFrame(windowFlags());
     const double tx = twipsPerPixelX(this), ty = twipsPerPixelY(this);
     QSize client = size();
     if (widthTwips > 0) {
@@ -291,7 +277,7 @@ void frm_Blf::Build_BLF_Keys(const QByteArray& section)
     if (!alive(self))
         return;
     const double ty = twipsPerPixelY(this);
-    const QMargins frame = knownFrame();
+    const QMargins frame = m_pages.knownFrame(windowFlags());
     setOuterSize(grid.windowWidth,
                  grid.windowHeight ? *grid.windowHeight : int(std::nearbyint((height() + frame.top() + frame.bottom()) * ty)));
 }

@@ -67,8 +67,6 @@ private:
     void watchKey(ComControlSite* key, int index);
     bool keyEvent(QKeyEvent* event);
     void setOuterSize(int widthTwips, int heightTwips);
-    // The frame around a page as far as it is known (none without a window manager).
-    QMargins knownFrame();
 
     BlfPages& m_pages;
     int m_page;
@@ -77,7 +75,6 @@ private:
     ui::WindowResizer m_resizer;
     bool m_loaded = false;
     bool m_unloaded = false;
-    bool m_askedFrame = false;
 
     // What the load asked for, so that an unchanged window saves the very
     // values it was given, whatever frame the window manager put around it.

@@ -37,8 +37,11 @@ void BlfStatus::Refresh_BLF_Status()
         // Copied: the events below may change the table.
         const QByteArray number = m_state.PortTable.at(i).Nummer;
         const int16_t state = m_state.PortTable.at(i).Status;
-        if (!number.isEmpty())
-            Show_BLF_Status(number, state, 0, 0);
+        // A port whose number no control shows has nothing to paint, and
+        // skipping it takes no time worth an event pass.
+        if (number.isEmpty() || !m_painter || !m_painter->showsNumber(number))
+            continue;
+        Show_BLF_Status(number, state, 0, 0);
         m_refreshEvents.pass();
     }
 }

@@ -24,8 +24,9 @@ public:
     // Every numbered port-table entry's state: recorded and painted.
     void Refresh_BLF_Tasten();
     // Every numbered port-table entry's state painted, nothing recorded;
-    // pending events run after every index (the posted ones at each, a full
-    // round of the event loop at most once per few milliseconds).
+    // entries whose number no control shows are passed over; pending events
+    // run after every entry painted (the posted ones at each, a full round of
+    // the event loop at most once per few milliseconds).
     void Refresh_BLF_Status();
 
 private:

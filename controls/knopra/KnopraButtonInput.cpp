@@ -67,16 +67,14 @@ bool KnopraButton::event(QEvent* e)
 // ---------------------------------------------------------------- focus
 
 // A click moves the focus before its press reaches the button it lands on.
-// Events run at that point could hand over the click's release ahead of its
-// press (a tap or a quick click brings both at once), and the click would be
-// lost; so the focus change of a click only paints, and the press that
-// follows lets events run.
-void KnopraButton::repaintForFocus(QFocusEvent* e)
+// A focus change only paints; it lets no events run. Run there, they could
+// hand over a click's release ahead of its press (a tap or a quick click
+// brings both at once), and the click would be lost; and a focus that comes
+// with a window (its first key when it shows) is no one's input to answer:
+// the paint reaches the screen with the window's own.
+void KnopraButton::repaintForFocus(QFocusEvent*)
 {
-    if (e->reason() == Qt::MouseFocusReason)
-        DrawButton();
-    else
-        repaintButton();
+    DrawButton();
     m_error.take();
 }
 

@@ -652,4 +652,28 @@ QVariant value(QObject* obj, const QString& name)
     return v;
 }
 
+QVariant PropertyReader::read(QObject* obj)
+{
+    if (!obj)
+        return {};
+    if (obj->metaObject() != m_kind) {
+        int known = -2;
+        QObject* target = resolveProperty(obj, m_name, &known);
+        if (!target)
+            return {};
+        m_kind = obj->metaObject();
+        m_onObject = target == obj;
+        m_target = target->metaObject();
+        m_index = propertyOf(target, m_name, known);
+    }
+    QObject* target = m_onObject ? obj : static_cast<ComControlSite*>(obj)->control();
+    if (!target || target->metaObject() != m_target)
+        return value(obj, m_name); // a control of another kind behind a site of this one
+    const QMetaProperty p = m_index < 0 ? QMetaProperty() : m_target->property(m_index);
+    if (!p.isReadable())
+        return {};
+    const QVariant v = p.read(target);
+    return takeObjectError(target).ok() ? v : QVariant();
+}
+
 } // namespace dispatch

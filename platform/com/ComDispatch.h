@@ -17,8 +17,10 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <utility>
 
 class QObject;
+struct QMetaObject;
 
 namespace dispatch {
 
@@ -41,6 +43,22 @@ QVariant defaultValue(QObject* obj);
 
 // The value, or an invalid QVariant when reading failed.
 QVariant value(QObject* obj, const QString& name);
+
+// One property read from many objects of one kind (the keys of a page), as
+// value() reads it: the member is looked up by name once per kind of object,
+// then each read goes straight to it.
+class PropertyReader {
+public:
+    explicit PropertyReader(QString name) : m_name(std::move(name)) {}
+    QVariant read(QObject* obj);
+
+private:
+    QString m_name;
+    const QMetaObject* m_kind = nullptr;   // of the object asked
+    const QMetaObject* m_target = nullptr; // of the object that holds the property
+    bool m_onObject = true;                // held by the object asked, not by the control behind its site
+    int m_index = -1;
+};
 
 // Converts v to type t with the rules above; the converted value goes to out.
 ComError convert(const QVariant& v, QMetaType t, QVariant* out, const QString& source);

@@ -164,7 +164,7 @@ TEST_F(BlfPagesDesk, LineStatePaintsBothPagesKeysTypedThereAndItsPlaceOverFiveOp
         ASSERT_TRUE(settled());
         EXPECT_EQ(sent(), (List{"7E 00 02 00 94", "7E 04 00"}));
         ASSERT_EQ(opened().size(), 1) << opened().join(" | ").constData();
-        EXPECT_TRUE(opened()[0].endsWith("/bin/Language/English.html")) << opened()[0].constData();
+        EXPECT_TRUE(opened()[0].endsWith("/bin/Language/English.html#context-1002")) << opened()[0].constData();
     }
 
     // --- five openings from the File menu: each page comes back where it was

@@ -2,8 +2,11 @@
 
 #include "console/blf/BlfKeyFile.h"
 #include "platform/com/ComDispatch.h"
+#include "tests/support/RecordingPropertyChanges.h"
 
 #include <QPixmap>
+#include <memory>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace pultora;
@@ -102,6 +105,33 @@ TEST_F(BlfCaptions, AKeyThatBecomesAHeadingKeepsNoTooltipOfItsNumber)
     rig.pages->Load_BLF_Captions(*rig.page(1), "BLF1");
     EXPECT_EQ(prop(0, "ToolTipText").toString(), "");
     EXPECT_EQ(rig.pages->keys(1).at(0), "");
+}
+
+// A reload writes a key only what it does not hold yet: a free key nothing,
+// a number key its caption (emptied first, as every key is), a painted key
+// its idle colour. The tooltip is the host's and reports no change.
+TEST_F(BlfCaptions, AReloadWritesOnlyTheValuesAKeyDoesNotHoldYet)
+{
+    rig.keyFile("[BLF1]\r\n0=204" + SEP + "Kitchen\r\n1=XXX" + SEP + "Sales\r\n");
+    open("25");
+    rig.port(7, "204", 3);
+    rig.pages->Refresh_BLF_Status();
+    ASSERT_NE(prop(0, "BackColor").toUInt(), 0x8000000Fu);
+    std::vector<std::unique_ptr<RecordingPropertyChanges>> changes;
+    for (int i = 0; i < 25; ++i)
+        changes.push_back(std::make_unique<RecordingPropertyChanges>(rig.page(1)->BT_BLF(i)));
+    rig.pages->Load_BLF_Captions(*rig.page(1), "Blf1");
+    EXPECT_EQ(changes[0]->names(), (QStringList{"Caption", "BackColor"}));
+    EXPECT_EQ(changes[1]->names(), (QStringList{"Caption", "FontUnderline", "FontBold"}));
+    for (int free = 2; free < 25; ++free)
+        EXPECT_EQ(changes[free]->names(), QStringList()) << free;
+    // What the keys show is the same as after the first load, less the paint.
+    EXPECT_EQ(prop(0, "Caption").toString(), "204");
+    EXPECT_EQ(prop(0, "ToolTipText").toString(), "Kitchen");
+    EXPECT_EQ(prop(0, "BackColor").toUInt(), 0x8000000Fu);
+    EXPECT_EQ(prop(1, "Caption").toString(), "Sales");
+    EXPECT_TRUE(prop(1, "FontUnderline").toBool());
+    EXPECT_TRUE(prop(1, "FontBold").toBool());
 }
 
 TEST_F(BlfCaptions, ACountLoweredOrRaisedWhileThePageIsOpenStaysWithinKeysAndTable)

@@ -214,22 +214,29 @@ TEST_F(BlfPainting, APageClosedWhileItIsPaintedEndsItsWalkAndTheOtherPageIsPaint
     }
 }
 
-TEST_F(BlfPainting, PendingEventsRunAfterEveryPortIndexOfARefreshNumberedOrNot)
+TEST_F(BlfPainting, PendingEventsRunAfterEveryPortARefreshPaintsAndPortsNoControlShowsArePassedOver)
 {
-    // Every other port numbered, with numbers no key carries: only the
-    // refresh's own pass lets events run. A call that posts itself again
-    // runs once per pass.
-    for (int i = 0; i <= 2000; i += 2)
-        rig.port(i, "9" + QByteArray::number(i), 1);
-    int runs = 0;
-    QObject chain;
-    std::function<void()> step = [&] {
-        if (++runs < 5000)
-            QMetaObject::invokeMethod(&chain, step, Qt::QueuedConnection);
-    };
-    QMetaObject::invokeMethod(&chain, step, Qt::QueuedConnection);
-    rig.pages->Refresh_BLF_Status();
-    EXPECT_GE(runs, 2001);
+    // Every other port numbered. A call that posts itself again runs once per
+    // pass of the pending events.
+    struct Case { QByteArray prefix; int atLeast, atMost; };
+    for (const Case& c : {Case{"204", 1001, 100000}, Case{"9", 0, 0}}) {
+        SCOPED_TRACE(c.prefix.toStdString());
+        for (int i = 0; i <= 2000; i += 2)
+            rig.port(i, c.prefix == "204" ? c.prefix : c.prefix + QByteArray::number(i), 1);
+        int runs = 0;
+        bool stop = false;
+        QObject chain;
+        std::function<void()> step = [&] {
+            if (!stop && ++runs < 5000)
+                QMetaObject::invokeMethod(&chain, step, Qt::QueuedConnection);
+        };
+        QMetaObject::invokeMethod(&chain, step, Qt::QueuedConnection);
+        rig.pages->Refresh_BLF_Status();
+        EXPECT_GE(runs, c.atLeast);
+        EXPECT_LE(runs, c.atMost);
+        stop = true;
+        QCoreApplication::processEvents();
+    }
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "console/window/Geometry.h"
 
+#include <QTest>
+#include <optional>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using namespace pultora;
@@ -173,6 +176,68 @@ TEST_F(BlfPage, SetBlfBoldGivesTitleAndBoldToEveryKeyButHeadings)
     rig.pages->Set_BLF_Bold();
     EXPECT_FALSE(p->keyWidget(0)->property("FontBold").toBool());
     EXPECT_TRUE(p->keyWidget(1)->property("FontBold").toBool()); // a heading stays bold
+}
+
+// Both pages at start cost one question to the window manager, answered or
+// not; the stored size is the outer one, so the pages take the frame off it.
+TEST_F(BlfPage, TheWindowManagerIsAskedForTheFrameOnceForBothPages)
+{
+    for (const std::optional<QMargins> answer : {std::optional<QMargins>(), std::optional(QMargins(4, 20, 5, 6))}) {
+        SCOPED_TRACE(answer ? "answered" : "not answered");
+        BlfRig fresh;
+        for (const char* section : {"Blf1", "Blf2"}) {
+            fresh.setting(section, "BLF_Show", "1");
+            fresh.setting(section, "Totalcount", "25");
+        }
+        fresh.make();
+        int asked = 0;
+        fresh.pages->askFrame = [&](QWidget*) {
+            ++asked;
+            return answer;
+        };
+        fresh.pages->Show_BLF_Forms();
+        ASSERT_TRUE(fresh.page(1) && fresh.page(2));
+        EXPECT_EQ(asked, 1);
+        const QMargins frame = answer.value_or(QMargins());
+        for (int n : {1, 2})
+            EXPECT_EQ(fresh.page(n)->size(), QSize(px(1665) - frame.left() - frame.right(),
+                                                  px(9445) - frame.top() - frame.bottom()));
+        fresh.pages->unloadPage(1);
+        fresh.settle();
+        fresh.pages->Show_BLF_Forms();
+        EXPECT_EQ(asked, 1);
+    }
+}
+
+TEST_F(BlfPage, F1OpensTheShippedHelpAtTheSectionOfThePages)
+{
+    // The help the console ships, so that the section opened is the one it holds.
+    QFile shipped(programFolder() + QStringLiteral("/Language/English.html"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly)) << qPrintable(shipped.fileName());
+    const QByteArray help = shipped.readAll();
+    ASSERT_TRUE(QDir(rig.appDir.path()).mkpath(QStringLiteral("Language")));
+    const QString helpFile = rig.appDir.filePath(QStringLiteral("Language/English.html"));
+    QFile copy(helpFile);
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly) && copy.write(help) == help.size());
+    copy.close();
+    // The language's help file; the console opens the HTML file of its name.
+    rig.core->Set_Language_Paths(rig.appDir.filePath(QStringLiteral("Language/English.dll")),
+                                 rig.appDir.filePath(QStringLiteral("Language/English.chm")));
+    rig.setting("Blf1", "BLF_Show", "1");
+    rig.setting("Blf1", "Totalcount", "25");
+    frm_Blf* p = open();
+    ASSERT_NE(p, nullptr);
+    const QString expected = QUrl::fromLocalFile(helpFile).toString() + QStringLiteral("#context-1002");
+    // On the page itself and on a key that has the focus.
+    for (QWidget* target : {static_cast<QWidget*>(p), p->keyWidget(0), p->keyWidget(24)}) {
+        SCOPED_TRACE(target->objectName().toStdString());
+        rig.shell->calls.clear();
+        QTest::keyClick(target, Qt::Key_F1);
+        ASSERT_EQ(rig.shell->calls.size(), 1);
+        EXPECT_EQ(rig.shell->calls[0].arguments, QStringList{expected});
+    }
+    EXPECT_TRUE(help.contains("id=\"context-1002\"")) << "the help has no section for the pages";
+    EXPECT_TRUE(rig.prompter->prompts.isEmpty());
 }
 
 // Watches what Show_BLF_Forms costs the start: a pointer change on the main

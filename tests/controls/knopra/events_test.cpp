@@ -131,6 +131,32 @@ TEST_F(KnopraEvents, FocusDrivesTheFocusRectangle)
     EXPECT_EQ(at(s, 1, 10), rgbOf(kGreen));
 }
 
+// The focus paints the button at once and lets no events run inside the
+// focus change, whatever brought it: a click, a key, or the window it came with.
+TEST_F(KnopraEvents, AFocusChangePaintsAndLetsNoEventsRun)
+{
+    set(s, "BorderStyle", knopra::kprNoBorder);
+    QWidget other(&window);
+    other.setFocusPolicy(Qt::StrongFocus);
+    other.show();
+    for (const Qt::FocusReason reason : {Qt::MouseFocusReason, Qt::TabFocusReason, Qt::ActiveWindowFocusReason,
+                                         Qt::OtherFocusReason}) {
+        SCOPED_TRACE(int(reason));
+        other.setFocus();
+        ASSERT_EQ(at(s, 1, 10), rgbOf(kGreen));
+        bool ran = false;
+        QMetaObject::invokeMethod(&window, [&ran] { ran = true; }, Qt::QueuedConnection);
+        w->setFocus(reason);
+        EXPECT_FALSE(ran);
+        EXPECT_EQ(at(s, 1, 10), R);
+        other.setFocus(reason);
+        EXPECT_FALSE(ran);
+        EXPECT_EQ(at(s, 1, 10), rgbOf(kGreen));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(ran);
+    }
+}
+
 TEST_F(KnopraEvents, AccessKeyClickOrFocus)
 {
     set(s, "AccessKey", QStringLiteral("k"));

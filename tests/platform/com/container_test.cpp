@@ -146,3 +146,26 @@ TEST_F(Container, UnknownProgIdGivesNoSite)
     EXPECT_EQ(e.number, 429);
     EXPECT_TRUE(form.sites().isEmpty());
 }
+
+// A reader made once reads each key as value() reads it: the site's own
+// properties, the control's behind it, a name in any case, a name no one
+// has, and an object that is not a site.
+TEST_F(Container, APropertyReaderReadsEveryObjectAsValueDoes)
+{
+    ComControlSite* k0 = form.add(QStringLiteral("Fixture.Control"), QStringLiteral("BT_BLF"), 0);
+    ComControlSite* k1 = form.add(QStringLiteral("Fixture.Control"), QStringLiteral("BT_BLF"), 1);
+    ASSERT_TRUE(k0 && k1);
+    dispatch::put(k0, QStringLiteral("Caption"), QStringLiteral("204"));
+    dispatch::put(k1, QStringLiteral("Caption"), QStringLiteral("205"));
+    dispatch::put(k1, QStringLiteral("ToolTipText"), QStringLiteral("Kitchen"));
+    dispatch::put(k1, QStringLiteral("Flag"), true);
+    for (const char* name : {"Caption", "cAPTION", "ToolTipText", "Flag", "Left", "NoSuchThing"}) {
+        SCOPED_TRACE(name);
+        dispatch::PropertyReader reader{QString::fromLatin1(name)};
+        for (QObject* o : {static_cast<QObject*>(k0), static_cast<QObject*>(k1), k1->control(),
+                           static_cast<QObject*>(k0)}) {
+            const QVariant expected = dispatch::value(o, QString::fromLatin1(name));
+            EXPECT_EQ(reader.read(o), expected) << o->objectName().toStdString();
+        }
+    }
+}
