@@ -4,6 +4,7 @@
 #include "platform/settings/KeychainModule.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace pultora {
 
@@ -20,6 +21,15 @@ QString KeychainCredentialStore::moduleFileName()
     return QStringLiteral(PULTORA_KEYCHAIN_MODULE);
 }
 
+bool KeychainCredentialStore::SessionBusNamed()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return true;
+    // The bus a user session keeps at a fixed place, found without the variable.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo(runtime + QStringLiteral("/bus")).exists();
+}
+
 CredentialStore* KeychainCredentialStore::store()
 {
     if (m_tried)
@@ -31,6 +41,13 @@ CredentialStore* KeychainCredentialStore::store()
     auto factory = reinterpret_cast<keychain::Factory>(module::openFunction(path, keychain::kFactoryName, &why));
     if (!factory) {
         m_loadError = QStringLiteral("The secret service library cannot be loaded: ") + QString::fromLocal8Bit(why);
+        return nullptr;
+    }
+    // Asked without a session bus, the bus library launches one for the
+    // display, and through it the keyring daemon: both outlive the console,
+    // and the first answer takes the whole time-out. No bus, no keyring.
+    if (!SessionBusNamed()) {
+        m_loadError = QStringLiteral("No session bus (DBUS_SESSION_BUS_ADDRESS is not set): no keyring runs");
         return nullptr;
     }
     m_store.reset(factory(keychain::kModuleVersion, m_service, m_timeoutMs));
