@@ -7,6 +7,7 @@
 #include "console/core/SingleInstance.h"
 #include "platform/ui/WidgetPrompter.h"
 #include "platform/ui/DialogFont.h"
+#include "platform/settings/SessionBus.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -14,6 +15,7 @@
 
 int main(int argc, char** argv)
 {
+    pultora::KeepFromLaunchingASessionBus();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pultora"));
     pultora::ui::useDialogFont();

@@ -2,9 +2,9 @@
 
 #include "platform/module/ProgramModule.h"
 #include "platform/settings/KeychainModule.h"
+#include "platform/settings/SessionBus.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace pultora {
 
@@ -19,15 +19,6 @@ KeychainCredentialStore::~KeychainCredentialStore() = default;
 QString KeychainCredentialStore::moduleFileName()
 {
     return QStringLiteral(PULTORA_KEYCHAIN_MODULE);
-}
-
-bool KeychainCredentialStore::SessionBusNamed()
-{
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        return true;
-    // The bus a user session keeps at a fixed place, found without the variable.
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return !runtime.isEmpty() && QFileInfo(runtime + QStringLiteral("/bus")).exists();
 }
 
 CredentialStore* KeychainCredentialStore::store()
@@ -47,7 +38,7 @@ CredentialStore* KeychainCredentialStore::store()
     // display, and through it the keyring daemon: both outlive the console,
     // and the first answer takes the whole time-out. No bus, no keyring.
     if (!SessionBusNamed()) {
-        m_loadError = QStringLiteral("No session bus (DBUS_SESSION_BUS_ADDRESS is not set): no keyring runs");
+        m_loadError = QStringLiteral("No session bus: no keyring runs");
         return nullptr;
     }
     m_store.reset(factory(keychain::kModuleVersion, m_service, m_timeoutMs));

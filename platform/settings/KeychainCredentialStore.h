@@ -29,9 +29,6 @@ public:
 
     // The module's file name, as the build makes it.
     static QString moduleFileName();
-    // Whether this process has a session bus to reach the keyring by: named
-    // by DBUS_SESSION_BUS_ADDRESS, or the user bus in XDG_RUNTIME_DIR.
-    static bool SessionBusNamed();
 
 private:
     // The module's store, opened on the first call; null when it could not be

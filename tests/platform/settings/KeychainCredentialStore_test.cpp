@@ -102,28 +102,3 @@ TEST(KeychainCredentialStore, WithoutASessionBusTheKeyringIsNotRunning)
         EXPECT_TRUE(result.error.startsWith(QStringLiteral("No session bus"))) << result.error.toStdString();
     }
 }
-
-// The user bus of a session kept at its fixed place counts as a session bus
-// without the variable.
-TEST(KeychainCredentialStore, TheUserBusInTheRuntimeFolderIsASessionBus)
-{
-    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    QTemporaryDir folder;
-    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
-    const bool without = KeychainCredentialStore::SessionBusNamed();
-    QFile socket(folder.filePath(QStringLiteral("bus")));
-    socket.open(QIODevice::WriteOnly);
-    const bool with = KeychainCredentialStore::SessionBusNamed();
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nowhere");
-    const bool named = KeychainCredentialStore::SessionBusNamed();
-    if (bus.isNull())
-        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-    else
-        qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
-    qputenv("XDG_RUNTIME_DIR", runtime);
-    EXPECT_FALSE(without);
-    EXPECT_TRUE(with);
-    EXPECT_TRUE(named);
-}
