@@ -7,6 +7,7 @@
 #include "console/core/SingleInstance.h"
 #include "platform/ui/WidgetPrompter.h"
 #include "platform/ui/DialogFont.h"
+#include "platform/settings/SessionBus.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -14,6 +15,7 @@
 
 int main(int argc, char** argv)
 {
+    pultora::KeepFromLaunchingASessionBus();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pultora"));
     pultora::ui::useDialogFont();
@@ -31,11 +33,23 @@ int main(int argc, char** argv)
         stopRequested = true;
         QApplication::closeAllWindows();
     });
+    // The end of the main window's unload ends the program. The toolkit's own
+    // quit at the last window's close is only a posted event, which a window
+    // shown or an event loop entered before it is handled takes back: the
+    // pauses after a modal dialog returns into its caller did, and the console
+    // ran on without windows, holding the single-instance lock.
+    bool ended = false;
+    QObject::connect(&core, &pultora::ConsoleCore::runEnded, &app, [&ended] {
+        ended = true;
+        QCoreApplication::exit(0);
+    });
     if (!pultora::Modul_Main::Main(core, instance, *window))
         return 0;
     // A request that came before the main window was shown found nothing to close.
     if (stopRequested)
         QApplication::closeAllWindows();
+    if (ended)
+        return 0;
     const QWidgetList windows = QApplication::topLevelWidgets();
     if (std::none_of(windows.begin(), windows.end(), [](const QWidget* w) { return w->isVisible(); }))
         return 0; // closed while it loaded

@@ -72,6 +72,9 @@ ConsoleCore::ConsoleCore(CoreOptions options, QObject* parent)
         m_opt.debugOutput = std::make_shared<SyslogTrace>();
     if (!m_opt.traceViewer)
         m_opt.traceViewer = std::make_shared<TraceViewerClient>();
+    // The settings file may hold the password in clear, and every link reads
+    // it: a core file or a debugger of the same user would find it in memory.
+    KeepOutOfCoreDumps();
     m_settings = std::make_unique<SettingsStore>(m_regAppName, m_opt.settingsDir);
 
     QString app = m_opt.appPath.isEmpty() ? QCoreApplication::applicationDirPath() : m_opt.appPath;
@@ -405,6 +408,7 @@ void ConsoleCore::Log_StartStop(bool start)
     } else {
         writeLogLine("Close Attendant: " + DateTimeText());
         m_log.close();
+        emit runEnded();
     }
 }
 

@@ -174,6 +174,9 @@ public:
 signals:
     // Every error record, as Write_ErrorLog writes it (also when no log is open).
     void errorRecorded(const pultora::ErrorRecord& rec);
+    // The log's close line is written: the main window's unload is done and
+    // the run is over.
+    void runEnded();
 
 private:
     void derivePaths();

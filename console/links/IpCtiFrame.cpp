@@ -62,19 +62,32 @@ void CtiFrameSplitter::append(const QByteArray& bytes)
         buffer_ += bytes;
 }
 
+bool CtiFrameSplitter::partial() const
+{
+    if (broken_ || buffer_.isEmpty())
+        return false;
+    return buffer_.size() < kCtiHeaderSize || buffer_.size() < kCtiHeaderSize + CtiFrameWord(buffer_, 6);
+}
+
 CtiFrameSplitter::Result CtiFrameSplitter::next(QByteArray* frame)
 {
     if (broken_)
-        return Result::BadPrefix;
+        return *broken_;
     // A wrong prefix shows as soon as its first bytes are in.
     const qsizetype have = qMin(buffer_.size(), kPrefix.size());
     if (buffer_.left(have) != kPrefix.left(have)) {
-        broken_ = true;
-        return Result::BadPrefix;
+        broken_ = Result::BadPrefix;
+        return *broken_;
     }
     if (buffer_.size() < kCtiHeaderSize)
         return Result::Incomplete;
-    const int total = kCtiHeaderSize + CtiFrameWord(buffer_, 6);
+    const int length = CtiFrameWord(buffer_, 6);
+    // Waiting for the rest of such a frame would take every later frame as its payload.
+    if (length > kCtiMaxPayload) {
+        broken_ = Result::BadLength;
+        return *broken_;
+    }
+    const int total = kCtiHeaderSize + length;
     if (buffer_.size() < total)
         return Result::Incomplete;
     *frame = buffer_.left(total);
@@ -85,7 +98,7 @@ CtiFrameSplitter::Result CtiFrameSplitter::next(QByteArray* frame)
 void CtiFrameSplitter::clear()
 {
     buffer_.clear();
-    broken_ = false;
+    broken_.reset();
 }
 
 } // namespace pultora

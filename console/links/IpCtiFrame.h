@@ -3,6 +3,7 @@
 // frame header, the fixed link frames and the log-on frame, and the splitter
 // that cuts the TCP stream into frames.
 #include <QByteArray>
+#include <optional>
 
 namespace pultora {
 
@@ -38,6 +39,9 @@ inline constexpr int kServiceRequestSize = 140;
 inline constexpr int kLogonUserFieldSize = 40;
 inline constexpr int kLogonPayloadSize = 80;
 inline constexpr int kLogonFrameSize = kCtiHeaderSize + kLogonPayloadSize;
+// No frame of the link carries more: an attendant message is at most 255
+// bytes, and every other frame is shorter.
+inline constexpr int kCtiMaxPayload = 255;
 
 // 00 1E 00 44 00 1F, the payload length, the message id, 00 00.
 QByteArray CtiFrameHeader(int messageId, int payloadLength);
@@ -61,22 +65,27 @@ QByteArray Build_CTI_Logon_User_Send(const QByteArray& user, const QByteArray& d
 int CtiFrameId(const QByteArray& frame);
 int CtiFrameWord(const QByteArray& frame, int offset);
 
-// Cuts a TCP byte stream into frames by the header's prefix and its full
-// 16-bit length. Bytes of a frame not yet complete are kept for the next
-// append. A header with a wrong prefix puts the splitter out of step for good:
-// the stream cannot be resynchronised, so the caller ends the connection.
+// Cuts a TCP byte stream into frames by the header's prefix and its 16-bit
+// length. Bytes of a frame not yet complete are kept for the next append. A
+// header with a wrong prefix or a length no frame can have puts the splitter
+// out of step for good: the stream cannot be resynchronised, so the caller
+// ends the connection.
 class CtiFrameSplitter {
 public:
-    enum class Result { Incomplete, Frame, BadPrefix };
+    enum class Result { Incomplete, Frame, BadPrefix, BadLength };
 
     void append(const QByteArray& bytes);
     Result next(QByteArray* frame);
     void clear();
     qsizetype pending() const { return buffer_.size(); }
+    // The first header held (less when fewer bytes are in).
+    QByteArray header() const { return buffer_.left(kCtiHeaderSize); }
+    // Whether the first frame held is begun but not yet complete.
+    bool partial() const;
 
 private:
     QByteArray buffer_;
-    bool broken_ = false;
+    std::optional<Result> broken_; // why the stream went out of step
 };
 
 } // namespace pultora

@@ -31,9 +31,12 @@ BrontalIpLink::BrontalIpLink(LinkServices& services, OperatorView* view, IpLinkH
     findPhone_.setInterval(10000);
     time1GetIP_.setInterval(30);
     ipAliveTimer_.setInterval(15000);
+    frameIncomplete_.setInterval(kFrameCompleteMs);
+    frameIncomplete_.setSingleShot(true);
     connect(&findPhone_, &QTimer::timeout, this, &BrontalIpLink::findPhone_Timer);
     connect(&time1GetIP_, &QTimer::timeout, this, &BrontalIpLink::Time1GetIP_Timer);
     connect(&ipAliveTimer_, &QTimer::timeout, this, &BrontalIpLink::ipAliveTimer_Timer);
+    connect(&frameIncomplete_, &QTimer::timeout, this, &BrontalIpLink::FrameIncomplete_Timer);
     connect(&udp_, &net::UdpPort::dataIn, this, &BrontalIpLink::UDPPort1_DataIn);
     connect(&udp_, &net::UdpPort::error, this, &BrontalIpLink::UDPPort1_Error);
     connect(&tcp_, &net::TcpSocket::dataArrival, this, [this](qint64) { Winsock1_DataArrival(); });
@@ -164,6 +167,7 @@ void BrontalIpLink::JX_messageSelector(const QByteArray& datagram, const QByteAr
             return;
         servicePending_ = false;
         splitter_.clear();
+        frameIncomplete_.stop();
         tcp_.connectTo(address, quint16(port));
         trace("Kuv UDP:", "port: " + QByteArray::number(port), kTextMode);
         break;
@@ -206,13 +210,34 @@ void BrontalIpLink::TakeReceived(const QByteArray& bytes)
         QByteArray frame;
         const auto r = splitter_.next(&frame);
         if (r == CtiFrameSplitter::Result::Incomplete)
-            return;
-        if (r == CtiFrameSplitter::Result::BadPrefix) {
-            streamOutOfStep("Winsock1_DataArrival");
+            break;
+        if (r != CtiFrameSplitter::Result::Frame) {
+            outOfStep(r, "Winsock1_DataArrival");
             return;
         }
         handleFrameBeforeLogOn(frame);
     }
+    watchPartialFrame();
+}
+
+void BrontalIpLink::watchPartialFrame()
+{
+    // Started when the head frame became incomplete, not by later bytes of it:
+    // a frame whose rest never comes would otherwise hold every later frame.
+    if (!splitter_.partial())
+        frameIncomplete_.stop();
+    else if (!frameIncomplete_.isActive())
+        frameIncomplete_.start();
+}
+
+void BrontalIpLink::FrameIncomplete_Timer()
+{
+    frameIncomplete_.stop();
+    if (!splitter_.partial() || tcp_.state() != net::TcpSocket::Connected)
+        return;
+    linkFault("0: CTI frame not complete within " + QByteArray::number(kFrameCompleteMs / 1000) + " s: " +
+                  QByteArray::number(splitter_.pending()) + " bytes received",
+              "FrameIncomplete", HexText(splitter_.header()));
 }
 
 void BrontalIpLink::handleFrameBeforeLogOn(const QByteArray& frame)
@@ -286,12 +311,13 @@ void BrontalIpLink::Time1GetIP_Timer()
         return;
     QByteArray frame;
     const auto r = splitter_.next(&frame);
-    if (r == CtiFrameSplitter::Result::BadPrefix) {
-        streamOutOfStep("Time1GetIP");
+    if (r == CtiFrameSplitter::Result::BadPrefix || r == CtiFrameSplitter::Result::BadLength) {
+        outOfStep(r, "Time1GetIP");
         return;
     }
     if (r != CtiFrameSplitter::Result::Frame)
         return;
+    watchPartialFrame();
     // A ping of the gateway is not answered after the log-on.
     if (CtiFrameId(frame) != CTI_ATTENDANT_DATA || frame.size() <= kCtiHeaderSize)
         return;
@@ -300,9 +326,21 @@ void BrontalIpLink::Time1GetIP_Timer()
     emit attendantMessage(char(0xBD) + payload);
 }
 
-void BrontalIpLink::streamOutOfStep(const QByteArray& source)
+void BrontalIpLink::outOfStep(CtiFrameSplitter::Result result, const QByteArray& source)
 {
-    services_.Write_ErrorLog({"0: CTI frame with a wrong prefix", source, QByteArray()});
+    const QByteArray header = splitter_.header();
+    if (result == CtiFrameSplitter::Result::BadLength)
+        linkFault("0: CTI frame of " + QByteArray::number(CtiFrameWord(header, 6)) +
+                      " payload bytes: no frame of the link is that long",
+                  source, HexText(header));
+    else
+        linkFault("0: CTI frame with a wrong prefix", source, HexText(header));
+}
+
+void BrontalIpLink::linkFault(const QByteArray& why, const QByteArray& source, const QByteArray& detail)
+{
+    services_.Write_ErrorLog({why, source, detail});
+    frameIncomplete_.stop();
     status("CTI_LINK_CLOSE");
     SendeWinsock(frames_.CtiFrameClose);
     tcp_.close();
@@ -320,6 +358,7 @@ void BrontalIpLink::ipAliveTimer_Timer()
 
 void BrontalIpLink::Winsock1_Close()
 {
+    frameIncomplete_.stop();
     if (!loggedOn_)
         return;
     loggedOn_ = false;
@@ -330,6 +369,7 @@ void BrontalIpLink::Winsock1_Close()
 void BrontalIpLink::CloseLink()
 {
     servicePending_ = false;
+    frameIncomplete_.stop();
     if (tcp_.state() == net::TcpSocket::Connected) {
         SendeWinsock(frames_.CtiFrameClose);
         services_.Warte(0.3);

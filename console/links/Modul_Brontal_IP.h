@@ -57,10 +57,16 @@ public:
     void findPhone_Timer();
     void Time1GetIP_Timer();
     void ipAliveTimer_Timer();
+    // A frame begun and not complete within kFrameCompleteMs: a link fault.
+    void FrameIncomplete_Timer();
+
+    // How long the rest of a begun frame may take; a gateway sends a frame in one go.
+    static constexpr int kFrameCompleteMs = 5000;
 
     QTimer& findPhone() { return findPhone_; }
     QTimer& Time1GetIP() { return time1GetIP_; }
     QTimer& ipAliveTimer() { return ipAliveTimer_; }
+    QTimer& FrameIncomplete() { return frameIncomplete_; }
     net::UdpPort& UDPPort1() { return udp_; }
     net::TcpSocket& Winsock1() { return tcp_; }
 
@@ -75,7 +81,11 @@ signals:
 private:
     void handleFrameBeforeLogOn(const QByteArray& frame);
     void handleLogonReply(const QByteArray& frame);
-    void streamOutOfStep(const QByteArray& what);
+    // The stream cannot go on: recorded, and the connection ends as if lost.
+    void linkFault(const QByteArray& why, const QByteArray& source, const QByteArray& detail);
+    void outOfStep(CtiFrameSplitter::Result result, const QByteArray& source);
+    // Times the frame at the head of the received bytes while it is incomplete.
+    void watchPartialFrame();
     void status(const QByteArray& text);
     void trace(const QByteArray& prefix, const QByteArray& text, int mode);
     bool fromGateway(const QByteArray& address) const;
@@ -88,6 +98,7 @@ private:
     QTimer findPhone_;
     QTimer time1GetIP_;
     QTimer ipAliveTimer_;
+    QTimer frameIncomplete_;
     CtiFixedFrames frames_;
     CtiFrameSplitter splitter_;
     QByteArray gateway_; // the gateway's address as text (net::NumericAddress), empty when unknown

@@ -119,6 +119,7 @@ void SerialLink::onDsrLost()
     host_.SetFrameColor(FrameRed);
     trace(" Kuv:", "Lost DSR");
     host_.SetLinError(true);
+    lineLost_ = true;
     setRetryInterval(RetryMs);
 }
 
@@ -126,6 +127,16 @@ void SerialLink::onDsrBack()
 {
     trace("Kuv:", "Get DSR");
     host_.SetLinError(false);
+    lineLost_ = false;
+}
+
+void SerialLink::SetupCompleted()
+{
+    if (!lineLost_)
+        return;
+    trace("Kuv:", "Line back");
+    host_.SetLinError(false);
+    lineLost_ = false;
 }
 
 void SerialLink::onMessageReceived(int, const QByteArray& message)

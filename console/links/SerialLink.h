@@ -28,6 +28,9 @@ public:
     void Init_V24_Port();
     // Opens Kuvcts2 on Sonstiges/Brail when Sonstiges/BrailActiv is on.
     void CheckBrail();
+    // The end of an attendant set-up on this line: a line lost before it is
+    // back, also where no DSR signal ever says so (a line without modem signals).
+    void SetupCompleted();
     // The link end's step: closes Kuvcts1 when it is open.
     void ClosePort();
     // The message sender's way onto the line.
@@ -50,6 +53,7 @@ private:
     CtsControl& kuvcts1_;
     CtsControl& kuvcts2_;
     QTimer v24Timer_;
+    bool lineLost_ = false;   // DSR lost and not yet back
 };
 
 }  // namespace pultora

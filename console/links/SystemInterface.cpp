@@ -100,6 +100,9 @@ void SystemInterface::T_Finisch_Timer()
     finishTimer_.stop();
     finishTimer_.setInterval(1000);
     LinkServices& services = comm_.services;
+    const int type = comm_.state.InterfaceType;
+    if (serial_ && type != kIpLink && type != kSoftphone)
+        serial_->SetupCompleted();
     try {
         host_.SetFrame1BackColor(ButtonFace);
         comm_.FeatureCodes.Load_Lm_Codes(services);
@@ -138,6 +141,7 @@ void SystemInterface::T_Finisch_Timer()
 
 void SystemInterface::LinError_Timer()
 {
+    flashOn_ = !flashOn_;
     host_.FlashMainWindow();
 }
 
@@ -188,10 +192,14 @@ void SystemInterface::Beep()
 
 void SystemInterface::SetLinError(bool enabled)
 {
-    if (enabled)
+    if (enabled) {
         lineErrorTimer_.start();
-    else
-        lineErrorTimer_.stop();
+        return;
+    }
+    lineErrorTimer_.stop();
+    // A blink stopped on its marked half would leave the window marked for good.
+    if (flashOn_)
+        LinError_Timer();
 }
 
 void SystemInterface::EnableSetupRequests(int intervalMs)

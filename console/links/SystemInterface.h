@@ -79,6 +79,7 @@ private:
     QTimer setupTimer_;
     QTimer finishTimer_;
     QTimer lineErrorTimer_;
+    bool flashOn_ = false;   // the main window is marked by the blink now
     bool linkStarted_ = false;   // from a start until the link end
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/module/ProgramModule.h"
 #include "platform/settings/KeychainModule.h"
+#include "platform/settings/SessionBus.h"
 
 #include <QDir>
 
@@ -31,6 +32,13 @@ CredentialStore* KeychainCredentialStore::store()
     auto factory = reinterpret_cast<keychain::Factory>(module::openFunction(path, keychain::kFactoryName, &why));
     if (!factory) {
         m_loadError = QStringLiteral("The secret service library cannot be loaded: ") + QString::fromLocal8Bit(why);
+        return nullptr;
+    }
+    // Asked without a session bus, the bus library launches one for the
+    // display, and through it the keyring daemon: both outlive the console,
+    // and the first answer takes the whole time-out. No bus, no keyring.
+    if (!SessionBusNamed()) {
+        m_loadError = QStringLiteral("No session bus: no keyring runs");
         return nullptr;
     }
     m_store.reset(factory(keychain::kModuleVersion, m_service, m_timeoutMs));

@@ -12,7 +12,8 @@ namespace pultora {
 // after the same time.
 // The keyring libraries are opened only by the first call: they live in the
 // keyring module in `programDir` (empty: the folder of the executable). When
-// the module cannot be opened, every call answers Unavailable and says why.
+// the module cannot be opened, or the process has no session bus, every call
+// answers Unavailable at once and says why.
 class KeychainCredentialStore : public CredentialStore {
 public:
     static constexpr int kDefaultTimeoutMs = 10000;

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <memory>
 
 namespace desktop {
 namespace {
@@ -102,6 +103,80 @@ TEST_P(LineLoss, DsrLostBlinksTheMainWindowAndTheConsoleOpensItsPortAgain)
 
 INSTANTIATE_TEST_SUITE_P(Platform, LineLoss, ::testing::Values("xcb", "offscreen"),
                          [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
+
+// The CTI interface goes away and comes back, as when its cable is pulled and
+// put back or it restarts: the line has no modem signals, so no DSR ever says
+// it is back. The new set-up over the reopened port says so instead.
+class LineReturn : public DesktopConsole {
+protected:
+    void SetUp() override
+    {
+        DesktopConsole::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // The console opens the line by a name that can be pointed at the next interface.
+        line = dir.filePath("line");
+        connectPeer();
+        QFile ports(dir.filePath("home/.config/Pultora/platform.ini"));
+        ASSERT_TRUE(ports.open(QIODevice::WriteOnly));
+        ports.write("[SerialPorts]\r\n0=" + QFile::encodeName(line) + "\r\n");
+        ports.close();
+        QFile ini(dir.filePath("home/.config/Pultora/Pultora 2.0.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write("[Setup]\r\nUsedPort=0\r\nUsed-Number=12\r\n[Sonstiges]\r\nStatistik=1\r\nShow=0\r\n");
+    }
+
+    void connectPeer()
+    {
+        peer = std::make_unique<pultora::sim::SerialPeer>();
+        ASSERT_TRUE(peer->ok());
+        peer->system = [this](const QByteArray& m) { return exchange.take(m); };
+        QFile::remove(line);
+        ASSERT_TRUE(QFile::link(peer->devicePath(), line));
+    }
+
+    bool urgent(quint64 window) const
+    {
+        QByteArray out;
+        x.run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QStringLiteral("WM_HINTS")},
+              &out, 5000);
+        return out.contains("urgency hint");
+    }
+    bool running() const { return console.state() == QProcess::Running; }
+
+    QString line;
+    telsim::SimExchange exchange;
+    std::unique_ptr<pultora::sim::SerialPeer> peer;
+};
+
+TEST_F(LineReturn, ANewSetUpOverTheReopenedPortEndsTheBlink)
+{
+    console.start();
+    ASSERT_TRUE(console.waitForStarted(10000));
+    // Without a port table file every end of set-up asks for the port list.
+    ASSERT_TRUE(waitFor([&] { return exchange.updateRequests == 1 || !running(); }, 30000));
+    ASSERT_TRUE(running());
+    const quint64 main = x.findWindow(QStringLiteral("^Pultora 2\\.0$"));
+    ASSERT_NE(main, 0u);
+    EXPECT_FALSE(urgent(main));
+
+    peer->goAway();
+    ASSERT_TRUE(waitFor([&] { return urgent(main) || !running(); }, 10000)) << "no blink for the lost line";
+    ASSERT_TRUE(running());
+    QFile::remove(dir.filePath("bin/PULTOVPL.cfg"));
+
+    connectPeer();
+    // The console tries the port again within its retry time and sets up anew.
+    ASSERT_TRUE(waitFor([&] { return exchange.updateRequests == 2 || !running(); }, 40000));
+    ASSERT_TRUE(running());
+    EXPECT_EQ(peer->badFrames(), 0);
+    // The blink is over and leaves the window unmarked.
+    EXPECT_TRUE(waitFor([&] { return !urgent(main); }, 2000));
+    EXPECT_FALSE(waitFor([&] { return urgent(main) || !running(); }, 2500)) << "the window still blinks";
+    EXPECT_TRUE(x.activate(main) && x.type({QStringLiteral("alt+F4")}));
+    EXPECT_TRUE(waitFor([&] { return !running(); }));
+    EXPECT_EQ(console.exitCode(), 0);
+}
 
 } // namespace
 } // namespace desktop

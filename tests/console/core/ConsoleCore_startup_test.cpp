@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <sys/prctl.h>
+
+#include "platform/settings/CoreDumps.h"
 
 using namespace pultora;
 using pultora::testing::CoreRig;
@@ -206,4 +209,20 @@ TEST(ConsoleCoreLog, UnwritableLogDropsLinesSilently)
     rig.core->Write_ErrorLog({"1: x", "y", ""});
     rig.core->Log_StartStop(false);
     EXPECT_TRUE(QFileInfo(rig.file("Log.trc")).isDir());
+}
+
+// The settings file may hold the password in clear, and the serial link never
+// asks for it: the process must be out of core files and debuggers before the
+// first read of the settings, not only once a link asks for the password.
+TEST(ConsoleCoreStartup, NoSettingIsReadByADumpableProcess)
+{
+    CoreRig rig;
+    rig.write(rig.settingsFile(), "[Setup]\r\nUsedPort=0\r\nUsed-PSW=secret\r\n");
+    rig.core.reset();
+    ASSERT_EQ(prctl(PR_SET_DUMPABLE, 1, 0, 0, 0), 0);   // as a new process is
+    rig.core = rig.make();
+    EXPECT_FALSE(Dumpable());
+    EXPECT_EQ(rig.core->GetSetting("Setup", "UsedPort"), "0");
+    rig.core->Start_Core();
+    EXPECT_FALSE(Dumpable());
 }

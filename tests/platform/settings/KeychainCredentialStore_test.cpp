@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QObject>
 #include <QUuid>
 #include <cstdlib>
@@ -69,4 +71,34 @@ TEST(KeychainCredentialStore, WriteLaterAnswersThroughTheEventLoop)
     EXPECT_TRUE(answer->ok()) << answer->error.toStdString();
     EXPECT_EQ(store.read(key).secret, QByteArray("later"));
     EXPECT_TRUE(store.remove(key).ok());
+}
+
+// A desktop without a session bus (the display set, no bus address): asking
+// the bus library would launch a bus for the display and the keyring daemon
+// through it, both outliving the program. The keyring counts as not running.
+TEST(KeychainCredentialStore, WithoutASessionBusTheKeyringIsNotRunning)
+{
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray display = qgetenv("DISPLAY");
+    QTemporaryDir emptyRuntime;
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(emptyRuntime.path()));
+    qputenv("DISPLAY", ":4242");
+    KeychainCredentialStore store = storeForTest();
+    const auto r = store.read(QStringLiteral("Setup/Used-PSW"));
+    const auto w = store.write(QStringLiteral("Setup/Used-PSW"), "secret");
+    auto restore = [](const char* name, const QByteArray& value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    restore("DBUS_SESSION_BUS_ADDRESS", bus);
+    restore("XDG_RUNTIME_DIR", runtime);
+    restore("DISPLAY", display);
+    for (const auto& result : {r, w}) {
+        EXPECT_EQ(result.status, CredentialStore::Status::Unavailable);
+        EXPECT_TRUE(result.error.startsWith(QStringLiteral("No session bus"))) << result.error.toStdString();
+    }
 }

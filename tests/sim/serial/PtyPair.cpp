@@ -21,6 +21,10 @@ PtyPair::PtyPair()
         ::tcsetattr(slave, TCSANOW, &raw);
     }
     ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+    // A program started later (the console under test) must not hold the far
+    // end open: the line could then never go away under it.
+    ::fcntl(master, F_SETFD, FD_CLOEXEC);
+    ::fcntl(slave, F_SETFD, FD_CLOEXEC);
     master_ = master;
     slaveHold_ = slave;
     slavePath_ = QString::fromLocal8Bit(name);

@@ -1,6 +1,8 @@
 // The IP CTI link against the simulated telephone system over loopback sockets.
 #include "tests/console/links/iplink/IpLinkFixture.h"
 
+#include "console/core/Conversions.h"
+
 #include <QNetworkDatagram>
 #include <QTcpServer>
 #include <QUdpSocket>
@@ -298,6 +300,8 @@ TEST_F(IpLinkTest, FramesMergedInOneSegmentAreReadOnePerTick)
     sim.sendAttendant(msgs); // one write, three frames
     ASSERT_TRUE(waitFor([&] { return link.PendingBytes() == 12 * 3 + 7 + 1 + 4; }));
     for (int tick = 1; tick <= 3; ++tick) {
+        // Whole frames waiting for the reader are no unfinished frame.
+        EXPECT_FALSE(link.FrameIncomplete().isActive()) << tick;
         link.Time1GetIP_Timer();
         ASSERT_EQ(received.size(), tick);
         EXPECT_EQ(received.last(), char(0xBD) + msgs[tick - 1]);
@@ -314,16 +318,59 @@ TEST_F(IpLinkTest, FrameSplitAcrossSegmentsIsKeptUntilComplete)
     sim.sendRaw(frame.left(5));
     ASSERT_TRUE(waitFor([&] { return link.PendingBytes() == 5; }));
     link.Time1GetIP_Timer();
+    EXPECT_TRUE(link.FrameIncomplete().isActive());
     sim.sendRaw(frame.mid(5, 10));
     ASSERT_TRUE(waitFor([&] { return link.PendingBytes() == 15; }));
     link.Time1GetIP_Timer();
     EXPECT_TRUE(received.isEmpty());
     sim.sendRaw(frame.mid(15));
     ASSERT_TRUE(waitFor([&] { return link.PendingBytes() == frame.size(); }));
+    EXPECT_FALSE(link.FrameIncomplete().isActive());
     link.Time1GetIP_Timer();
     ASSERT_EQ(received.size(), 1);
     EXPECT_EQ(received[0], char(0xBD) + frame.mid(12));
+    EXPECT_TRUE(services.errors.isEmpty());
+    EXPECT_EQ(losses, 0);
 }
+
+// A header whose frame never completes would take every later frame as its
+// rest: calls would stop arriving with the link still shown as up. A length no
+// frame of the link can have ends the link at once; a frame still unfinished
+// when the time for it has passed ends it then. Either is recorded and handled
+// as a lost connection.
+class UnfinishedFrame : public IpLinkTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(UnfinishedFrame, EndsTheLinkAsALostConnection)
+{
+    const int promised = GetParam();
+    const bool impossible = promised > 255;
+    logOn();
+    sim.sendRaw(hex("001E0044001F") + telsim::be16(promised) + hex("0016 0000") + QByteArray(100, '\x44'));
+    if (!impossible) {
+        ASSERT_TRUE(waitFor([&] { return link.FrameIncomplete().isActive() || losses > 0; }));
+        EXPECT_EQ(losses, 0);
+        EXPECT_EQ(link.FrameIncomplete().interval(), pultora::BrontalIpLink::kFrameCompleteMs);
+        // Later frames of the system are no rest of it and change nothing.
+        sim.offerCall(148, 11, "0891234");
+        QTest::qWait(100);
+        EXPECT_TRUE(received.isEmpty());
+        EXPECT_TRUE(link.FrameIncomplete().isActive()) << "restarted by later bytes";
+        link.FrameIncomplete_Timer();
+    }
+    ASSERT_TRUE(waitFor([&] { return losses == 1; }));
+    EXPECT_FALSE(link.CtiLoggedOn());
+    EXPECT_EQ(view.status.last(), "CTI_LINK_CLOSE");
+    ASSERT_EQ(services.errors.size(), 1);
+    EXPECT_EQ(services.errors[0].source, impossible ? "Time1GetIP" : "FrameIncomplete");
+    // The header that broke the stream.
+    EXPECT_EQ(services.errors[0].detail, pultora::HexText(hex("001E0044001F") + telsim::be16(promised) + hex("00160000")));
+    ASSERT_TRUE(waitFor([&] { return !sim.connected(); }));
+    EXPECT_EQ(simFramesWithId(0).size(), 1);
+    EXPECT_FALSE(link.FrameIncomplete().isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Promised, UnfinishedFrame, ::testing::Values(500, 255, 0xFFFF),
+                         [](const ::testing::TestParamInfo<int>& p) { return "Length" + std::to_string(p.param); });
 
 TEST_F(IpLinkTest, LogOnReplyAndDataInOneSegmentLoseNothing)
 {

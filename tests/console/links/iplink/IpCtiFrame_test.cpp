@@ -42,8 +42,8 @@ TEST(IpCtiFrame, SplitterCutsMergedAndSplitFrames)
 {
     const QByteArray a = hex("001E0044001F 0003 0016 0000 7E0601");
     const QByteArray b = hex("001E0044001F 0000 000F 0000");
-    QByteArray big = hex("001E0044001F 0120 0016 0000"); // length 288: the full 16 bits count
-    big.append(0x120, 'z');
+    QByteArray big = hex("001E0044001F 00FF 0016 0000"); // the longest frame
+    big.append(0xFF, 'z');
     const QByteArray stream = a + b + big + a;
 
     // Every cut point of the stream, in two pieces, gives the same four frames.
@@ -74,4 +74,53 @@ TEST(IpCtiFrame, SplitterStopsAtWrongPrefix)
     s.clear();
     s.append(hex("001E00"));
     EXPECT_EQ(s.next(&f), CtiFrameSplitter::Result::Incomplete);
+}
+
+TEST(IpCtiFrame, SplitterStopsAtALengthNoFrameHas)
+{
+    struct Case {
+        const char* header;
+        CtiFrameSplitter::Result result;
+    };
+    const Case cases[] = {
+        {"001E0044001F 00FF 0016 0000", CtiFrameSplitter::Result::Incomplete},
+        {"001E0044001F 0100 0016 0000", CtiFrameSplitter::Result::BadLength},
+        {"001E0044001F 01F4 0016 0000", CtiFrameSplitter::Result::BadLength},
+        {"001E0044001F FFFF 0000 0000", CtiFrameSplitter::Result::BadLength},
+    };
+    for (const Case& c : cases) {
+        CtiFrameSplitter s;
+        QByteArray f;
+        s.append(hex("001E0044001F 0000 000F 0000") + hex(c.header) + QByteArray(100, 'z'));
+        EXPECT_EQ(s.next(&f), CtiFrameSplitter::Result::Frame) << c.header;
+        EXPECT_EQ(s.next(&f), c.result) << c.header;
+        // Nothing after it is taken as a frame.
+        s.append(QByteArray(0x200, 'z') + hex("001E0044001F 0000 000F 0000"));
+        if (c.result == CtiFrameSplitter::Result::BadLength)
+            EXPECT_EQ(s.next(&f), CtiFrameSplitter::Result::BadLength) << c.header;
+    }
+}
+
+TEST(IpCtiFrame, SplitterTellsAFrameBegunFromOneWaitingWhole)
+{
+    const QByteArray ping = hex("001E0044001F 0000 000F 0000");
+    const QByteArray data = hex("001E0044001F 0003 0016 0000 7E0601");
+    struct Case {
+        QByteArray held;
+        bool partial;
+    };
+    const Case cases[] = {
+        {QByteArray(), false},
+        {ping.left(5), true},
+        {data.left(12), true},
+        {data.left(14), true},
+        {data, false},
+        {data + ping, false},
+        {data + ping.left(3), false}, // the whole frame first: the reader's turn
+    };
+    for (const Case& c : cases) {
+        CtiFrameSplitter s;
+        s.append(c.held);
+        EXPECT_EQ(s.partial(), c.partial) << c.held.toHex().constData();
+    }
 }

@@ -234,6 +234,23 @@ TEST_F(SystemInterfaceTest, LinkLostAfterLogOnFlashesTheTitle)
     EXPECT_EQ(life.flashes, 2);
 }
 
+// Each tick inverts the main window's mark; the blink's end leaves it unmarked
+// whichever half it stopped on, and stopping it again changes nothing.
+TEST_F(SystemInterfaceTest, TheBlinksEndLeavesTheWindowUnmarked)
+{
+    for (int ticks = 0; ticks <= 3; ++ticks) {
+        life.flashes = 0;
+        si.SetLinError(true);
+        for (int t = 0; t < ticks; ++t)
+            si.LinError_Timer();
+        si.SetLinError(false);
+        si.SetLinError(false);
+        EXPECT_FALSE(si.LinError().isActive());
+        EXPECT_EQ(life.flashes % 2, 0) << ticks << " ticks";
+        EXPECT_EQ(life.flashes, ticks + ticks % 2) << ticks << " ticks";
+    }
+}
+
 TEST_F(SystemInterfaceTest, UsedPortChoosesTheLink)
 {
     struct Case {

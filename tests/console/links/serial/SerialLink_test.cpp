@@ -114,6 +114,33 @@ TEST_F(SerialLinkTest, DsrLostShowsTheLineErrorAndReopensUntilDsrIsBack)
     EXPECT_EQ(host.status, "Connecting");   // the status line keeps what the reopen put there
 }
 
+// A line without modem signals never reports DSR back: the set-up completed
+// over the reopened port ends the line-lost state instead, once.
+TEST_F(SerialLinkTest, ASetUpCompletedAfterTheLossEndsTheBlink)
+{
+    host.interfaceType = 0;
+    link.Init_V24_Port();
+    host.log.clear();
+    link.SetupCompleted();
+    EXPECT_TRUE(host.log.isEmpty());   // no loss, nothing to end
+
+    emit kuvcts1.DsrLost();
+    link.V24_timer_Timer();
+    host.log.clear();
+    link.SetupCompleted();
+    EXPECT_EQ(host.log, QList<QByteArray>{"flash off"});
+    host.log.clear();
+    link.SetupCompleted();
+    EXPECT_TRUE(host.log.isEmpty());
+
+    // DSR back ended it already.
+    emit kuvcts1.DsrLost();
+    emit kuvcts1.DsrBack();
+    host.log.clear();
+    link.SetupCompleted();
+    EXPECT_TRUE(host.log.isEmpty());
+}
+
 TEST_F(SerialLinkTest, ReceivedMessagesGoToTheDispatchAsDelivered)
 {
     emit kuvcts1.MessageReceived(7, QByteArray::fromHex("bd7e1500"));

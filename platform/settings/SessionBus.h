@@ -1,0 +1,19 @@
+#pragma once
+// Whether the process has a D-Bus session bus, and keeping the bus libraries
+// from launching one where it has none.
+
+namespace pultora {
+
+// A session bus named by DBUS_SESSION_BUS_ADDRESS ("disabled:" names none),
+// or the user bus a session keeps at $XDG_RUNTIME_DIR/bus.
+bool SessionBusNamed();
+
+// Without a session bus, the first use of one (the toolkit's menu bar and
+// accessibility look for services there, the keyring lives there) makes the
+// bus library launch a bus for the display, which outlives the program, as
+// do the services it then starts. Named "disabled:", the bus is refused at
+// once instead, also in the programs this one starts. Call before the first
+// use, before the application object.
+void KeepFromLaunchingASessionBus();
+
+} // namespace pultora
