@@ -329,7 +329,7 @@ TEST_F(IpLinkTest, FrameSplitAcrossSegmentsIsKeptUntilComplete)
     link.Time1GetIP_Timer();
     ASSERT_EQ(received.size(), 1);
     EXPECT_EQ(received[0], char(0xBD) + frame.mid(12));
-    EXPECT_TRUE(services.errors.isEmpty());
+    EXPECT_TRUE(services.errors.empty());
     EXPECT_EQ(losses, 0);
 }
 
