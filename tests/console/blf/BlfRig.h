@@ -11,7 +11,7 @@
 #include "tests/support/ScriptedPrompter.h"
 #include "console/intake/BlfStatus.h"
 #include "console/protocol/ConsoleState.h"
-#include "console/intake/NetStateFile.h"
+#include "console/intake/NetStateRecorder.h"
 #include "console/window/ComControls.h"
 #include "console/window/CompanionWindows.h"
 #include "console/window/frm_main.h"
@@ -66,7 +66,7 @@ struct BlfRig {
     std::unique_ptr<ConsoleCore> core;
     ComRegistry registry{programFolder()};
     ConsoleState state;
-    std::unique_ptr<NetStateFile> netState;
+    std::unique_ptr<NetStateRecorder> netState;
     BlfPainter* painter = nullptr;
     std::unique_ptr<BlfStatus> status;
     std::unique_ptr<BlfPages> pages;
@@ -90,7 +90,7 @@ struct BlfRig {
         o.credentials = std::make_shared<MemoryCredentialStore>();
         core = std::make_unique<ConsoleCore>(o);
         core->Start_Core();
-        netState = std::make_unique<NetStateFile>(core->paths().File_NetState);
+        netState = std::make_unique<NetStateRecorder>(core->paths().File_NetState);
         status = std::make_unique<BlfStatus>(state, *netState, painter);
     }
 
