@@ -2,18 +2,22 @@
 // NetState.idx as the console keeps it while line states pour in: a state is
 // held in memory the moment it is recorded (every read sees it from then on),
 // and the file is rewritten at most once per FlushDelayMs, in one atomic
-// replace holding every state recorded until then. A console killed in a
-// flood so loses at most the states of the last FlushDelayMs and the write
-// after it, instead of spending the flood rewriting the whole file per state.
+// replace holding every state recorded until then, on the writer's thread. A
+// console killed in a flood so loses at most the states of the last
+// FlushDelayMs and the write after it, instead of spending the flood
+// rewriting the whole file per state.
 #include "console/intake/NetStateFile.h"
+#include "console/intake/NetStateWriter.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QPair>
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 namespace pultora {
 
@@ -42,24 +46,43 @@ public:
     // Many states; false when any of them cannot be a key (the others are held).
     bool record(const QList<QPair<QByteArray, int>>& states);
 
-    // Writes every state held in one replace of the file; false, holding them
-    // still (the next state recorded brings the next attempt), when the file
-    // cannot be written.
+    // Waits for the write under way, then writes every state held in one
+    // replace of the file on this thread; false, holding them still (the
+    // next state recorded brings the next attempt), when the file cannot be
+    // written.
     bool flush();
-    // What the timer runs: the write once the oldest state held has waited
-    // FlushDelayMs, else the timer set for the time left.
+    // What the timer runs: once the oldest state held has waited
+    // FlushDelayMs (and no write is under way), every state held goes to the
+    // writer's thread; else the timer is set for the time left.
     void flushWhenDue();
 
-    // The states not yet in the file, in the order they were first recorded.
-    const QList<QPair<QByteArray, int>>& held() const { return m_held; }
+    // The states neither in the file nor being written, in the order they
+    // were first recorded.
+    const QList<QPair<QByteArray, int>>& held() const { return m_held.states; }
+    // A write under way (or done and not yet taken note of).
+    bool writing() const { return !m_writing.states.isEmpty(); }
 
 private:
+    struct States {
+        QList<QPair<QByteArray, int>> states;
+        QHash<QByteArray, qsizetype> at; // folded key -> its place in states
+        void set(const QByteArray& number, int state);
+        std::optional<int> find(const QByteArray& number) const;
+        void clear();
+    };
     static QByteArray keyOf(const QByteArray& number);
+    // Takes note of a finished write: written states leave memory, states
+    // whose write failed are held again (under any later state of theirs).
+    void settle();
 
+    // Destroyed in the reverse order: the writer's thread ends before the
+    // receiver of its notes and the file it writes go.
     NetStateFile m_file;
+    QObject m_notes;
+    NetStateWriter m_writer{m_file};
     Clock m_clock;
-    QList<QPair<QByteArray, int>> m_held;
-    QHash<QByteArray, qsizetype> m_heldAt; // folded key -> its place in m_held
+    States m_held;
+    States m_writing;
     qint64 m_heldSince = 0;
     QTimer m_timer;
 };

@@ -23,6 +23,11 @@ std::optional<IniDocument> loadIniFile(const QString& path)
 
 bool saveIniFile(const QString& path, const IniDocument& doc)
 {
+    return saveIniBytes(path, doc.serialize());
+}
+
+bool saveIniBytes(const QString& path, const QByteArray& bytes)
+{
     if (path.isEmpty())
         return false;
     removeStaleTemps(path);
@@ -30,7 +35,6 @@ bool saveIniFile(const QString& path, const IniDocument& doc)
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = doc.serialize();
     // The write lands in a buffer; a disk that takes only part of it shows
     // at the flush, and the commit would still put the cut file in place.
     if (file.write(bytes) != bytes.size() || !file.flush()) {

@@ -15,5 +15,7 @@ std::optional<IniDocument> loadIniFile(const QString& path);
 // must exist. Temporary files that killed saves of this file left beside it
 // are removed first (removeStaleTemps).
 bool saveIniFile(const QString& path, const IniDocument& doc);
+// The same for a document already serialized.
+bool saveIniBytes(const QString& path, const QByteArray& bytes);
 
 } // namespace pultora::ini

@@ -22,11 +22,13 @@ struct Recorder : ::testing::Test {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    // The timer's tick at a moment of the manual clock.
+    // The timer's tick at a moment of the manual clock, and the write it
+    // started (on the writer's thread) seen through.
     void tickAt(qint64 ms)
     {
         now = ms;
         recorder->flushWhenDue();
+        ASSERT_TRUE(waitFor([&] { return !recorder->writing(); }));
     }
 };
 
