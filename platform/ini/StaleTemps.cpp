@@ -16,21 +16,28 @@ namespace {
 
 constexpr int kTempChars = 6;
 
-bool isAlnum(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 bool isTempOf(const char* name, const QByteArray& base)
 {
     const QByteArray n(name);
     if (n.size() != base.size() + 1 + kTempChars || !n.startsWith(base) || n[base.size()] != '.')
         return false;
+    bool lower = false, upper = false, digit = false;
     for (qsizetype i = base.size() + 1; i < n.size(); ++i) {
-        if (!isAlnum(n[i]))
+        const char c = n[i];
+        if (c >= 'a' && c <= 'z')
+            lower = true;
+        else if (c >= 'A' && c <= 'Z')
+            upper = true;
+        else if (c >= '0' && c <= '9')
+            digit = true;
+        else
             return false;
     }
-    return true;
+    // The six are drawn at random from letters of both cases and digits. Six
+    // of one kind are far more likely a name a person gave a copy ("backup",
+    // "BACKUP", a date "202412"), which must not go; the one temp file in a
+    // hundred that draws them so is left.
+    return int(lower) + int(upper) + int(digit) >= 2;
 }
 
 } // namespace

@@ -12,7 +12,8 @@ namespace pultora::ini {
 constexpr int StaleTempSeconds = 30;
 
 // Removes the stale temporary files of the file at path: only names of that
-// exact form, only regular files of this user, only those last modified
+// exact form (six characters of more than one kind: a person's "backup" or
+// "202412" stays), only regular files of this user, only those last modified
 // StaleTempSeconds or more ago (a younger one may be another program's save
 // that has not yet replaced the file). Returns how many were removed.
 int removeStaleTemps(const QString& path);

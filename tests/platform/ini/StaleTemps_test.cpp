@@ -38,6 +38,10 @@ TEST(StaleTemps, TheNextSaveRemovesOnlyStaleTempFilesOfItsOwnFile)
         {"NetState.idx.aZ09x", true, false},    // not the form: five characters
         {"NetState.idx.aZ09xQ7", true, false},  // seven
         {"NetState.idx.aZ-9xQ", true, false},   // not a letter or digit
+        {"NetState.idx.backup", true, false},   // six of one kind: a copy someone named
+        {"NetState.idx.BACKUP", true, false},
+        {"NetState.idx.202412", true, false},
+        {"NetState.idx.bk2024", true, true},    // two kinds: as a save draws them
         {"NetState.idxxaZ09xQ", true, false},   // no dot
         {"NetState.id.aZ09xQ1", true, false},   // another file's
         {"PULTOVPL.cfg.aZ09xQ", true, false},   // another file's
