@@ -2,7 +2,7 @@
 
 #include "console/intake/BlfPainter.h"
 #include "console/protocol/ConsoleState.h"
-#include "console/intake/NetStateFile.h"
+#include "console/intake/NetStateRecorder.h"
 
 namespace pultora {
 
@@ -18,7 +18,7 @@ bool BlfStatus::Show_BLF_Status(const QByteArray& number, int16_t state, int16_t
 
 void BlfStatus::Refresh_BLF_Tasten()
 {
-    // One rewrite of NetState.idx for the whole table, not one per entry.
+    // Recorded as one batch, so it goes into the file with one rewrite.
     QList<QPair<QByteArray, int>> states;
     for (int i = PortRecords::First; i <= PortRecords::Last; ++i) {
         const Port_Rec& p = m_state.PortTable.at(i);

@@ -10,15 +10,16 @@
 namespace pultora {
 
 class BlfPainter;
-class NetStateFile;
+class NetStateRecorder;
 struct ConsoleState;
 
 class BlfStatus {
 public:
-    BlfStatus(ConsoleState& state, NetStateFile& netState, BlfPainter*& painter)
+    BlfStatus(ConsoleState& state, NetStateRecorder& netState, BlfPainter*& painter)
         : m_state(state), m_netState(netState), m_painter(painter) {}
 
-    // record 1 first writes the state into NetState.idx; speedOnly 1 paints the
+    // record 1 first records the state for NetState.idx (read back at once,
+    // written to the file within a quarter second); speedOnly 1 paints the
     // speed button only; state 5 (no change) paints nothing. The result is not used.
     bool Show_BLF_Status(const QByteArray& number, int16_t state, int16_t speedOnly, int16_t record);
     // Every numbered port-table entry's state: recorded and painted.
@@ -31,7 +32,7 @@ public:
 
 private:
     ConsoleState& m_state;
-    NetStateFile& m_netState;
+    NetStateRecorder& m_netState;
     BlfPainter*& m_painter;
     StepEvents m_refreshEvents;
 };

@@ -8,7 +8,7 @@
 #include "console/intake/CallMessages.h"
 #include "console/intake/Dispatch.h"
 #include "console/intake/IntakeHooks.h"
-#include "console/intake/NetStateFile.h"
+#include "console/intake/NetStateRecorder.h"
 #include "console/intake/PortMessages.h"
 #include "console/intake/PortTableFile.h"
 #include "console/intake/StatisticsFile.h"
@@ -41,7 +41,7 @@ public:
 
     Comm& comm;
     IntakeHooks hooks;
-    NetStateFile netState;
+    NetStateRecorder netState;
     PortTableFile portTable;
     StatisticsFile statistics;
     BlfStatus blf;

@@ -1,12 +1,10 @@
 #include "console/intake/NetStateFile.h"
 
 #include "platform/ini/IniFile.h"
-#include "platform/ini/IniNames.h"
 #include "platform/ini/Profile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 
 namespace pultora {
 namespace {
@@ -34,13 +32,9 @@ std::optional<ReadFile> readFile(const QString& path)
     return r;
 }
 
-// Writes the document unless the file holds it already: a refresh that finds
-// every state as recorded costs no rewrite of the file.
-bool save(const QString& path, const ReadFile& read)
+std::optional<ini::FileIdentity> identityOf(const QString& path)
 {
-    if (!read.bytes.isEmpty() && read.doc.serialize() == read.bytes)
-        return true;
-    return ini::saveIniFile(path, read.doc);
+    return ini::fileIdentityOf(QFile::encodeName(path).constData());
 }
 
 } // namespace
@@ -61,45 +55,31 @@ bool NetStateFile::record(const QList<QPair<QByteArray, int>>& states)
 {
     if (states.isEmpty())
         return true;
-    std::optional<ReadFile> file = readFile(m_path);
+    std::optional<ReadFile> file;
+    if (m_writtenIdentity && identityOf(m_path) == m_writtenIdentity)
+        file = ReadFile{m_writtenBytes, m_writtenDoc};
+    else
+        file = readFile(m_path);
+    m_writtenIdentity.reset();
     if (!file)
         return false;
-    ini::IniDocument* doc = &file->doc;
     // A number the file cannot hold as a key (a line break or "=" anywhere,
     // "[" or ";" at its start) is left out, never changed into another number.
+    // A known key keeps its spelling and its place; each is found through the
+    // document's index, so a batch costs no walk over thousands of lines.
     bool all = true;
-    if (states.size() == 1) {
-        all = doc->setValue(Section, states.front().first, QByteArray::number(states.front().second));
-        return save(m_path, *file) && all;
+    for (const auto& [number, state] : states)
+        all = file->doc.setValue(Section, number, QByteArray::number(state)) && all;
+    // A refresh that finds every state as recorded costs no rewrite.
+    const QByteArray bytes = file->doc.serialize();
+    if (file->bytes.isEmpty() || bytes != file->bytes) {
+        if (!ini::saveIniBytes(m_path, bytes))
+            return false;
     }
-    // A whole table at once: the section's lines are rewritten with every
-    // number found through an index (its comment lines are not kept).
-    QList<QByteArray> lines = doc->sectionLines(Section);
-    QHash<QByteArray, qsizetype> lineOf; // folded key -> its first line
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const qsizetype eq = lines[i].indexOf('=');
-        const QByteArray key = eq > 0 ? ini::foldName(ini::trimBlanks(lines[i].left(eq))) : QByteArray();
-        if (!key.isEmpty() && !lineOf.contains(key))
-            lineOf.insert(key, i);
-    }
-    for (const auto& [number, state] : states) {
-        if (!ini::IniDocument::validKey(number)) {
-            all = false;
-            continue;
-        }
-        const QByteArray key = ini::trimBlanks(number);
-        const QByteArray value = QByteArray::number(state);
-        const auto at = lineOf.constFind(ini::foldName(key));
-        if (at != lineOf.cend()) {
-            // The key keeps its spelling and its place.
-            const QByteArray& line = lines[*at];
-            lines[*at] = ini::trimBlanks(line.left(line.indexOf('='))) + "=" + value;
-        } else {
-            lineOf.insert(ini::foldName(key), lines.size());
-            lines.append(key + "=" + value);
-        }
-    }
-    return doc->replaceSection(Section, lines) && save(m_path, *file) && all;
+    m_writtenIdentity = identityOf(m_path);
+    m_writtenBytes = bytes;
+    m_writtenDoc = std::move(file->doc);
+    return all;
 }
 
 } // namespace pultora

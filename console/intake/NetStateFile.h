@@ -2,10 +2,14 @@
 // NetState.idx: the line states of extensions outside the own port table, as
 // other consoles reported them (section "NetState", key = the number, value =
 // the LineState as decimal text). Never cleared by the console.
+#include "platform/ini/FileIdentity.h"
+#include "platform/ini/IniDocument.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <optional>
 
 namespace pultora {
 
@@ -27,6 +31,12 @@ public:
 
 private:
     QString m_path;
+    // The file as this object last wrote it, kept while the file on disk is
+    // still that one: the next batch of a flood needs no read and parse of
+    // thousands of lines.
+    std::optional<ini::FileIdentity> m_writtenIdentity;
+    QByteArray m_writtenBytes;
+    ini::IniDocument m_writtenDoc;
 };
 
 } // namespace pultora

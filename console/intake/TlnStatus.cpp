@@ -3,7 +3,7 @@
 #include "console/core/Conversions.h"
 #include "console/protocol/ConsoleState.h"
 #include "console/protocol/LinkServices.h"
-#include "console/intake/NetStateFile.h"
+#include "console/intake/NetStateRecorder.h"
 
 #include <optional>
 

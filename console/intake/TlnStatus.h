@@ -6,12 +6,12 @@
 namespace pultora {
 
 class LinkServices;
-class NetStateFile;
+class NetStateRecorder;
 struct ConsoleState;
 
 class TlnStatus {
 public:
-    TlnStatus(ConsoleState& state, LinkServices& services, NetStateFile& netState)
+    TlnStatus(ConsoleState& state, LinkServices& services, NetStateRecorder& netState)
         : m_state(state), m_services(services), m_netState(netState) {}
 
     // True when a state was found: stateText is then its language text and,
@@ -26,7 +26,7 @@ public:
 private:
     ConsoleState& m_state;
     LinkServices& m_services;
-    NetStateFile& m_netState;
+    NetStateRecorder& m_netState;
 };
 
 } // namespace pultora

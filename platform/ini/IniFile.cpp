@@ -1,4 +1,5 @@
 #include "platform/ini/IniFile.h"
+#include "platform/ini/StaleTemps.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -22,14 +23,21 @@ std::optional<IniDocument> loadIniFile(const QString& path)
 
 bool saveIniFile(const QString& path, const IniDocument& doc)
 {
+    return saveIniBytes(path, doc.serialize());
+}
+
+bool saveIniBytes(const QString& path, const QByteArray& bytes)
+{
     if (path.isEmpty())
         return false;
+    removeStaleTemps(path);
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = doc.serialize();
-    if (file.write(bytes) != bytes.size()) {
+    // The write lands in a buffer; a disk that takes only part of it shows
+    // at the flush, and the commit would still put the cut file in place.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }

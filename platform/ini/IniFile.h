@@ -12,7 +12,10 @@ std::optional<IniDocument> loadIniFile(const QString& path);
 
 // Writes the whole document to a temporary file in the same folder and renames
 // it into place: an interrupted write leaves the old file whole. The folder
-// must exist.
+// must exist. Temporary files that killed saves of this file left beside it
+// are removed first (removeStaleTemps).
 bool saveIniFile(const QString& path, const IniDocument& doc);
+// The same for a document already serialized.
+bool saveIniBytes(const QString& path, const QByteArray& bytes);
 
 } // namespace pultora::ini

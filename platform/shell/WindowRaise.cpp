@@ -39,21 +39,42 @@ QByteArray takeLine(QByteArray& buf)
     return line;
 }
 
-// One asking program: reads its request lines and answers each.
+} // namespace
+
+namespace raise_detail {
+
+// One asking program: reads its request lines and answers each; closed when
+// it has asked nothing for the idle time.
 class RaiseConnection : public QObject {
 public:
-    RaiseConnection(int fd, WindowRaiseServer* server, std::function<void()> raise)
+    RaiseConnection(int fd, int idleMs, WindowRaiseServer* server, std::function<void()> raise)
         : QObject(server), m_fd(fd), m_notifier(fd, QSocketNotifier::Read, this), m_raise(std::move(raise))
     {
         connect(&m_notifier, &QSocketNotifier::activated, this, &RaiseConnection::onReadable);
+        m_idle.setSingleShot(true);
+        m_idle.setInterval(idleMs);
+        connect(&m_idle, &QTimer::timeout, this, &RaiseConnection::finish);
+        m_idle.start();
     }
-    ~RaiseConnection() override { ::close(m_fd); }
+    ~RaiseConnection() override { closeHandle(); }
 
-private:
+    bool open() const { return m_fd >= 0; }
+    // Its file handle is given back at once, not when the object goes.
     void finish()
     {
-        m_notifier.setEnabled(false);
+        m_idle.stop();
+        closeHandle();
         deleteLater();
+    }
+
+private:
+    void closeHandle()
+    {
+        if (m_fd < 0)
+            return;
+        m_notifier.setEnabled(false);
+        ::close(m_fd);
+        m_fd = -1;
     }
 
     void onReadable()
@@ -73,19 +94,32 @@ private:
                 return;
             }
             ::send(m_fd, kAnswer.constData(), size_t(kAnswer.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+            m_idle.start();
             m_raise();
+            if (!open())
+                return;
         }
     }
 
     int m_fd;
     QSocketNotifier m_notifier;
+    QTimer m_idle;
     std::function<void()> m_raise;
     QByteArray m_buffer;
 };
 
-} // namespace
+} // namespace raise_detail
 
-WindowRaiseServer::WindowRaiseServer(QObject* parent) : QObject(parent) {}
+WindowRaiseServer::WindowRaiseServer(const WindowRaiseLimits& limits, QObject* parent)
+    : QObject(parent), m_limits(limits)
+{
+    m_rest.setSingleShot(true);
+    m_rest.setInterval(m_limits.restMs);
+    connect(&m_rest, &QTimer::timeout, this, [this] {
+        if (m_notifier)
+            m_notifier->setEnabled(true);
+    });
+}
 
 WindowRaiseServer::~WindowRaiseServer()
 {
@@ -101,6 +135,7 @@ QString WindowRaiseServer::SocketPath(const QByteArray& title)
 
 void WindowRaiseServer::close()
 {
+    m_rest.stop();
     delete m_notifier;
     m_notifier = nullptr;
     if (m_fd >= 0) {
@@ -153,10 +188,24 @@ void WindowRaiseServer::onConnection()
         if (c < 0) {
             if (errno == EINTR || errno == ECONNABORTED)
                 continue;
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                // The connection stays queued, and the notifier would report
+                // it again at once for as long as no handle is free.
+                m_notifier->setEnabled(false);
+                m_rest.start();
+            }
             return;
         }
-        new RaiseConnection(c, this, [this] { emit raiseRequested(); });
+        admit(c);
     }
+}
+
+void WindowRaiseServer::admit(int fd)
+{
+    m_connections.removeIf([](const QPointer<raise_detail::RaiseConnection>& c) { return !c || !c->open(); });
+    while (!m_connections.isEmpty() && m_connections.size() >= m_limits.maxConnections)
+        m_connections.takeFirst()->finish();
+    m_connections.append(new raise_detail::RaiseConnection(fd, m_limits.idleMs, this, [this] { emit raiseRequested(); }));
 }
 
 bool Activate_Window(const QByteArray& title)

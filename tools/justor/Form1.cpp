@@ -187,10 +187,14 @@ int Form1::listIndex() const
 
 void Form1::Speicher_einstellungen()
 {
-    // Failures to write are not reported.
-    m_store.save(setting::Setup::Database, ui::bytesFromScreen(m_text1->text()));
-    m_store.save(setting::Setup::HideBlf, QByteArray::number(checkValue()));
-    m_store.save(setting::Setup::MenuStyle, QByteArray::number(listIndex()));
+    // One change of the store: a program ended in the middle of it leaves
+    // either all three old or all three new. Failures to write are not reported.
+    const auto value = [](const setting::Key& k, const QByteArray& v) {
+        return SettingsStore::Value{k.section, k.key, v};
+    };
+    m_store.saveAll({value(setting::Setup::Database, ui::bytesFromScreen(m_text1->text())),
+                     value(setting::Setup::HideBlf, QByteArray::number(checkValue())),
+                     value(setting::Setup::MenuStyle, QByteArray::number(listIndex()))});
 }
 
 void Form1::Command1_Click()

@@ -8,7 +8,7 @@
 #include "console/blf/frm_Blf.h"
 #include "console/intake/BlfStatus.h"
 #include "console/protocol/ConsoleState.h"
-#include "console/intake/NetStateFile.h"
+#include "console/intake/NetStateRecorder.h"
 #include "console/window/ComControls.h"
 #include "console/window/CompanionWindows.h"
 #include "console/window/frm_main.h"
@@ -63,7 +63,7 @@ struct BlfRig {
     std::unique_ptr<ConsoleCore>& core = rig.core;
     ComRegistry registry{programFolder()};
     ConsoleState state;
-    std::unique_ptr<NetStateFile> netState;
+    std::unique_ptr<NetStateRecorder> netState;
     BlfPainter* painter = nullptr;
     std::unique_ptr<BlfStatus> status;
     std::unique_ptr<BlfPages> pages;
@@ -79,7 +79,7 @@ struct BlfRig {
     BlfRig()
     {
         core->Start_Core();
-        netState = std::make_unique<NetStateFile>(core->paths().File_NetState);
+        netState = std::make_unique<NetStateRecorder>(core->paths().File_NetState);
         status = std::make_unique<BlfStatus>(state, *netState, painter);
     }
 

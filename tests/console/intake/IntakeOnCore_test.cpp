@@ -75,6 +75,7 @@ TEST(IntakeOnCore, FilesInTheProgramFolder)
     EXPECT_EQ(c.read(c.core->paths().App_Path + "PULTOVPL.cfg"), "[Portlist]\r\n12=4711\x7FMayer\r\n");
     EXPECT_TRUE(c.read(c.core->paths().App_Path + "Statistic.txt").startsWith("0,220,,4711,"));
     c.intake->blf.Show_BLF_Status("999", 4, 0, 1);
+    ASSERT_TRUE(c.intake->netState.flush());
     EXPECT_EQ(c.core->lese_ini("NetState", "999", c.core->paths().File_NetState), "4");
     EXPECT_TRUE(c.errors.isEmpty());
 }

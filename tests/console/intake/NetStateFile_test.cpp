@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace pultora;
 
 namespace {
@@ -36,6 +38,47 @@ TEST(NetStateFile, ARecordOfTheStatesHeldLeavesTheFileAChangedStateRewritesIt)
     EXPECT_TRUE(rewritten(path));
     EXPECT_EQ(file.read("101"), "3");
     EXPECT_EQ(file.read("102"), "7");
+}
+
+TEST(NetStateFile, WhatAnotherProgramWroteBetweenTwoRecordsIsKept)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("NetState.idx");
+    NetStateFile file(path);
+    ASSERT_TRUE(file.record({{"101", 3}, {"102", 4}}));
+    struct Change {
+        const char* how;
+        QByteArray kept;
+        std::function<void()> write;
+    } changes[] = {
+        {"replaced", "555=8", [&] {
+             QFile f(path + ".new");
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("[NetState]\r\n101=3\r\n102=4\r\n555=8\r\n");
+             f.close();
+             ASSERT_TRUE(QFile::remove(path));
+             ASSERT_TRUE(QFile::rename(path + ".new", path));
+         }},
+        {"changed in place, same size", "555=6", [&] {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             const QByteArray bytes = f.readAll().replace("555=8", "555=6");
+             f.seek(0);
+             f.write(bytes);
+             f.close();
+             // A later time, as the clock would give a later write.
+             dateBack(path);
+         }},
+    };
+    for (const Change& c : changes) {
+        c.write();
+        ASSERT_TRUE(file.record("101", 7));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray now = f.readAll();
+        EXPECT_TRUE(now.contains(c.kept)) << c.how;
+        EXPECT_TRUE(now.contains("101=7")) << c.how;
+    }
 }
 
 } // namespace

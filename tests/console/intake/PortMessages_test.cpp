@@ -240,6 +240,7 @@ TEST(BlfStatus, RecordedStatesGoToNetState)
     f.port(3, "220", "Kitchen", 8);
     f.port(9, "221", "Hall", 5);
     f.in().blf.Refresh_BLF_Tasten();
+    ASSERT_TRUE(f.in().netState.flush());
     EXPECT_EQ(f.readFile("NetState.idx"), "[NetState]\r\n4711=3\r\n220=8\r\n221=5\r\n");
     EXPECT_EQ(f.link.take(), (QList<QByteArray>{"paint 4711 3", "paint 4712 4", "paint 220 8"}));
 }

@@ -130,6 +130,7 @@ TEST(NetStateFile, NumbersTheFileCannotHoldAreLeftOutButStillPainted)
                                      QByteArray("[x"), QByteArray(";x"), QByteArray(" [x")})
         f.in().blf.Show_BLF_Status(number, 3, 0, 1);
     f.in().blf.Show_BLF_Status("4711", 4, 0, 1);
+    ASSERT_TRUE(f.in().netState.flush());
     EXPECT_EQ(f.readFile("NetState.idx"), "[NetState]\r\n4711=4\r\n");
     EXPECT_EQ(f.link.take().size(), 7); // every one painted
     // Leading blanks are no part of a key: the reader finds the number without them.

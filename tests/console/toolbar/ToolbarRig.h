@@ -9,7 +9,7 @@
 #include "console/blf/BlfPortList.h"
 #include "console/calls/CallControl.h"
 #include "console/intake/BlfStatus.h"
-#include "console/intake/NetStateFile.h"
+#include "console/intake/NetStateRecorder.h"
 #include "console/toolbar/MainPanels.h"
 #include "console/toolbar/OperatorPanels.h"
 #include "console/toolbar/frm_toolbar.h"
@@ -53,7 +53,7 @@ protected:
     DirectoryServices book;
     QStringList opened;   // the phone-book editor's openings
     // The BLF pages, never shown here, and the port-list window.
-    std::unique_ptr<NetStateFile> netState;
+    std::unique_ptr<NetStateRecorder> netState;
     BlfPainter* painter = nullptr;
     std::unique_ptr<BlfStatus> blfStatus;
     std::unique_ptr<BlfPages> pages;
@@ -109,7 +109,7 @@ protected:
     {
         if (main)
             return *main;
-        netState = std::make_unique<NetStateFile>(core->paths().File_NetState);
+        netState = std::make_unique<NetStateRecorder>(core->paths().File_NetState);
         blfStatus = std::make_unique<BlfStatus>(link.comm.state, *netState, painter);
         pages = std::make_unique<BlfPages>(*core, *blfStatus, registry);
         portList = std::make_unique<BlfPortList>(*core, registry, link.comm.state.PortTable, importCopyMode);

@@ -1,5 +1,6 @@
 #include "platform/settings/SettingsStore.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -258,4 +259,23 @@ TEST(SettingsStore, ASaveThatChangesNothingTakesNoLock)
     struct stat after {};
     ASSERT_EQ(stat(QFile::encodeName(st.s.filePath()).constData(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
+TEST(SettingsStore, ASaveRemovesTheTempFileAKilledSaveLeftButNotAYoungOne)
+{
+    Store st;
+    st.s.save("Setup", "UsedPort", "6");
+    const QString killed = st.s.filePath() + ".k1Lled";
+    const QString running = st.s.filePath() + ".rUnn1n";
+    for (const QString& name : {killed, running}) {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Setup]\r\n");
+        f.flush();
+        if (name == killed)
+            ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    ASSERT_TRUE(st.s.save("Setup", "UsedPort", "7"));
+    EXPECT_FALSE(QFile::exists(killed));
+    EXPECT_TRUE(QFile::exists(running));
 }

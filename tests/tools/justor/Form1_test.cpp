@@ -6,12 +6,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace pultora;
 using namespace pultora::justor;
@@ -121,6 +125,41 @@ TEST_F(Justor, SaveWritesTheThreeSettingsAndNotTheKeyCodes)
     combo()->setEditText("Motif");
     form->Command2_Click();
     EXPECT_EQ(store.get("Setup", "MenuStyle"), "-1");
+}
+
+TEST_F(Justor, ASaveThatCannotBeFinishedLeavesAllThreeAsTheyWere)
+{
+    store.save("Setup", "Database", "a.adb");
+    // The other settings of the store: bigger than the lock file that guards it.
+    store.save("Sonstiges", "PultoraServer", QByteArray(200, 'x'));
+    store.save("Setup", "HideBlf", "1");
+    store.save("Setup", "MenuStyle", "1");
+    open();
+    check()->setCheckState(Qt::Unchecked);
+    combo()->setCurrentIndex(3);
+    text1()->setText("/srv/a much longer path than the one stored/b.adb");
+
+    // The disk takes the file as it is but not the longer path: no file may
+    // grow past its present size for the length of the save.
+    const qint64 size = QFileInfo(store.filePath()).size();
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit tight = old;
+    tight.rlim_cur = rlim_t(size + 4);
+    const auto previous = ::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+    QTest::mouseClick(child<QPushButton>("Command2"), Qt::LeftButton);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, previous);
+
+    EXPECT_EQ(store.get("Setup", "Database"), "a.adb");
+    EXPECT_EQ(store.get("Setup", "HideBlf"), "1");
+    EXPECT_EQ(store.get("Setup", "MenuStyle"), "1");
+    // With room on the disk the same save writes all three.
+    QTest::mouseClick(child<QPushButton>("Command2"), Qt::LeftButton);
+    EXPECT_EQ(store.get("Setup", "Database"), "/srv/a much longer path than the one stored/b.adb");
+    EXPECT_EQ(store.get("Setup", "HideBlf"), "0");
+    EXPECT_EQ(store.get("Setup", "MenuStyle"), "3");
 }
 
 TEST_F(Justor, KeyCodeFieldsTakeOnlyDigitsAndBackspace)
