@@ -8,9 +8,11 @@
 #include "platform/com/ComRegistry.h"
 #include "tests/console/phonebook/BookFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -350,6 +352,36 @@ TEST_F(BookEditor, TextsLoadedLongerThanTheLimitsAreWrittenBackWhole)
     EXPECT_EQ(stored(2)->texts, QStringList(expected.begin(), expected.end()));
     const EntryTexts other = fixture::GeneratedEntry(0);
     EXPECT_EQ(stored(1)->texts, QStringList(other.begin(), other.end())) << "no other entry is written";
+}
+
+// What the operator types is stored as typed, whatever its letters.
+TEST_F(BookEditor, TypedTextsAreStoredAsTyped)
+{
+    makeBook(1);
+    const struct {
+        int field;
+        const char* typed;   // UTF-8 here
+    } cases[] = {
+        {0, "Łukasz Żółw"}, {1, "Dvořák & Žáček s.r.o."}, {2, "ulica Łąkowa 7"},
+        {4, "Łódź"},        {5, "Grüße – 日本語"},         {9, "jan@łódź.example"},
+    };
+    open(1);
+    for (const auto& c : cases) {
+        QLineEdit* t = editor->Txt_Book(c.field);
+        t->clear();
+        // Each character as the key that gives it (the test library knows ASCII keys only).
+        for (QChar ch : QString::fromUtf8(c.typed)) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(t, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(t, &release);
+        }
+    }
+    click(1);
+    const std::optional<Stored> s = stored(1);
+    ASSERT_TRUE(s);
+    for (const auto& c : cases)
+        EXPECT_EQ(s->texts[c.field], QString::fromUtf8(c.typed)) << c.field;
 }
 
 // What typing does to a field: a text over its limit cannot grow, also after
