@@ -44,11 +44,11 @@ bool fits1252(const QString& text)
 }
 
 // The text as the document can hold it, turning the document into UTF-8
-// when 1252 cannot hold the text or the names it goes under.
-// (The names come as 1252 bytes, which every document can hold.)
+// when 1252 cannot hold the text (the names come as 1252 bytes, which every
+// document holds). A text the file refuses anyway (a line break) changes nothing.
 QByteArray textInDoc(ini::IniDocument& doc, const QString& text)
 {
-    if (!doc.isUtf8() && !fits1252(text))
+    if (!doc.isUtf8() && !fits1252(text) && ini::IniDocument::validValue(text.toUtf8()))
         doc.convertToUtf8();
     return doc.isUtf8() ? text.toUtf8() : codepage::toWindows1252(text);
 }
@@ -222,7 +222,8 @@ bool SettingsStore::save(const QByteArray& section, const QByteArray& key, const
 
 bool SettingsStore::saveText(const QByteArray& section, const QByteArray& key, const QString& value)
 {
-    return saveAll({{section, key, QByteArray(), value}});
+    QList<Value> refused;
+    return saveAll({{section, key, QByteArray(), value}}, &refused) && refused.isEmpty();
 }
 
 bool SettingsStore::saveAll(const QList<Value>& values, QList<Value>* refused)

@@ -142,6 +142,7 @@ TEST(SettingsStore, UnstorableInputIsRefusedAndChangesNothing)
     st.s.save("Setup", "Keep", "1");
     const QByteArray before = st.file();
     EXPECT_FALSE(st.s.save("Setup", "Line", "a\r\nb"));
+    EXPECT_FALSE(st.s.saveText("Setup", "Line", QString::fromUtf8("Łódź\r\nb")));
     EXPECT_FALSE(st.s.save("Setup", "a=b", "1"));
     EXPECT_FALSE(st.s.save("Set]up", "a", "1"));
     EXPECT_FALSE(st.s.save("", "a", "1"));
