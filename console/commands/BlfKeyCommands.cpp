@@ -38,15 +38,14 @@ std::optional<QByteArray> BlfKeyCommands::ask(int prompt, int title)
     const QString typed = m_core.prompter().Show_InputText(r);
     // The key file is a profile file in Windows-1252, as every reader of it
     // takes it: a letter it has not would come back as "?".
-    const QByteArray bytes = codepage::toWindows1252(typed);
-    if (codepage::fromWindows1252(bytes) != typed) {
+    if (!codepage::holdsAll(typed)) {
         m_core.prompter().MsgBox("Error: Text not stored\r\n" + r.prompt +
                                      "\r\nThe key file cannot hold every character of this text; nothing of the "
                                      "key was changed.",
                                  Msg::OkOnly | Msg::Exclamation, m_core.App_Title());
         return std::nullopt;
     }
-    return bytes;
+    return codepage::toWindows1252(typed);
 }
 
 void BlfKeyCommands::copy()

@@ -35,20 +35,12 @@ QByteArray fromDoc(const ini::IniDocument& doc, const QByteArray& bytes)
     return doc.isUtf8() ? codepage::toWindows1252(QString::fromUtf8(bytes)) : bytes;
 }
 
-bool fits1252(const QString& text)
-{
-    for (QChar c : text)
-        if (codepage::fromUnicode(c.unicode()) < 0)
-            return false;
-    return true;
-}
-
 // The text as the document can hold it, turning the document into UTF-8
 // when 1252 cannot hold the text (the names come as 1252 bytes, which every
 // document holds). A text the file refuses anyway (a line break) changes nothing.
 QByteArray textInDoc(ini::IniDocument& doc, const QString& text)
 {
-    if (!doc.isUtf8() && !fits1252(text) && ini::IniDocument::validValue(text.toUtf8()))
+    if (!doc.isUtf8() && !codepage::holdsAll(text) && ini::IniDocument::validValue(text.toUtf8()))
         doc.convertToUtf8();
     return doc.isUtf8() ? text.toUtf8() : codepage::toWindows1252(text);
 }
