@@ -88,7 +88,7 @@ void BlfPages::Set_BLF_Bold()
             continue;
         const QByteArray section = setting::Blf::Page(n);
         QPointer<frm_Blf> p = page(n);
-        p->setWindowTitle(ui::screenText(m_core.GetSetting(setting::Blf::Caption.in(section))));
+        p->setWindowTitle(m_core.settings().text(setting::Blf::Caption.in(section)));
         const bool bold = ValInt(m_core.GetSetting(setting::Blf::Bold.in(section))) != 0;
         for (int i = 0; p && !p->isUnloaded() && i < p->keyCount(); ++i) {
             QCoreApplication::processEvents();

@@ -311,7 +311,7 @@ void frm_Blf::Load_BLF_Form(const QByteArray& section)
     const double width = Val(core.GetSetting(setting::Blf::Width.in(section)));
     const double height = Val(core.GetSetting(setting::Blf::Height.in(section)));
     setOuterSize(width > 1 ? int(std::nearbyint(width)) : 0, height > 1 ? int(std::nearbyint(height)) : 0);
-    setWindowTitle(ui::screenText(core.GetSetting(setting::Blf::Caption.in(section))));
+    setWindowTitle(core.settings().text(setting::Blf::Caption.in(section)));
 }
 
 void frm_Blf::Save_BLF_Pos(const QByteArray& section)

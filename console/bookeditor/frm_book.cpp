@@ -154,6 +154,11 @@ void frm_book::buildControls()
         t->setObjectName(QStringLiteral("Txt_Book_%1").arg(i));
         t->setMaxLength(p.maxLength);
         t->installEventFilter(this);
+        // The limit is for typing: a text loaded longer stays whole, and only
+        // what the operator removes of it lowers the bound again.
+        connect(t, &QLineEdit::textChanged, this, [t, limit = p.maxLength](const QString& now) {
+            t->setMaxLength(qMax(limit, int(now.size())));
+        });
         m_txt[i] = t;
         if (i == 10) {
             // The record key: kept, never shown or typed.
@@ -276,8 +281,13 @@ QString frm_book::field(int i) const { return m_txt[i]->text(); }
 
 void frm_book::setField(int i, const QString& text)
 {
-    if (QLineEdit* t = Txt_Book(i))
-        t->setText(text);
+    QLineEdit* t = Txt_Book(i);
+    if (!t)
+        return;
+    // The field would cut the text at its typing limit.
+    if (text.size() > t->maxLength())
+        t->setMaxLength(int(text.size()));
+    t->setText(text);
 }
 
 void frm_book::setVip(bool ticked) { m_vip->setChecked(ticked); }

@@ -35,7 +35,8 @@ void PhoneBookSearch::Suche_Telefonbuch(int mode)
     r.top = int(std::nearbyint(m_window.MainTop() + kInputOffset));
     r.caption1 = m_core.Std_Text(1024);
     r.caption2 = m_core.Std_Text(1025);
-    const QByteArray text = m_core.Show_Input(r);
+    // The text stays as typed: every phone book holds letters Windows-1252 has not.
+    const QString text = m_core.prompter().Show_InputText(r);
     if (text.isEmpty())
         return;
     m_window.ShowResultList();

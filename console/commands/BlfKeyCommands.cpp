@@ -5,6 +5,7 @@
 #include "console/core/Conversions.h"
 #include "console/window/BlfKeyEditor.h"
 #include "console/commands/LinkCommands.h"
+#include "platform/codepage/Cp1252.h"
 #include "platform/ui/ScreenText.h"
 
 #include <QClipboard>
@@ -27,14 +28,24 @@ QByteArray BlfKeyCommands::PasteText(const QByteArray& clipboard)
     return clipboard.left(end);
 }
 
-QByteArray BlfKeyCommands::ask(int prompt, int title)
+std::optional<QByteArray> BlfKeyCommands::ask(int prompt, int title)
 {
     InputRequest r;
     r.prompt = m_core.lese_Sprache(prompt);
     r.title = m_core.lese_Sprache(title);
     r.caption1 = m_core.Std_Text(1024);
     r.caption2 = m_core.Std_Text(1025);
-    return m_core.Show_Input(r);
+    const QString typed = m_core.prompter().Show_InputText(r);
+    // The key file is a profile file in Windows-1252, as every reader of it
+    // takes it: a letter it has not would come back as "?".
+    if (!codepage::holdsAll(typed)) {
+        m_core.prompter().MsgBox("Error: Text not stored\r\n" + r.prompt +
+                                     "\r\nThe key file cannot hold every character of this text; nothing of the "
+                                     "key was changed.",
+                                 Msg::OkOnly | Msg::Exclamation, m_core.App_Title());
+        return std::nullopt;
+    }
+    return codepage::toWindows1252(typed);
 }
 
 void BlfKeyCommands::copy()
@@ -85,11 +96,13 @@ void BlfKeyCommands::Pop_BLF_Function(int16_t index)
         m_link.Sende_Umlegen(number);
         break;
     case 1: {
-        const QByteArray newNumber = ask(1022, 1007);
-        if (newNumber.isEmpty())
+        const std::optional<QByteArray> newNumber = ask(1022, 1007);
+        if (!newNumber || newNumber->isEmpty())
             return;
-        const QByteArray name = ask(1013, 1007);
-        m_editor.Set_BLF_Key(section, key, newNumber, name, 1);
+        const std::optional<QByteArray> name = ask(1013, 1007);
+        if (!name)
+            return;
+        m_editor.Set_BLF_Key(section, key, *newNumber, *name, 1);
         m_editor.Refresh_BLF_Tasten();
         break;
     }
@@ -100,9 +113,9 @@ void BlfKeyCommands::Pop_BLF_Function(int16_t index)
         m_editor.Move_BLF_Keys(section, key, 1);
         break;
     case 4: {
-        const QByteArray caption = ask(1017, 1016);
-        if (!caption.isEmpty())
-            m_editor.Set_BLF_Key(section, key, kCaptionOnly, caption, 3);
+        const std::optional<QByteArray> caption = ask(1017, 1016);
+        if (caption && !caption->isEmpty())
+            m_editor.Set_BLF_Key(section, key, kCaptionOnly, *caption, 3);
         break;
     }
     case 6:

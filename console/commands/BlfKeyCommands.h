@@ -4,6 +4,7 @@
 // do-not-disturb of the key's extension.
 #include <QByteArray>
 #include <cstdint>
+#include <optional>
 
 namespace pultora {
 
@@ -26,7 +27,9 @@ public:
     static QByteArray PasteText(const QByteArray& clipboard);
 
 private:
-    QByteArray ask(int prompt, int title);
+    // The typed text; nothing when it holds a character the key file cannot
+    // (the operator has been told which question's text was not stored).
+    std::optional<QByteArray> ask(int prompt, int title);
     void copy();
     void paste();
 

@@ -3,7 +3,6 @@
 #include "console/core/ConsoleCore.h"
 #include "console/core/Conversions.h"
 #include "console/phonebook/ResultListView.h"
-#include "platform/codepage/Cp1252.h"
 #include "platform/com/ComCollection.h"
 #include "platform/com/ComDispatch.h"
 #include "platform/ui/EventPump.h"
@@ -33,9 +32,9 @@ QString columnText(QObject* record, const char* name)
 
 ContactBook::ContactBook(ConsoleCore& core, ResultListView& list) : m_core(core), m_list(list) {}
 
-void ContactBook::suche_Name(const QByteArray& text) { search(text, kSearchName, QStringLiteral("  ")); }
+void ContactBook::suche_Name(const QString& text) { search(text, kSearchName, QStringLiteral("  ")); }
 
-void ContactBook::suche_firma(const QByteArray& text) { search(text, kSearchCompany, QStringLiteral(" ")); }
+void ContactBook::suche_firma(const QString& text) { search(text, kSearchCompany, QStringLiteral(" ")); }
 
 ResultRow ContactBook::ContactRow(QObject* record, const QString& separator, int folder)
 {
@@ -53,7 +52,7 @@ ResultRow ContactBook::ContactRow(QObject* record, const QString& separator, int
     return row;
 }
 
-void ContactBook::search(const QByteArray& text, qint32 method, const QString& separator)
+void ContactBook::search(const QString& text, qint32 method, const QString& separator)
 {
     const int olFolder = ValInt(m_core.GetSetting(setting::Sonstiges::OLFolder));
     int count = 0;
@@ -63,7 +62,7 @@ void ContactBook::search(const QByteArray& text, qint32 method, const QString& s
             count = n.toInt();
     }
     ui::EventPump pump;
-    const QString suche = codepage::fromWindows1252(text);
+    const QString& suche = text;
     for (int folder = 0; folder <= count; ++folder) {
         // The control may have gone while events ran.
         if (!OutlookContact1)

@@ -24,8 +24,8 @@ public:
     // nothing and no contact opens, and nothing is reported.
     QPointer<QObject> OutlookContact1;
 
-    void suche_Name(const QByteArray& text) override;
-    void suche_firma(const QByteArray& text) override;
+    void suche_Name(const QString& text) override;
+    void suche_firma(const QString& text) override;
     void Show_contact(const QString& lastName, int folder, const QString& firstName) override;
 
     // The row of one record: last name, separator, first name; company; the three
@@ -34,7 +34,7 @@ public:
     static ResultRow ContactRow(QObject* record, const QString& separator, int folder);
 
 private:
-    void search(const QByteArray& text, qint32 method, const QString& separator);
+    void search(const QString& text, qint32 method, const QString& separator);
 
     ConsoleCore& m_core;
     ResultListView& m_list;

@@ -5,7 +5,6 @@
 #include "console/core/ErrorRecord.h"
 #include "console/ldap/LdapResultList.h"
 #include "console/ldap/LdapText.h"
-#include "platform/codepage/Cp1252.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -35,7 +34,7 @@ struct StartFailure {
     QByteArray description;
 };
 
-std::string wire(const QByteArray& text) { return codepage::fromWindows1252(text).toUtf8().toStdString(); }
+std::string wire(const QString& text) { return text.toUtf8().toStdString(); }
 
 // A host name or an IPv4 or IPv6 address, nothing that would reach into the
 // URL it is put into.
@@ -111,13 +110,13 @@ LdapSearch::LdapSearch(ConsoleCore& core, LdapResultList& list, QObject* parent)
 
 LdapSearch::~LdapSearch() { StopSearch(); }
 
-QByteArray LdapSearch::checkLdap(const QByteArray& text)
+QString LdapSearch::checkLdap(const QString& text)
 {
     if (ValInt(m_core.GetSetting(L::NoConversion)) == 1)
         return text;
-    QByteArray out;
-    for (char c : text) {
-        out += ConvertUmlauts(QByteArray(1, c));
+    QString out;
+    for (QChar c : text) {
+        out += ConvertUmlauts(QString(c));
         QCoreApplication::processEvents();
     }
     return out;
@@ -125,18 +124,19 @@ QByteArray LdapSearch::checkLdap(const QByteArray& text)
 
 void LdapSearch::initLdapAtrib()
 {
-    m_base = m_core.GetSetting(L::Suchbasis);
+    // A distinguished name may hold any letter.
+    m_base = m_core.settings().text(L::Suchbasis);
     for (int i = 0; i < 7; ++i)
         m_attributes[i] = m_core.GetSetting(*kAttributeKeys[i]);
 }
 
-void LdapSearch::suche_Ldap(const QByteArray& text, int mode)
+void LdapSearch::suche_Ldap(const QString& text, int mode)
 {
     // The rows of an earlier search would join this one's.
     abandonAll();
     if (m_stopped)
         return;
-    const QByteArray t = checkLdap(text);
+    const QString t = checkLdap(text);
     // The console may have closed while the conversion let events run.
     if (m_stopped)
         return;
@@ -190,7 +190,8 @@ void LdapSearch::suche_Ldap(const QByteArray& text, int mode)
     request.host = server.toStdString();
     request.port = int(std::nearbyint(port));
     request.base = wire(m_base);
-    request.filter = wire(filterAttribute + "=" + EscapeFilterValue(t));
+    // The attribute name is ASCII (checked above); the value goes as typed.
+    request.filter = (filterAttribute + "=" + EscapeFilterValue(t.toUtf8())).toStdString();
     m_rowAttributes = m_attributes;
     start(std::move(request));
 }
@@ -264,7 +265,7 @@ void LdapSearch::LdapSearchResult(quint64 search, const LdapEntry& entry)
 {
     if (search == 0 || search != m_current)
         return;
-    std::array<QByteArray, 7> values;
+    std::array<QString, 7> values;
     for (const LdapAttribute& a : entry) {
         for (int i = 0; i < 7; ++i) {
             if (a.name == m_rowAttributes[i]) {
@@ -274,12 +275,12 @@ void LdapSearch::LdapSearchResult(quint64 search, const LdapEntry& entry)
         }
     }
     ResultRow row;
-    row.name = codepage::fromWindows1252(values[0] + " " + values[1]);
-    row.company = codepage::fromWindows1252(values[2]);
-    row.office = codepage::fromWindows1252(values[3]);
-    row.mobile = codepage::fromWindows1252(values[4]);
-    row.home = codepage::fromWindows1252(values[5]);
-    row.email = codepage::fromWindows1252(values[6]);
+    row.name = values[0] + u' ' + values[1];
+    row.company = values[2];
+    row.office = values[3];
+    row.mobile = values[4];
+    row.home = values[5];
+    row.email = values[6];
     m_list.AddResultRow(row);
 }
 

@@ -25,12 +25,12 @@ public:
     ~LdapSearch() override;
 
     // mode 0 by name, any other by company. Returns at once; the rows follow.
-    void suche_Ldap(const QByteArray& text, int mode) override;
+    void suche_Ldap(const QString& text, int mode) override;
     // No search runs after it, and nothing of one reaches the list.
     void StopSearch() override;
 
     // The search text with its umlauts written out unless Ldap/NoConversion is 1.
-    QByteArray checkLdap(const QByteArray& text);
+    QString checkLdap(const QString& text);
     // Reads the search base and the seven attribute names.
     void initLdapAtrib();
     const std::array<QByteArray, 7>& attributes() const { return m_attributes; }
@@ -59,7 +59,7 @@ private:
 
     ConsoleCore& m_core;
     LdapResultList& m_list;
-    QByteArray m_base;
+    QString m_base;
     std::array<QByteArray, 7> m_attributes;
     // Of the newest search, for its error records and rows.
     QByteArray m_server;

@@ -17,10 +17,7 @@ using Clock = std::chrono::steady_clock;
 // The library as a job finds it once run() has made sure it is there.
 const ldaplib::Functions& lib() { return *ldaplib::functions(); }
 
-QByteArray fromWire(const char* bytes, std::size_t size)
-{
-    return codepage::toWindows1252(QString::fromUtf8(bytes, qsizetype(size)));
-}
+QString fromWire(const char* bytes, std::size_t size) { return QString::fromUtf8(bytes, qsizetype(size)); }
 
 QByteArray describe(int code) { return QByteArray(lib().err2string(code)); }
 
@@ -180,7 +177,7 @@ void LdapSearchJob::deliverEntry(LDAP* ld, LDAPMessage* msg)
     int code = LDAP_SUCCESS;
     lib().set_option(ld, LDAP_OPT_RESULT_CODE, &code);
     for (char* name = lib().first_attribute(ld, msg, &ber); name; name = lib().next_attribute(ld, msg, ber)) {
-        const QByteArray attribute = fromWire(name, std::strlen(name));
+        const QByteArray attribute = codepage::toWindows1252(fromWire(name, std::strlen(name)));
         if (berval** values = lib().get_values_len(ld, msg, name)) {
             for (berval** v = values; *v; ++v)
                 entry.append({attribute, fromWire((*v)->bv_val, (*v)->bv_len)});

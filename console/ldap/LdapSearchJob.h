@@ -16,11 +16,12 @@ struct ldapmsg;
 namespace pultora {
 
 // One attribute value of an entry, each value of a repeated attribute on
-// its own, in the order the server sent them. Name as the server spells it;
-// both in Windows-1252.
+// its own, in the order the server sent them. Name as the server spells it
+// (Windows-1252, as the settings hold the names it is compared with); the
+// value as the server sent it, every letter kept.
 struct LdapAttribute {
     QByteArray name;
-    QByteArray value;
+    QString value;
 };
 using LdapEntry = QList<LdapAttribute>;
 

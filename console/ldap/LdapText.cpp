@@ -35,31 +35,31 @@ bool isNumericOid(const QByteArray& s)
 
 } // namespace
 
-QByteArray ConvertUmlauts(const QByteArray& text)
+QString ConvertUmlauts(const QString& text)
 {
-    QByteArray out;
+    QString out;
     out.reserve(text.size() + 8);
-    for (char c : text) {
-        switch (static_cast<unsigned char>(c)) {
-        case 0xE4: out += "ae"; break;
-        case 0xFC: out += "ue"; break;
-        case 0xF6: out += "oe"; break;
-        case 0xDF: out += "ss"; break;
-        case 0xC4: out += "Ae"; break;
-        case 0xDC: out += "Ue"; break;
-        case 0xD6: out += "Oe"; break;
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case u'ä': out += u"ae"; break;
+        case u'ü': out += u"ue"; break;
+        case u'ö': out += u"oe"; break;
+        case u'ß': out += u"ss"; break;
+        case u'Ä': out += u"Ae"; break;
+        case u'Ü': out += u"Ue"; break;
+        case u'Ö': out += u"Oe"; break;
         default: out += c; break;
         }
     }
     return out;
 }
 
-QByteArray EscapeFilterValue(const QByteArray& text)
+QByteArray EscapeFilterValue(const QByteArray& utf8)
 {
     static const char hex[] = "0123456789abcdef";
     QByteArray out;
-    out.reserve(text.size() + 8);
-    for (char c : text) {
+    out.reserve(utf8.size() + 8);
+    for (char c : utf8) {
         if (c == '(' || c == ')' || c == '\\' || c == '\0') {
             const auto b = static_cast<unsigned char>(c);
             out += '\\';

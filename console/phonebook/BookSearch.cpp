@@ -23,7 +23,7 @@ std::unique_ptr<DbStatement> PrepareListing(PhoneBookDatabase& db, const BookQue
 {
     // The field names come from this fixed choice, never from the operator.
     const QByteArray field = query.kind == BookQuery::CompanyPrefix ? "Feld1" : "Feld0";
-    const QByteArray pattern = query.kind == BookQuery::AllEntries ? QByteArray("*") : query.text + '*';
+    const QString pattern = query.kind == BookQuery::AllEntries ? QStringLiteral("*") : query.text + u'*';
     const QByteArray prefix = LiteralPrefix(pattern);
     std::unique_ptr<DbStatement> st;
     if (prefix.isEmpty()) {
@@ -40,7 +40,7 @@ std::unique_ptr<DbStatement> PrepareListing(PhoneBookDatabase& db, const BookQue
         st->bindText(2, prefix);
         st->bindText(3, upper);
     }
-    st->bindText(1, pattern);
+    st->bindString(1, pattern);
     return st;
 }
 

@@ -126,12 +126,13 @@ bool HasWildcard(const QByteArray& text)
     return false;
 }
 
-QByteArray LiteralPrefix(const QByteArray& pattern)
+QByteArray LiteralPrefix(const QString& pattern)
 {
     QByteArray out;
-    for (char c : pattern) {
-        if (isWildcard(c) || static_cast<unsigned char>(c) >= 0x80)
+    for (QChar q : pattern) {
+        if (q.unicode() >= 0x80 || isWildcard(char(q.unicode())))
             break;
+        const char c = char(q.unicode());
         out += (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : c;
     }
     return out;

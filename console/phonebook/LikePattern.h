@@ -5,6 +5,7 @@
 // SQLite's LIKE and GLOB differ from it (other wildcards, case rules), so the
 // database calls this one as a function of its own.
 #include <QByteArray>
+#include <QString>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,6 @@ bool HasWildcard(const QByteArray& text);
 // The leading characters of a pattern that stand for themselves, up to the
 // first wildcard or the first character beyond ASCII (whose case the
 // database's NOCASE index would not fold), lower-cased.
-QByteArray LiteralPrefix(const QByteArray& pattern);
+QByteArray LiteralPrefix(const QString& pattern);
 
 } // namespace pultora

@@ -62,4 +62,14 @@ QByteArray trimBlanks(const QByteArray& text)
     return text.mid(from, to - from);
 }
 
+QString trimBlanksText(const QString& text)
+{
+    qsizetype from = 0, to = text.size();
+    while (from < to && text[from] == u' ')
+        ++from;
+    while (to > from && text[to - 1] == u' ')
+        --to;
+    return text.mid(from, to - from);
+}
+
 } // namespace pultora::stored

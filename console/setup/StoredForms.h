@@ -2,6 +2,7 @@
 // The forms in which the settings dialog keeps values in the settings store,
 // and the way it reads them back into its controls.
 #include <QByteArray>
+#include <QString>
 #include <optional>
 
 namespace pultora::stored {
@@ -22,5 +23,6 @@ std::optional<int> tick(const QByteArray& value);
 
 // Without blanks at either end (blanks only: tabs and other spaces stay).
 QByteArray trimBlanks(const QByteArray& text);
+QString trimBlanksText(const QString& text);
 
 } // namespace pultora::stored

@@ -4,6 +4,7 @@
 
 #include "console/core/ConsoleCore.h"
 #include "console/core/StatusGroupSection.h"
+#include "platform/codepage/Cp1252.h"
 #include "platform/ini/IniNames.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/ScreenText.h"
@@ -70,7 +71,17 @@ void frm_setup::bt_neu_Click()
     request.title = m_core.lese_Sprache(1007);
     request.caption1 = m_core.Std_Text(1024);
     request.caption2 = m_core.Std_Text(1025);
-    const QByteArray name = m_core.Show_Input(request);
+    const QString typed = m_core.prompter().Show_InputText(request);
+    // The status menu, the status list and the telephone-system commands take
+    // a group by its Windows-1252 name: a letter 1252 has not would make it "?".
+    if (!codepage::holdsAll(typed)) {
+        m_core.prompter().MsgBox("Error: Text not stored\r\n" + request.prompt +
+                                     "\r\nA status group's name can hold only characters of Windows-1252; "
+                                     "no group was started.",
+                                 Msg::OkOnly | Msg::Exclamation, m_core.App_Title());
+        return;
+    }
+    const QByteArray name = codepage::toWindows1252(typed);
     if (name.isEmpty())
         return;
     m_txtgrp_bez->setText(ui::screenText(name));

@@ -41,7 +41,8 @@ const setting::Key* const kLdapKeys[10] = {&L::IpAdresse, &L::IPort,  &L::Suchba
                                            &L::Phone1,    &L::Phone2, &L::Phone3,    &L::Email, &L::Givenname};
 
 QByteArray bytes(const QLineEdit* field) { return ui::bytesFromScreen(field->text()); }
-void showIn(QLineEdit* field, const QByteArray& value) { field->setText(ui::screenText(value)); }
+// The settings file keeps every character of a typed text.
+void showIn(QLineEdit* field, const QString& value) { field->setText(value); }
 
 void selectIn(QComboBox* list, const QByteArray& value)
 {
@@ -78,8 +79,8 @@ void frm_setup::lese_setup()
     // Connection.
     selectIn(m_combo1, c.GetSetting(S::UsedPort));
     Combo1_Click();
-    showIn(m_txt_IP_Drelk, c.GetSetting(S::ZOVR));
-    showIn(m_txt_NR_Drelk, c.GetSetting(S::UsedNumber));
+    showIn(m_txt_IP_Drelk, c.settings().text(S::ZOVR));
+    showIn(m_txt_NR_Drelk, c.settings().text(S::UsedNumber));
     if (const auto volume = stored::listPosition(c.GetSetting(S::UsedVolume), m_sliderVolume->maximum() + 1);
         volume && *volume >= m_sliderVolume->minimum())
         m_sliderVolume->setValue(*volume);
@@ -96,7 +97,7 @@ void frm_setup::lese_setup()
         if (const auto pos = stored::keyCountPosition(c.GetSetting(B::Totalcount.in(section)), rows,
                                                       m_combo_Anzahl[i]->count()))
             m_combo_Anzahl[i]->setCurrentIndex(*pos);
-        showIn(m_blf_caption[i], c.GetSetting(B::Caption.in(section)));
+        showIn(m_blf_caption[i], c.settings().text(B::Caption.in(section)));
         tickFrom(m_check_BLF_Show[i], c.GetSetting(B::BLF_Show.in(section)));
         tickFrom(m_check_ShowName[i], c.GetSetting(B::Usedname.in(section)));
         tickFrom(m_checkBlfBold[i], c.GetSetting(B::Bold.in(section)));
@@ -114,10 +115,10 @@ void frm_setup::lese_setup()
             m_imageCombo[i]->setCurrentIndex(*item - 1);
     }
     for (int n = 1; n <= 5; ++n)
-        showIn(m_msgTxt[n - 1], c.GetSetting(S::MsgTxt[n - 1]));
+        showIn(m_msgTxt[n - 1], c.settings().text(S::MsgTxt[n - 1]));
 
     for (const auto& k : kFunctionKeys)
-        showIn(m_txtKeyCode[k.field], c.GetSetting(k.key));
+        showIn(m_txtKeyCode[k.field], c.settings().text(k.key));
 
     // Miscellaneous.
     selectIn(m_combo_book, c.GetSetting(O::UsedPhoneBook));
@@ -129,14 +130,14 @@ void frm_setup::lese_setup()
     tickFrom(m_check_Show, c.GetSetting(O::Show));
     tickFrom(m_check_Parktext, c.GetSetting(O::HoldText));
     tickFrom(m_checkStatistik, c.GetSetting(O::Statistik));
-    showIn(m_text_pultoServer[0], c.GetSetting(O::PultoraServer));
-    showIn(m_text_pultoServer[1], c.GetSetting(O::PultoraPort));
+    showIn(m_text_pultoServer[0], c.settings().text(O::PultoraServer));
+    showIn(m_text_pultoServer[1], c.settings().text(O::PultoraPort));
     tickFrom(m_checkServer, c.GetSetting(O::ServerActiv));
     tickFrom(m_check_Toolbar, c.GetSetting(O::ShowToolbar));
-    showIn(m_txt_email, c.GetSetting(O::Supportadr));
+    showIn(m_txt_email, c.settings().text(O::Supportadr));
 
     for (int i = 0; i < 10; ++i)
-        showIn(m_textLdap[i], c.GetSetting(*kLdapKeys[i]));
+        showIn(m_textLdap[i], c.settings().text(*kLdapKeys[i]));
 
     // Language list.
     const QByteArray used = c.GetSetting(setting::Language::Used);
@@ -159,9 +160,12 @@ void frm_setup::speicher_setup()
     const auto save = [&values](const setting::Key& k, const QByteArray& value) {
         values.append({k.section, k.key, value});
     };
+    const auto saveText = [&values](const setting::Key& k, const QString& text) {
+        values.append({k.section, k.key, QByteArray(), text});
+    };
     save(S::UsedPort, position(m_combo1));
-    save(S::ZOVR, bytes(m_txt_IP_Drelk));
-    save(S::UsedNumber, bytes(m_txt_NR_Drelk));
+    saveText(S::ZOVR, m_txt_IP_Drelk->text());
+    saveText(S::UsedNumber, m_txt_NR_Drelk->text());
     save(S::UsedVolume, QByteArray::number(m_sliderVolume->value()));
     save(S::MixerDevice, position(m_combo_mixer[0]));
     save(S::SoundDeviceOut, position(m_combo_mixer[1]));
@@ -177,7 +181,7 @@ void frm_setup::speicher_setup()
         save(B::Totalcount.in(section),
              count->currentIndex() < 0 ? QByteArray() : stored::trimBlanks(ui::bytesFromScreen(count->currentText())));
         save(B::BLF_Show.in(section), tickOf(m_check_BLF_Show[i]));
-        save(B::Caption.in(section), stored::trimBlanks(bytes(m_blf_caption[i])));
+        saveText(B::Caption.in(section), stored::trimBlanksText(m_blf_caption[i]->text()));
         save(B::Usedname.in(section), tickOf(m_check_ShowName[i]));
         save(B::Bold.in(section), tickOf(m_checkBlfBold[i]));
     }
@@ -189,10 +193,10 @@ void frm_setup::speicher_setup()
             save(*kIconKeys[i], QByteArray::number(m_imageCombo[i]->currentIndex() + 1));
     }
     for (int n = 1; n <= 5; ++n)
-        save(S::MsgTxt[n - 1], stored::trimBlanks(bytes(m_msgTxt[n - 1])));
+        saveText(S::MsgTxt[n - 1], stored::trimBlanksText(m_msgTxt[n - 1]->text()));
 
     for (const auto& k : kFunctionKeys)
-        save(k.key, bytes(m_txtKeyCode[k.field]));
+        saveText(k.key, m_txtKeyCode[k.field]->text());
 
     // Rows of another phone book must not stay in the result list.
     const QByteArray book = position(m_combo_book);
@@ -204,14 +208,14 @@ void frm_setup::speicher_setup()
     save(O::Show, tickOf(m_check_Show));
     save(O::HoldText, tickOf(m_check_Parktext));
     save(O::Statistik, tickOf(m_checkStatistik));
-    save(O::PultoraServer, bytes(m_text_pultoServer[0]));
-    save(O::PultoraPort, bytes(m_text_pultoServer[1]));
+    saveText(O::PultoraServer, m_text_pultoServer[0]->text());
+    saveText(O::PultoraPort, m_text_pultoServer[1]->text());
     save(O::ShowToolbar, tickOf(m_check_Toolbar));
     save(O::ServerActiv, tickOf(m_checkServer));
-    save(O::Supportadr, bytes(m_txt_email));
+    saveText(O::Supportadr, m_txt_email->text());
 
     for (int i = 0; i < 10; ++i)
-        save(*kLdapKeys[i], bytes(m_textLdap[i]));
+        saveText(*kLdapKeys[i], m_textLdap[i]->text());
 
     save(setting::Language::Used, position(m_combo_language));
     c.SaveSettings(values);

@@ -30,6 +30,14 @@ int fromUnicode(char16_t ch)
     return -1;
 }
 
+bool holdsAll(const QString& text)
+{
+    for (const QChar c : text)
+        if (fromUnicode(c.unicode()) < 0)
+            return false;
+    return true;
+}
+
 QString fromWindows1252(const QByteArray& bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);

@@ -15,6 +15,9 @@ int fromUnicode(char16_t ch);
 
 QString fromWindows1252(const QByteArray& bytes);
 
+// True when 1252 has every character of the text.
+bool holdsAll(const QString& text);
+
 // Characters 1252 cannot hold become the replacement byte; a character
 // outside the basic plane (a surrogate pair) becomes one replacement byte.
 QByteArray toWindows1252(const QString& text, char replacement = '?');

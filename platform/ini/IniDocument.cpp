@@ -1,10 +1,18 @@
 #include "platform/ini/IniDocument.h"
+#include "platform/codepage/Cp1252.h"
 #include "platform/ini/IniNames.h"
 #include <QSet>
+#include <QString>
 
 namespace pultora::ini {
 
 namespace {
+
+const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+
+QByteArray folded(const QByteArray& name, bool utf8) { return utf8 ? foldNameUtf8(name) : foldName(name); }
+
+QByteArray utf8Of(const QByteArray& bytes1252) { return codepage::fromWindows1252(bytes1252).toUtf8(); }
 
 bool holdsLineBreak(const QByteArray& s)
 {
@@ -46,25 +54,32 @@ IniDocument::Line IniDocument::makeLine(const QByteArray& text)
     return line;
 }
 
-void IniDocument::Section::appendLine(Line line)
+void IniDocument::Section::appendLine(Line line, bool utf8)
 {
     if (line.entry)
-        indexFirst(keyIndex, foldName(line.key), lines.size());
+        indexFirst(keyIndex, folded(line.key, utf8), lines.size());
     lines.append(std::move(line));
 }
 
-void IniDocument::Section::reindex()
+void IniDocument::Section::reindex(bool utf8)
 {
     keyIndex.clear();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (lines[i].entry)
-            indexFirst(keyIndex, foldName(lines[i].key), i);
+            indexFirst(keyIndex, folded(lines[i].key, utf8), i);
     }
+}
+
+QByteArray IniDocument::fold(const QByteArray& name) const { return folded(name, m_utf8); }
+
+bool IniDocument::sameName(QByteArrayView a, QByteArrayView b) const
+{
+    return m_utf8 ? namesEqualUtf8(a, b) : namesEqual(a, b);
 }
 
 void IniDocument::appendSection(Section section)
 {
-    indexFirst(m_sectionIndex, foldName(section.name), m_sections.size());
+    indexFirst(m_sectionIndex, fold(section.name), m_sections.size());
     m_sections.append(std::move(section));
 }
 
@@ -72,7 +87,28 @@ void IniDocument::reindexSections()
 {
     m_sectionIndex.clear();
     for (qsizetype i = 0; i < m_sections.size(); ++i)
-        indexFirst(m_sectionIndex, foldName(m_sections[i].name), i);
+        indexFirst(m_sectionIndex, fold(m_sections[i].name), i);
+}
+
+void IniDocument::convertToUtf8()
+{
+    if (m_utf8)
+        return;
+    m_utf8 = true;
+    const auto convert = [](Line& l) {
+        l.text = utf8Of(l.text);
+        l.key = utf8Of(l.key);
+    };
+    for (Line& l : m_preamble)
+        convert(l);
+    for (Section& s : m_sections) {
+        s.name = utf8Of(s.name);
+        s.header = utf8Of(s.header);
+        for (Line& l : s.lines)
+            convert(l);
+        s.reindex(true);
+    }
+    reindexSections();
 }
 
 IniDocument IniDocument::parse(const QByteArray& bytes)
@@ -80,6 +116,10 @@ IniDocument IniDocument::parse(const QByteArray& bytes)
     IniDocument doc;
     Section* section = nullptr; // null: the preamble
     qsizetype pos = 0;
+    if (bytes.startsWith(kUtf8Mark)) {
+        doc.m_utf8 = true;
+        pos = kUtf8Mark.size();
+    }
     while (pos < bytes.size()) {
         qsizetype nl = bytes.indexOf('\n', pos);
         const qsizetype next = nl < 0 ? bytes.size() : nl + 1;
@@ -94,7 +134,7 @@ IniDocument IniDocument::parse(const QByteArray& bytes)
             doc.appendSection(Section{*name, text, {}, {}});
             section = &doc.m_sections.last();
         } else if (section) {
-            section->appendLine(makeLine(text));
+            section->appendLine(makeLine(text), doc.m_utf8);
         } else {
             doc.m_preamble.append(makeLine(text));
         }
@@ -104,7 +144,7 @@ IniDocument IniDocument::parse(const QByteArray& bytes)
 
 QByteArray IniDocument::serialize() const
 {
-    QByteArray out;
+    QByteArray out = m_utf8 ? kUtf8Mark : QByteArray();
     for (const Line& l : m_preamble)
         out += l.text + "\r\n";
     for (const Section& s : m_sections) {
@@ -117,7 +157,7 @@ QByteArray IniDocument::serialize() const
 
 const IniDocument::Section* IniDocument::findSection(const QByteArray& name) const
 {
-    const qsizetype at = m_sectionIndex.value(foldName(trimBlanks(name)), -1);
+    const qsizetype at = m_sectionIndex.value(fold(trimBlanks(name)), -1);
     return at < 0 ? nullptr : &m_sections[at];
 }
 
@@ -125,7 +165,7 @@ IniDocument::Section* IniDocument::findSection(const QByteArray& name)
 {
     // The non-const index detaches the sections of a copied document first, so
     // that a change made to a copy never reaches the document it came from.
-    const qsizetype at = m_sectionIndex.value(foldName(trimBlanks(name)), -1);
+    const qsizetype at = m_sectionIndex.value(fold(trimBlanks(name)), -1);
     return at < 0 ? nullptr : &m_sections[at];
 }
 
@@ -143,9 +183,9 @@ QList<QByteArray> IniDocument::sectionNames() const
     QList<QByteArray> names;
     QSet<QByteArray> seen;
     for (const Section& s : m_sections) {
-        const QByteArray folded = foldName(s.name);
-        if (!seen.contains(folded)) {
-            seen.insert(folded);
+        const QByteArray f = fold(s.name);
+        if (!seen.contains(f)) {
+            seen.insert(f);
             names.append(s.name);
         }
     }
@@ -165,9 +205,9 @@ QList<QByteArray> IniDocument::keys(const QByteArray& section) const
         for (const Line& l : s->lines) {
             if (!l.entry)
                 continue;
-            const QByteArray folded = foldName(l.key);
-            if (!seen.contains(folded)) {
-                seen.insert(folded);
+            const QByteArray f = fold(l.key);
+            if (!seen.contains(f)) {
+                seen.insert(f);
                 out.append(l.key);
             }
         }
@@ -205,7 +245,7 @@ std::optional<QByteArray> IniDocument::rawValue(const QByteArray& section, const
     const Section* s = findSection(section);
     if (!s)
         return std::nullopt;
-    const qsizetype at = s->keyIndex.value(foldName(trimBlanks(key)), -1);
+    const qsizetype at = s->keyIndex.value(fold(trimBlanks(key)), -1);
     if (at < 0)
         return std::nullopt;
     const QByteArray& text = s->lines[at].text;
@@ -255,8 +295,8 @@ bool IniDocument::setValue(const QByteArray& section, const QByteArray& key, con
         return false;
     Section& s = ensureSection(section);
     const QByteArray k = trimBlanks(key);
-    const QByteArray folded = foldName(k);
-    if (const qsizetype found = s.keyIndex.value(folded, -1); found >= 0) {
+    const QByteArray f = fold(k);
+    if (const qsizetype found = s.keyIndex.value(f, -1); found >= 0) {
         // Replaced in place: the key keeps its spelling and its position.
         Line& l = s.lines[found];
         l.text = l.key + "=" + value;
@@ -269,7 +309,7 @@ bool IniDocument::setValue(const QByteArray& section, const QByteArray& key, con
     while (at > 0 && trimBlanks(s.lines[at - 1].text).isEmpty())
         --at;
     s.lines.insert(at, makeLine(k + "=" + value));
-    s.keyIndex.insert(folded, at);
+    s.keyIndex.insert(f, at);
     return true;
 }
 
@@ -279,10 +319,10 @@ bool IniDocument::removeKey(const QByteArray& section, const QByteArray& key)
     const QByteArray wanted = trimBlanks(section);
     const QByteArray k = trimBlanks(key);
     for (Section& s : m_sections) {
-        if (!namesEqual(s.name, wanted))
+        if (!sameName(s.name, wanted))
             continue;
-        if (s.lines.removeIf([&](const Line& l) { return l.entry && namesEqual(l.key, k); }) > 0) {
-            s.reindex();
+        if (s.lines.removeIf([&](const Line& l) { return l.entry && sameName(l.key, k); }) > 0) {
+            s.reindex(m_utf8);
             removed = true;
         }
     }
@@ -292,7 +332,7 @@ bool IniDocument::removeKey(const QByteArray& section, const QByteArray& key)
 bool IniDocument::removeSection(const QByteArray& section)
 {
     const QByteArray wanted = trimBlanks(section);
-    if (m_sections.removeIf([&](const Section& s) { return namesEqual(s.name, wanted); }) == 0)
+    if (m_sections.removeIf([&](const Section& s) { return sameName(s.name, wanted); }) == 0)
         return false;
     reindexSections();
     return true;
@@ -310,7 +350,7 @@ bool IniDocument::replaceSection(const QByteArray& section, const QList<QByteArr
     s.lines.clear();
     s.keyIndex.clear();
     for (const QByteArray& l : lines)
-        s.appendLine(makeLine(l));
+        s.appendLine(makeLine(l), m_utf8);
     return true;
 }
 

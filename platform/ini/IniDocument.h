@@ -19,8 +19,19 @@ public:
         QByteArray rawValue; // every byte after the first "=", untouched
     };
 
+    // A file that begins with the UTF-8 byte order mark is UTF-8 throughout;
+    // any other is Windows-1252 throughout. The mark is not part of the
+    // first line, and serialize() writes it back.
     static IniDocument parse(const QByteArray& bytes);
     QByteArray serialize() const; // CRLF after every line
+
+    // Names and values are UTF-8 (else Windows-1252). The caller gives and
+    // takes bytes of the document's encoding.
+    bool isUtf8() const { return m_utf8; }
+    // Re-encodes every line from Windows-1252 to UTF-8; nothing when it is UTF-8 already.
+    void convertToUtf8();
+    // Name comparison by the document's encoding.
+    bool sameName(QByteArrayView a, QByteArrayView b) const;
 
     bool isEmpty() const { return m_preamble.isEmpty() && m_sections.isEmpty(); }
 
@@ -64,8 +75,8 @@ private:
         QList<Line> lines;
         QHash<QByteArray, qsizetype> keyIndex; // folded key -> line of its first entry
 
-        void appendLine(Line line);
-        void reindex();
+        void appendLine(Line line, bool utf8);
+        void reindex(bool utf8);
     };
 
     static Line makeLine(const QByteArray& text);
@@ -78,6 +89,8 @@ private:
     QList<Line> m_preamble; // lines before the first section header
     QList<Section> m_sections;
     QHash<QByteArray, qsizetype> m_sectionIndex; // folded name -> its first section
+    bool m_utf8 = false;
+    QByteArray fold(const QByteArray& name) const;
 };
 
 } // namespace pultora::ini

@@ -1,5 +1,7 @@
 #include "platform/ini/IniNames.h"
 
+#include <QString>
+
 namespace pultora::ini {
 
 unsigned char foldCase(unsigned char c)
@@ -45,6 +47,21 @@ QByteArray foldName(const QByteArray& name)
     for (qsizetype i = first; i < out.size(); ++i)
         d[i] = static_cast<char>(foldCase(static_cast<unsigned char>(d[i])));
     return out;
+}
+
+QByteArray foldNameUtf8(const QByteArray& name)
+{
+    for (char c : name) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return QString::fromUtf8(name).toUpper().toUtf8();
+    }
+    // ASCII folds the same in both forms.
+    return foldName(name);
+}
+
+bool namesEqualUtf8(QByteArrayView a, QByteArrayView b)
+{
+    return foldNameUtf8(a.toByteArray()) == foldNameUtf8(b.toByteArray());
 }
 
 static bool isBlank(char c)

@@ -16,6 +16,11 @@ bool namesEqual(QByteArrayView a, QByteArrayView b);
 // A canonical case-folded form, usable as a hash key.
 QByteArray foldName(const QByteArray& name);
 
+// The same two for names held as UTF-8: letters beyond ASCII fold by their
+// Unicode case, and no byte of a longer sequence is folded on its own.
+bool namesEqualUtf8(QByteArrayView a, QByteArrayView b);
+QByteArray foldNameUtf8(const QByteArray& name);
+
 // Blanks (space, tab, vertical tab, form feed) at both ends removed.
 QByteArray trimBlanks(const QByteArray& text);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/codepage/Cp1252.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -51,6 +53,13 @@ public:
 
     // The modal one-line input dialog; the confirmed text, or empty on cancel/close.
     virtual QByteArray Show_Input(const InputRequest& request) = 0;
+    // The same dialog, answering the text as typed, every character kept:
+    // for texts that go where Windows-1252 would lose letters (a search in a
+    // phone book, a name the operator must be told cannot be stored).
+    virtual QString Show_InputText(const InputRequest& request)
+    {
+        return codepage::fromWindows1252(Show_Input(request));
+    }
 
     // The open-file dialog; the chosen full path, or empty when cancelled.
     // filter: pairs of description and pattern separated by "|".

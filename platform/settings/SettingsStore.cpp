@@ -1,5 +1,6 @@
 #include "platform/settings/SettingsStore.h"
 
+#include "platform/codepage/Cp1252.h"
 #include "platform/ini/IniDocument.h"
 #include "platform/ini/IniFile.h"
 #include "platform/ini/IniNames.h"
@@ -23,19 +24,41 @@ QByteArray storedForm(const QByteArray& value)
     return ini::cookValue(value) == value ? value : '"' + value + '"';
 }
 
-bool isNestedIn(const QByteArray& name, const QByteArray& parent)
+// Names and byte values (1252) as the document holds them, and back.
+QByteArray inDoc(const ini::IniDocument& doc, const QByteArray& bytes)
+{
+    return doc.isUtf8() ? codepage::fromWindows1252(bytes).toUtf8() : bytes;
+}
+
+QByteArray fromDoc(const ini::IniDocument& doc, const QByteArray& bytes)
+{
+    return doc.isUtf8() ? codepage::toWindows1252(QString::fromUtf8(bytes)) : bytes;
+}
+
+// The text as the document can hold it, turning the document into UTF-8
+// when 1252 cannot hold the text (the names come as 1252 bytes, which every
+// document holds). A text the file refuses anyway (a line break) changes nothing.
+QByteArray textInDoc(ini::IniDocument& doc, const QString& text)
+{
+    if (!doc.isUtf8() && !codepage::holdsAll(text) && ini::IniDocument::validValue(text.toUtf8()))
+        doc.convertToUtf8();
+    return doc.isUtf8() ? text.toUtf8() : codepage::toWindows1252(text);
+}
+
+// Both names in the document's encoding.
+bool isNestedIn(const ini::IniDocument& doc, const QByteArray& name, const QByteArray& parent)
 {
     const QByteArray n = SettingsStore::NormalSection(name);
-    return n.size() > parent.size() && n[parent.size()] == '\\'
-        && ini::namesEqual(n.left(parent.size()), parent);
+    return n.size() > parent.size() && n[parent.size()] == '\\' && doc.sameName(n.left(parent.size()), parent);
 }
 
 // The section's name as the file spells it (a hand-written file may write
 // "Group\Name\" or "GROUP\name"); the normal form when the file has none.
+// normal is in the document's encoding.
 QByteArray fileSection(const ini::IniDocument& doc, const QByteArray& normal)
 {
     for (const QByteArray& name : doc.sectionNames()) {
-        if (ini::namesEqual(SettingsStore::NormalSection(name), normal))
+        if (doc.sameName(SettingsStore::NormalSection(name), normal))
             return name;
     }
     return normal;
@@ -102,12 +125,31 @@ std::optional<QByteArray> SettingsStore::value(const QByteArray& section, const 
     const ini::IniDocument* doc = current();
     if (!doc)
         return std::nullopt;
-    return doc->value(fileSection(*doc, NormalSection(section)), key);
+    const auto v = doc->value(fileSection(*doc, NormalSection(inDoc(*doc, section))), inDoc(*doc, key));
+    if (!v)
+        return std::nullopt;
+    return fromDoc(*doc, *v);
 }
 
 QByteArray SettingsStore::get(const QByteArray& section, const QByteArray& key, const QByteArray& def) const
 {
     return value(section, key).value_or(def);
+}
+
+std::optional<QString> SettingsStore::text(const QByteArray& section, const QByteArray& key) const
+{
+    const ini::IniDocument* doc = current();
+    if (!doc)
+        return std::nullopt;
+    const auto v = doc->value(fileSection(*doc, NormalSection(inDoc(*doc, section))), inDoc(*doc, key));
+    if (!v)
+        return std::nullopt;
+    return doc->isUtf8() ? QString::fromUtf8(*v) : codepage::fromWindows1252(*v);
+}
+
+QString SettingsStore::text(const setting::Key& k) const
+{
+    return text(k.section, k.key).value_or(codepage::fromWindows1252(k.def));
 }
 
 std::optional<QList<QPair<QByteArray, QByteArray>>> SettingsStore::entries(const QByteArray& section) const
@@ -117,12 +159,12 @@ std::optional<QList<QPair<QByteArray, QByteArray>>> SettingsStore::entries(const
         return std::nullopt;
     QList<QPair<QByteArray, QByteArray>> out;
     QList<QByteArray> seen;
-    for (const auto& e : doc->entries(fileSection(*doc, NormalSection(section)))) {
-        const QByteArray folded = ini::foldName(e.key);
+    for (const auto& e : doc->entries(fileSection(*doc, NormalSection(inDoc(*doc, section))))) {
+        const QByteArray folded = doc->isUtf8() ? ini::foldNameUtf8(e.key) : ini::foldName(e.key);
         if (seen.contains(folded))
             continue;   // a reader sees the first of a doubled key only
         seen.append(folded);
-        out.append({e.key, ini::cookValue(e.rawValue)});
+        out.append({fromDoc(*doc, e.key), fromDoc(*doc, ini::cookValue(e.rawValue))});
     }
     if (out.isEmpty())
         return std::nullopt;
@@ -162,10 +204,18 @@ bool SettingsStore::change(Change&& apply)
 
 bool SettingsStore::save(const QByteArray& section, const QByteArray& key, const QByteArray& value)
 {
-    const QByteArray s = NormalSection(section);
-    if (s.isEmpty())
+    if (NormalSection(section).isEmpty())
         return false;
-    return change([&](ini::IniDocument& doc) { return doc.setValue(fileSection(doc, s), key, storedForm(value)); });
+    return change([&](ini::IniDocument& doc) {
+        return doc.setValue(fileSection(doc, NormalSection(inDoc(doc, section))), inDoc(doc, key),
+                            storedForm(inDoc(doc, value)));
+    });
+}
+
+bool SettingsStore::saveText(const QByteArray& section, const QByteArray& key, const QString& value)
+{
+    QList<Value> refused;
+    return saveAll({{section, key, QByteArray(), value}}, &refused) && refused.isEmpty();
 }
 
 bool SettingsStore::saveAll(const QList<Value>& values, QList<Value>* refused)
@@ -174,8 +224,10 @@ bool SettingsStore::saveAll(const QList<Value>& values, QList<Value>* refused)
     const bool ok = change([&](ini::IniDocument& doc) {
         left.clear();
         for (const Value& v : values) {
-            const QByteArray s = NormalSection(v.section);
-            if (s.isEmpty() || !doc.setValue(fileSection(doc, s), v.key, storedForm(v.value)))
+            // Converting the document first keeps the section's name as the file spells it.
+            const QByteArray value = v.text ? textInDoc(doc, *v.text) : inDoc(doc, v.value);
+            const QByteArray s = NormalSection(inDoc(doc, v.section));
+            if (s.isEmpty() || !doc.setValue(fileSection(doc, s), inDoc(doc, v.key), storedForm(value)))
                 left.append(v);
         }
         return true;
@@ -187,11 +239,11 @@ bool SettingsStore::saveAll(const QList<Value>& values, QList<Value>* refused)
 
 bool SettingsStore::removeKey(const QByteArray& section, const QByteArray& key)
 {
-    const QByteArray s = NormalSection(section);
     return change([&](ini::IniDocument& doc) {
+        const QByteArray s = NormalSection(inDoc(doc, section));
         for (const QByteArray& name : doc.sectionNames()) {
-            if (ini::namesEqual(NormalSection(name), s))
-                doc.removeKey(name, key);
+            if (doc.sameName(NormalSection(name), s))
+                doc.removeKey(name, inDoc(doc, key));
         }
         return true;
     });
@@ -199,12 +251,12 @@ bool SettingsStore::removeKey(const QByteArray& section, const QByteArray& key)
 
 bool SettingsStore::removeSection(const QByteArray& section)
 {
-    const QByteArray s = NormalSection(section);
-    if (s.isEmpty())
+    if (NormalSection(section).isEmpty())
         return false;
     return change([&](ini::IniDocument& doc) {
+        const QByteArray s = NormalSection(inDoc(doc, section));
         for (const QByteArray& name : doc.sectionNames()) {
-            if (ini::namesEqual(NormalSection(name), s) || isNestedIn(name, s))
+            if (doc.sameName(NormalSection(name), s) || isNestedIn(doc, name, s))
                 doc.removeSection(name);
         }
         return true;

@@ -23,11 +23,24 @@ namespace ini { class IniDocument; }
 // section's keys are listed in the order they were first written. Every
 // change re-reads the file and replaces it atomically under a lock file, so
 // several programs can share it.
+//
+// The file is Windows-1252, as it has always been, until a text is saved
+// that 1252 cannot hold: then the whole file is rewritten as UTF-8 behind
+// the UTF-8 byte order mark, and stays so. The mark alone decides how the
+// file reads (in a 1252 file those bytes would be text before the first
+// section, which no reader sees), so a 1252 value already in a file reads
+// as before. Names and byte values given and taken here are 1252 whatever
+// the file holds; text() and saveText() keep every character.
 class SettingsStore {
 public:
     struct Value {
         QByteArray section, key, value;
-        bool operator==(const Value& o) const { return section == o.section && key == o.key && value == o.value; }
+        // When set, stored as typed in place of value.
+        std::optional<QString> text = std::nullopt;
+        bool operator==(const Value& o) const
+        {
+            return section == o.section && key == o.key && value == o.value && text == o.text;
+        }
     };
 
     // The store of appName in settingsDir (empty: $XDG_CONFIG_HOME/Pultora).
@@ -46,11 +59,18 @@ public:
     // nothing when the section has no entry.
     std::optional<QList<QPair<QByteArray, QByteArray>>> entries(const QByteArray& section) const;
 
+    // A value with every character the file holds; a key of the table reads
+    // its default when absent.
+    std::optional<QString> text(const QByteArray& section, const QByteArray& key) const;
+    QString text(const setting::Key& k) const;
+
     // Each answers false, leaving the store as it was, when the file cannot be
     // read or written, or the name or value cannot be stored (a line break,
     // "]" in a section name, "=" in a key).
     bool save(const QByteArray& section, const QByteArray& key, const QByteArray& value);
     bool save(const setting::Key& k, const QByteArray& value) { return save(k.section, k.key, value); }
+    bool saveText(const QByteArray& section, const QByteArray& key, const QString& value);
+    bool saveText(const setting::Key& k, const QString& value) { return saveText(k.section, k.key, value); }
     // All values as one change of the file: one lock, one read, one replace,
     // so that no other program's change lands between two of them and no
     // reader sees half of them. A value that cannot be stored (as above) is

@@ -75,6 +75,11 @@ QByteArray WidgetPrompter::Show_Input(const InputRequest& request)
     return ui::Show_Input(request, QApplication::activeWindow());
 }
 
+QString WidgetPrompter::Show_InputText(const InputRequest& request)
+{
+    return ui::Show_InputText(request, QApplication::activeWindow());
+}
+
 QString WidgetPrompter::Open_FileDialog(const QByteArray& title, const QByteArray& filter,
                                         const QString& initialFolder)
 {

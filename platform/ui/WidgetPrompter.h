@@ -9,6 +9,7 @@ class WidgetPrompter : public Prompter {
 public:
     int MsgBox(const QByteArray& text, int style, const QByteArray& caption) override;
     QByteArray Show_Input(const InputRequest& request) override;
+    QString Show_InputText(const InputRequest& request) override;
     QString Open_FileDialog(const QByteArray& title, const QByteArray& filter,
                             const QString& initialFolder) override;
     void Beep() override;

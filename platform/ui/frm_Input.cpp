@@ -39,7 +39,7 @@ frm_Input::frm_Input(QWidget* parent) : QDialog(parent, windowFlagsOf(WindowKind
     }
     Command1[0]->setDefault(true);
     connect(Command1[0], &QPushButton::clicked, this, [this] {
-        m_result = bytesFromScreen(inTxt->text());
+        m_result = inTxt->text();
         accept();
     });
     connect(Command1[1], &QPushButton::clicked, this, [this] {
@@ -104,12 +104,19 @@ void frm_Input::showEvent(QShowEvent* event)
     inTxt->setFocus();
 }
 
+QByteArray frm_Input::Input_Result() const { return bytesFromScreen(m_result); }
+
 QByteArray Show_Input(const InputRequest& request, QWidget* parent)
+{
+    return bytesFromScreen(Show_InputText(request, parent));
+}
+
+QString Show_InputText(const InputRequest& request, QWidget* parent)
 {
     frm_Input dialog(parent);
     dialog.apply(request);
     dialog.exec();
-    return dialog.Input_Result();
+    return dialog.Input_Text();
 }
 
 }

@@ -21,7 +21,9 @@ public:
     // Sets captions, prompt, preset text, length limit and position of a request.
     void apply(const InputRequest& request);
     // What the operator confirmed: the field's text after confirm, else empty.
-    QByteArray Input_Result() const { return m_result; }
+    QByteArray Input_Result() const;
+    // The same as typed.
+    QString Input_Text() const { return m_result; }
 
     QLabel* LblPrompt;
     QLineEdit* inTxt;
@@ -32,7 +34,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QByteArray m_result;
+    QString m_result;
     // The edges of the request in pixels, when given.
     std::optional<int> m_top;
     std::optional<int> m_left;
@@ -40,5 +42,6 @@ private:
 
 // Shows the dialog modally and answers the confirmed text, or empty.
 QByteArray Show_Input(const InputRequest& request, QWidget* parent = nullptr);
+QString Show_InputText(const InputRequest& request, QWidget* parent = nullptr);
 
 }

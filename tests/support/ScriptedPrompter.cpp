@@ -34,13 +34,18 @@ int ScriptedPrompter::MsgBox(const QByteArray& text, int style, const QByteArray
 
 QByteArray ScriptedPrompter::Show_Input(const InputRequest& request)
 {
+    return codepage::toWindows1252(Show_InputText(request));
+}
+
+QString ScriptedPrompter::Show_InputText(const InputRequest& request)
+{
     Prompt p;
     p.kind = Prompt::Input;
     p.text = request.prompt;
     p.caption = request.title;
     p.input = request;
     opened(p);
-    return m_input.isEmpty() ? QByteArray() : m_input.dequeue();
+    return m_input.isEmpty() ? QString() : m_input.dequeue();
 }
 
 QString ScriptedPrompter::Open_FileDialog(const QByteArray& title, const QByteArray& filter,

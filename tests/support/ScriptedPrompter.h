@@ -24,11 +24,14 @@ public:
     };
 
     void answerMsg(int answer) { m_msg.enqueue(answer); }
-    void answerInput(const QByteArray& text) { m_input.enqueue(text); }
+    // An answer as Windows-1252 bytes, or as typed.
+    void answerInput(const QByteArray& text) { m_input.enqueue(codepage::fromWindows1252(text)); }
+    void answerInputText(const QString& text) { m_input.enqueue(text); }
     void answerFile(const QString& path) { m_file.enqueue(path); }
 
     int MsgBox(const QByteArray& text, int style, const QByteArray& caption) override;
     QByteArray Show_Input(const InputRequest& request) override;
+    QString Show_InputText(const InputRequest& request) override;
     QString Open_FileDialog(const QByteArray& title, const QByteArray& filter,
                             const QString& initialFolder) override;
     void Beep() override;
@@ -42,7 +45,7 @@ public:
 private:
     void opened(const Prompt& p);
     QQueue<int> m_msg;
-    QQueue<QByteArray> m_input;
+    QQueue<QString> m_input;
     QQueue<QString> m_file;
 };
 

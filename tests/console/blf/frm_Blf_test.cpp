@@ -253,6 +253,20 @@ struct StartCost : QObject {
     }
 };
 
+// The title is the text the settings dialog stored, every letter of it.
+TEST_F(BlfPage, TheTitleKeepsLettersBeyondWindows1252)
+{
+    rig.setting("Blf1", "BLF_Show", "1");
+    rig.setting("Blf1", "Totalcount", "25");
+    ASSERT_TRUE(rig.core->settings().saveText("Blf1", "Caption", QString::fromUtf8("Łódź")));
+    frm_Blf* p = open();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->windowTitle(), QString::fromUtf8("Łódź"));
+    ASSERT_TRUE(rig.core->settings().saveText("Blf1", "Caption", QString::fromUtf8("Žáček")));
+    rig.pages->Set_BLF_Bold();
+    EXPECT_EQ(p->windowTitle(), QString::fromUtf8("Žáček"));
+}
+
 TEST_F(BlfPage, WithNoPageToShowThereIsNoBusyPointerAndNoWalkOverThePorts)
 {
     struct Case { const char* show1; const char* show2; bool costs; };

@@ -1,15 +1,18 @@
 // The entry editor on a fixture phone book: new, change, delete and copy as
 // the operator does them, the marks of a changed entry, the questions at
 // close and the window's place.
+#include "console/bookeditor/BookEditorWindow.h"
 #include "console/bookeditor/frm_book.h"
 #include "console/phonebook/PhoneBookDatabase.h"
 #include "platform/com/ComDispatch.h"
 #include "platform/com/ComRegistry.h"
 #include "tests/console/phonebook/BookFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -313,6 +316,111 @@ TEST_F(BookEditor, OpensAtTheStoredPlaceUnlessItsLeftEdgeIsBeyondTheWorkArea)
     EXPECT_FALSE(editor->Dirty());
     EXPECT_FALSE(editor->IsNew());
     EXPECT_TRUE(newEnabled());
+}
+
+// An imported entry longer than the editor's limits, loaded as the result
+// list's entry is: only the phone number is changed.
+TEST_F(BookEditor, TextsLoadedLongerThanTheLimitsAreWrittenBackWhole)
+{
+    makeBook(2);
+    const QString name = QString::fromUtf8("Łukasz ") + QString(63, u'n');
+    const QString company = QString(70, u'c');
+    const QString note = QString(300, u'o');
+    const QString mail = QString(60, u'm') + "@example.org";
+    sql("UPDATE Firma SET Feld0 = '" + name.toUtf8() + "', Feld1 = '" + company.toUtf8() + "', feld10 = '"
+        + note.toUtf8() + "', feld12 = '" + mail.toUtf8() + "' WHERE Feld11 = 2");
+
+    FakeWindow window(list);
+    BookEditorWindow opener(*core, window, &registry);
+    opener.showModal = [&](frm_book& e) {
+        EXPECT_EQ(e.Txt_Book(0)->text(), name);
+        EXPECT_EQ(e.Txt_Book(1)->text(), company);
+        EXPECT_EQ(e.Txt_Book(5)->text(), note);
+        e.Txt_Book(6)->selectAll();
+        QTest::keyClicks(e.Txt_Book(6), "0301");
+        e.KuvButtonBook_Click(1);
+        e.close();
+    };
+    opener.Show_Firma_Details(2);
+
+    EntryTexts expected = fixture::GeneratedEntry(1);
+    expected[0] = name;
+    expected[1] = company;
+    expected[5] = note;
+    expected[6] = "0301";
+    expected[9] = mail;
+    EXPECT_EQ(stored(2)->texts, QStringList(expected.begin(), expected.end()));
+    const EntryTexts other = fixture::GeneratedEntry(0);
+    EXPECT_EQ(stored(1)->texts, QStringList(other.begin(), other.end())) << "no other entry is written";
+}
+
+// What the operator types is stored as typed, whatever its letters.
+TEST_F(BookEditor, TypedTextsAreStoredAsTyped)
+{
+    makeBook(1);
+    const struct {
+        int field;
+        const char* typed;   // UTF-8 here
+    } cases[] = {
+        {0, "Łukasz Żółw"}, {1, "Dvořák & Žáček s.r.o."}, {2, "ulica Łąkowa 7"},
+        {4, "Łódź"},        {5, "Grüße – 日本語"},         {9, "jan@łódź.example"},
+    };
+    open(1);
+    for (const auto& c : cases) {
+        QLineEdit* t = editor->Txt_Book(c.field);
+        t->clear();
+        // Each character as the key that gives it (the test library knows ASCII keys only).
+        for (QChar ch : QString::fromUtf8(c.typed)) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(t, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(t, &release);
+        }
+    }
+    click(1);
+    const std::optional<Stored> s = stored(1);
+    ASSERT_TRUE(s);
+    for (const auto& c : cases)
+        EXPECT_EQ(s->texts[c.field], QString::fromUtf8(c.typed)) << c.field;
+}
+
+// What typing does to a field: a text over its limit cannot grow, also after
+// a few characters were removed; below the limit it grows up to the limit.
+TEST_F(BookEditor, TheLimitsHoldForTypingOnly)
+{
+    makeBook(1);
+    const struct {
+        int field;
+        int loaded;          // characters loaded
+        int removed;         // Backspace presses before typing
+        const char* typed;
+        int after;           // characters in the field then
+    } cases[] = {
+        {0, 70, 0, "xy", 70},
+        {0, 70, 5, "xy", 65},
+        {0, 70, 25, "xyzxyzxyz", 50},
+        {0, 48, 0, "xyzxyz", 50},
+        {5, 300, 0, "x", 300},
+        {5, 249, 0, "xyz", 250},
+        {9, 51, 1, "x", 50},
+    };
+    for (const auto& c : cases) {
+        open(1);
+        editor->setField(c.field, QString(c.loaded, u'a'));
+        QLineEdit* t = editor->Txt_Book(c.field);
+        ASSERT_EQ(t->text().size(), c.loaded) << c.field << " " << c.loaded;
+        t->setFocus();
+        t->end(false);
+        for (int i = 0; i < c.removed; ++i)
+            QTest::keyClick(t, Qt::Key_Backspace);
+        QTest::keyClicks(t, c.typed);
+        EXPECT_EQ(t->text().size(), c.after) << c.field << " " << c.loaded << " " << c.removed;
+        // New empties the field and brings the limit back.
+        click(0);
+        QTest::keyClicks(t, QString(c.field == 5 ? 260 : 60, u'z'));
+        EXPECT_EQ(t->text().size(), c.field == 5 ? 250 : 50) << c.field;
+        editor->close();
+    }
 }
 
 } // namespace

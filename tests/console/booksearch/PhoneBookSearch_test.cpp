@@ -18,16 +18,13 @@ namespace {
 
 struct FakeBooks : ContactPhoneBook, LdapPhoneBook {
     QStringList calls;
-    void suche_Name(const QByteArray& t) override { calls << "suche_Name " + QString::fromLatin1(t); }
-    void suche_firma(const QByteArray& t) override { calls << "suche_firma " + QString::fromLatin1(t); }
+    void suche_Name(const QString& t) override { calls << "suche_Name " + t; }
+    void suche_firma(const QString& t) override { calls << "suche_firma " + t; }
     void Show_contact(const QString& last, int folder, const QString& first) override
     {
         calls << "Show_contact " + last + "|" + QString::number(folder) + "|" + first;
     }
-    void suche_Ldap(const QByteArray& t, int mode) override
-    {
-        calls << "suche_Ldap " + QString::fromLatin1(t) + " " + QString::number(mode);
-    }
+    void suche_Ldap(const QString& t, int mode) override { calls << "suche_Ldap " + t + " " + QString::number(mode); }
 };
 
 class Search : public BookFixture {
@@ -104,6 +101,46 @@ TEST_F(Search, DispatchesByThePhoneBookInUse)
     EXPECT_EQ(prompter->prompts.at(1).input.prompt, "Company?");
     EXPECT_EQ(list.busyDepth, 0);
     EXPECT_TRUE(messages().isEmpty());
+}
+
+// The typed text reaches each phone book with every letter: a letter that
+// Windows-1252 has not must neither vanish nor become a wildcard.
+TEST_F(Search, EveryBookGetsTheSearchTextAsTyped)
+{
+    makeBook(0);
+    for (const char* name : {"Łukasz Nowak", "Lukasz Lis", "Łoś", "Dvořák Antonín", "Dvorák plain", "Žáček Jan",
+                             "Zacek", "Müller", "Muller", "Meyer"})
+        sql(QByteArray("INSERT INTO Firma (Feld0) VALUES ('") + name + "')");
+    const struct {
+        const char16_t* typed;
+        QStringList own;   // sorted
+    } cases[] = {
+        {u"Łukasz", {"Łukasz Nowak"}},
+        {u"Dvořák", {"Dvořák Antonín"}},
+        {u"Dvořák p", {}},
+        {u"Žáček", {"Žáček Jan"}},
+        {u"Müller", {"Müller"}},
+        {u"Ł", {"Łoś", "Łukasz Nowak"}},
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        for (const char* used : {"3", "0", "2"}) {
+            core->SaveSetting("Sonstiges", "UsedPhoneBook", used);
+            books.calls.clear();
+            prompter->answerInputText(typed);
+            search->Suche_Telefonbuch(0);
+            if (QByteArray(used) == "0")
+                EXPECT_EQ(books.calls, QStringList{"suche_Name " + typed});
+            else if (QByteArray(used) == "2")
+                EXPECT_EQ(books.calls, QStringList{"suche_Ldap " + typed + " 0"});
+        }
+        QStringList names;
+        own->dao_Suche_intern_Book(own->Book_LastSql());
+        for (const QString& r : list.rows)
+            names << r.left(r.indexOf(u'\t'));
+        names.sort();
+        EXPECT_EQ(names, c.own) << typed.toStdString();
+    }
 }
 
 TEST_F(Search, LotusNotesAnswersWithAnErrorForBothModes)

@@ -99,6 +99,46 @@ TEST_F(BlfKeys, NewKeyAsksNumberThenName)
     }
 }
 
+// The key file is Windows-1252: a typed name or number it cannot hold is
+// refused with a word naming the question, and nothing of the key changes.
+TEST_F(BlfKeys, TextsTheKeyFileCannotHoldAreRefusedAtOk)
+{
+    writeFile(appDir.filePath("Language/English.dll"),
+              "[Language]\r\n1022=Number?\r\n1013=Name?\r\n1017=Caption?\r\n1024=OK\r\n1025=Cancel\r\n");
+    core->Load_Std_Texte();
+    const struct {
+        int16_t command;
+        QList<QString> answers;
+        QStringList calls;
+        QByteArray refused;   // the question named; empty: none
+    } cases[] = {
+        {1, {"204", "Łódź"}, {}, "Name?"},
+        {1, {"2०4"}, {}, "Number?"},
+        {4, {"Žáček"}, {}, "Caption?"},
+        {1, {"204", "Müller"}, {"Set_BLF_Key BLF1 2 204|M\u00fcller 1", "Refresh_BLF_Tasten"}, ""},
+        {4, {"Grüße"}, {"Set_BLF_Key BLF1 2 XXX|Gr\u00fc\u00dfe 3"}, ""},
+    };
+    for (const auto& c : cases) {
+        log.calls.clear();
+        prompter->prompts.clear();
+        for (const QString& a : c.answers)
+            prompter->answerInputText(a);
+        run(c.command);
+        EXPECT_EQ(log.calls, c.calls) << c.answers.last().toStdString();
+        QList<ScriptedPrompter::Prompt> told;
+        for (const auto& p : prompter->prompts)
+            if (p.kind == ScriptedPrompter::Prompt::Message)
+                told << p;
+        if (c.refused.isEmpty()) {
+            EXPECT_TRUE(told.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1) << c.answers.last().toStdString();
+        EXPECT_TRUE(told[0].text.contains(c.refused)) << told[0].text.constData();
+        EXPECT_EQ(told[0].style, Msg::OkOnly | Msg::Exclamation);
+    }
+}
+
 TEST_F(BlfKeys, CaptionKey)
 {
     prompter->answerInput("Sales");

@@ -68,9 +68,40 @@ TEST_F(Contacts, OnlyTheContactsFolderUnlessOLFolderIsOne)
 
 TEST_F(Contacts, RowsKeepTheContactsText)
 {
-    book->suche_Name("M\xfc");   // the operator's search text is Windows-1252
+    book->suche_Name("Mü");
     EXPECT_EQ(list.rows, QStringList({"Müller  Jörg\tBrauerei Schmid\t08161 1\t0160 2\t\tjoerg@schmid.example"
                                       "\tMüller\tO\tJörg\t0\t"}));
+}
+
+// The search text goes to the control as typed: a letter Windows-1252 has not
+// is neither lost nor turned into another.
+TEST_F(Contacts, SearchTextKeepsEveryLetter)
+{
+    QTemporaryDir folder;
+    QByteArray cards;
+    for (const char* last : {"Łukaszewski", "Lukasik", "Łoś", "Dvořák", "Dvorák", "Žáček", "Zacek", "Müller", "Muller"})
+        cards += QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nN:") + last + ";Jan;;;\r\nEND:VCARD\r\n";
+    writeFile(folder.path() + "/people.vcf", cards);
+    writeFile(xdg.path() + "/Pultora/platform.ini", "[Contacts]\nFolder=" + folder.path().toUtf8() + "\n");
+    const struct {
+        const char16_t* typed;
+        QStringList lastNames;   // sorted
+    } cases[] = {
+        {u"Łukasz", {"Łukaszewski"}},
+        {u"Dvořák", {"Dvořák"}},
+        {u"Žáček", {"Žáček"}},
+        {u"Müller", {"Müller"}},
+        {u"Ł", {"Łoś", "Łukaszewski"}},
+    };
+    for (const auto& c : cases) {
+        list.rows.clear();
+        book->suche_Name(QString::fromUtf16(c.typed));
+        QStringList found;
+        for (const QString& row : list.rows)
+            found << row.section(u'\t', 6, 6);
+        found.sort();
+        EXPECT_EQ(found, c.lastNames) << QString::fromUtf16(c.typed).toStdString();
+    }
 }
 
 // A contact whose names Windows-1252 cannot write is listed under them and

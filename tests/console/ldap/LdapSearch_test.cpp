@@ -6,7 +6,6 @@
 #include "console/ldap/LdapResultList.h"
 #include "console/ldap/LdapSearch.h"
 #include "console/phonebook/OwnPhoneBook.h"
-#include "platform/codepage/Cp1252.h"
 #include "tests/console/phonebook/BookFixture.h"
 #include "tests/support/WaitFor.h"
 
@@ -32,8 +31,8 @@ struct FakeResults : LdapResultList {
         rows.clear();
         events << "clear";
     }
-    // As the result list keeps it.
-    void AddResultRow(const ResultRow& row) override { rows << codepage::toWindows1252(row.listText()); }
+    // As the result list keeps it, in UTF-8.
+    void AddResultRow(const ResultRow& row) override { rows << row.listText().toUtf8(); }
     int ResultCount() const override { return int(rows.size()); }
     void SelectResult(int row) override { events << "select " + QByteArray::number(row); }
     void SetResultDrawing(bool on) override { events << (on ? "on" : "off"); }
@@ -78,6 +77,11 @@ QByteArray directoryLdif()
            Slapd::person("Juergen Mueller", {{"sn", "Mueller"}, {"givenName", "J\xC3\xBCrgen"}, {"company", "Acme"}}) +
            Slapd::person("Juergen Mueller 2", {{"sn", "M\xC3\xBCller"}, {"givenName", "J\xC3\xBCrgen"}}) +
            Slapd::person("Wolf", {{"sn", "Wolf (Berlin)\\Nord"}, {"company", "Gamma"}}) +
+           Slapd::person("Lukasz", {{"sn", "\xC5\x81ukasz"}, {"givenName", "Jan"}}) +
+           Slapd::person("Los", {{"sn", "\xC5\x81o\xC5\x9B"}}) + Slapd::person("Lukasik", {{"sn", "Lukasik"}}) +
+           Slapd::person("Dvorak", {{"sn", "Dvo\xC5\x99\xC3\xA1k"}, {"givenName", "Anton\xC3\xADn"}}) +
+           Slapd::person("Dvorak plain", {{"sn", "Dvor\xC3\xA1k"}}) +
+           Slapd::person("Zacek", {{"sn", "\xC5\xBD\xC3\xA1\xC4\x8D" "ek"}}) + Slapd::person("Zacek 2", {{"sn", "Zacek"}}) +
            Slapd::person("Many 1", {{"sn", "Many"}}) + Slapd::person("Many 2", {{"sn", "Many"}}) +
            Slapd::person("Many 3", {{"sn", "Many"}}) + Slapd::person("Many 4", {{"sn", "Many"}}) +
            Slapd::person("Many 5", {{"sn", "Many"}});
@@ -128,15 +132,15 @@ protected:
     void set(const QByteArray& key, const QByteArray& value) { core->SaveSetting("Ldap", key, value); }
 
     // Searches and waits for the completion's drawing.
-    void find(const QByteArray& text, int mode = 0)
+    void find(const QString& text, int mode = 0)
     {
         search->suche_Ldap(text, mode);
-        ASSERT_TRUE(waitFor([this] { return results.drawn(); }, 10000)) << text.constData();
+        ASSERT_TRUE(waitFor([this] { return results.drawn(); }, 10000)) << text.toStdString();
     }
 };
 
 const QByteArray kAnna = "Meier Anna\tAcme\t0891\t0171\t0301\tanna.meier@example.org\t";
-const QByteArray kMueller = "Mueller J\xFCrgen\tAcme\t\t\t\t\t";
+const QByteArray kMueller = "Mueller J\xC3\xBCrgen\tAcme\t\t\t\t\t";
 
 TEST_F(LdapDirectory, FindsByNameAndByCompanyAndDrawsAtTheEnd)
 {
@@ -159,14 +163,36 @@ TEST_F(LdapDirectory, UmlautsAreWrittenOutUnlessSwitchedOff)
     } cases[] = {
         {"", {kMueller}},
         {"0", {kMueller}},
-        {"1", {"M\xFCller J\xFCrgen\t\t\t\t\t\t"}},
+        {"1", {"M\xC3\xBCller J\xC3\xBCrgen\t\t\t\t\t\t"}},
     };
     for (const auto& c : cases) {
         set("NoConversion", c.noConversion);
         results = FakeResults();
-        find("M\xFCller");
+        find("Müller");
         EXPECT_EQ(results.rows, c.rows) << c.noConversion.constData();
     }
+}
+
+// The search text goes to the server in UTF-8 with every letter, and the rows
+// show what the server holds.
+TEST_F(LdapDirectory, LettersBeyondWindows1252AreSearchedAndShown)
+{
+    const struct {
+        const char16_t* typed;
+        QByteArrayList rows;   // sorted
+    } cases[] = {
+        {u"Łukasz", {"\xC5\x81ukasz Jan\t\t\t\t\t\t"}},
+        {u"Dvořák", {"Dvo\xC5\x99\xC3\xA1k Anton\xC3\xADn\t\t\t\t\t\t"}},
+        {u"Žáček", {"\xC5\xBD\xC3\xA1\xC4\x8D" "ek \t\t\t\t\t\t"}},
+        {u"Müller", {kMueller}},
+        {u"Ł*", {"\xC5\x81o\xC5\x9B \t\t\t\t\t\t", "\xC5\x81ukasz Jan\t\t\t\t\t\t"}},
+    };
+    for (const auto& c : cases) {
+        results = FakeResults();
+        find(QString::fromUtf16(c.typed));
+        EXPECT_EQ(results.sortedRows(), c.rows) << QString::fromUtf16(c.typed).toStdString();
+    }
+    EXPECT_TRUE(records.isEmpty());
 }
 
 TEST_F(LdapDirectory, SearchTextIsOneValueWhateverItHolds)
@@ -184,7 +210,7 @@ TEST_F(LdapDirectory, SearchTextIsOneValueWhateverItHolds)
     };
     for (const auto& c : cases) {
         results = FakeResults();
-        find(c.text);
+        find(QString::fromUtf8(c.text));
         EXPECT_EQ(results.sortedRows(), c.rows) << c.text.constData();
     }
     // Each was a well-formed filter: the server refused none.
@@ -358,7 +384,7 @@ TEST_F(LdapDirectory, AnEntryThatCannotBeReadIsRecordedAndShown)
     EXPECT_EQ(messages()[0].text, "Decoding error");
     EXPECT_EQ(messages()[0].style, int(Msg::OkOnly));
     // The search goes on.
-    search->LdapSearchResult(running, {{"sn", "Meier"}});
+    search->LdapSearchResult(running, {{"sn", QStringLiteral("Meier")}});
     EXPECT_EQ(results.rows, QByteArrayList{"Meier \t\t\t\t\t\t"});
 }
 

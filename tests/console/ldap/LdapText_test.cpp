@@ -9,17 +9,18 @@ using namespace pultora;
 TEST(LdapText, UmlautsBecomeTwoLettersAndNothingElseChanges)
 {
     const struct {
-        QByteArray in, out;
+        QString in, out;
     } cases[] = {
-        {"M\xFCller", "Mueller"},
-        {"\xC4pfel \xD6l \xDC" "ber", "Aepfel Oel Ueber"},
-        {"Stra\xDF" "e", "Strasse"},
-        {"K\xE4" "se \xF6" "de", "Kaese oede"},
-        {"\xC9lise \xE9t\xE9 *", "\xC9lise \xE9t\xE9 *"},   // other accents and the wildcard stay
+        {"Müller", "Mueller"},
+        {"Äpfel Öl Über", "Aepfel Oel Ueber"},
+        {"Straße", "Strasse"},
+        {"Käse öde", "Kaese oede"},
+        {"Élise été *", "Élise été *"},   // other accents and the wildcard stay
+        {"Łukasz Dvořák Žáček", "Łukasz Dvořák Žáček"},
         {"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ConvertUmlauts(c.in), c.out) << c.in.toHex().constData();
+        EXPECT_EQ(ConvertUmlauts(c.in), c.out) << c.in.toStdString();
 }
 
 TEST(LdapText, FilterValueKeepsItsStructureCharactersAsValue)
@@ -33,6 +34,7 @@ TEST(LdapText, FilterValueKeepsItsStructureCharactersAsValue)
         {"Mei*", "Mei*"},
         {"\\5c", "\\5c5c"},
         {"=&|!~<>", "=&|!~<>"},   // harmless inside a value without parentheses
+        {"\xC5\x81\xC3\xB3" "d\xC5\xBA (PL)", "\xC5\x81\xC3\xB3" "d\xC5\xBA \\28PL\\29"},   // UTF-8 stays whole
     };
     for (const auto& c : cases)
         EXPECT_EQ(EscapeFilterValue(c.in), c.out) << c.in.toHex().constData();

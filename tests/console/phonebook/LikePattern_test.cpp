@@ -56,7 +56,8 @@ TEST(LikePattern, LiteralPrefixStopsAtWildcardsAndBeyondAscii)
     EXPECT_EQ(LiteralPrefix("Meier*"), "meier");
     EXPECT_EQ(LiteralPrefix("Me?er*"), "me");
     EXPECT_EQ(LiteralPrefix("[M]eier*"), "");
-    EXPECT_EQ(LiteralPrefix("M\xfcller*"), "m");
+    EXPECT_EQ(LiteralPrefix("Müller*"), "m");
+    EXPECT_EQ(LiteralPrefix("Dvořák*"), "dvo");
     EXPECT_EQ(LiteralPrefix("*"), "");
     EXPECT_TRUE(HasWildcard("08#1"));
     EXPECT_TRUE(HasWildcard("[0]"));

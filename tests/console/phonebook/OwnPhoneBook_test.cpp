@@ -64,17 +64,17 @@ TEST_F(OwnBook, SearchesMatchThePrefixWithAndWithoutWildcards)
         {BookQuery::byName("M[!a]i"), {"Mei*er", "Meier"}},
         {BookQuery::byName("*er"), {"Maier", "Mei*er", "Meier", "Müller", "meyer"}},
         {BookQuery::byName("Mei[*]"), {"Mei*er"}},
-        {BookQuery::byName("m\xdc"), {"Müller"}},
+        {BookQuery::byName("mÜ"), {"Müller"}},
         {BookQuery::byName("Schmidt"), {}},
         {BookQuery::byCompany("acme"), {"Maier", "Meier"}},
-        {BookQuery::byCompany("B\xc4"), {"Müller"}},
+        {BookQuery::byCompany("BÄ"), {"Müller"}},
         {BookQuery::byCompany("N"), {""}},
         {BookQuery::byCompany("#"), {"Mei*er"}},
         {BookQuery::all(), {"Maier", "Mei*er", "Meier", "Müller", "O'Hara", "meyer"}},
     };
     for (const SearchCase& c : cases) {
         book->dao_Suche_intern_Book(c.query);
-        EXPECT_EQ(names(), c.names) << c.query.kind << " " << c.query.text.constData();
+        EXPECT_EQ(names(), c.names) << c.query.kind << " " << c.query.text.toStdString();
         EXPECT_EQ(book->Book_LastSql(), c.query);
         EXPECT_EQ(list.busyDepth, 0);
     }
@@ -97,7 +97,7 @@ TEST_F(OwnBook, HostileSearchTextsAreSearchedAsText)
     };
     for (const SearchCase& c : cases) {
         book->dao_Suche_intern_Book(c.query);
-        EXPECT_EQ(names(), c.names) << c.query.text.constData();
+        EXPECT_EQ(names(), c.names) << c.query.text.toStdString();
     }
     book->dao_Suche_intern_Book(BookQuery::all());
     EXPECT_EQ(list.rows.size(), 6);   // the table is whole
@@ -113,7 +113,7 @@ TEST_F(OwnBook, RowHoldsEightColumnsEachFollowedByATab)
     // Null and empty fields keep their column; the key stays in column 7.
     book->dao_Suche_intern_Book(BookQuery::byCompany("Nameless"));
     EXPECT_EQ(list.rows, QStringList({"\tNameless\t0897777\t\t\t\t7\tI\t"}));
-    book->dao_Suche_intern_Book(BookQuery::byName("M\xfc"));
+    book->dao_Suche_intern_Book(BookQuery::byName("Mü"));
     EXPECT_EQ(list.rows, QStringList({"Müller\tBäcker\t0893333\t\t\t\t3\tI\t"}));
 }
 
@@ -123,7 +123,7 @@ TEST_F(OwnBook, ListingStopsAfter501Rows)
     sql("UPDATE Firma SET Feld0 = 'M' || Feld0");
     for (const BookQuery& q : {BookQuery::byName("M"), BookQuery::byName("m*"), BookQuery::all()}) {
         book->dao_Suche_intern_Book(q);
-        EXPECT_EQ(list.rows.size(), 501) << q.text.constData();
+        EXPECT_EQ(list.rows.size(), 501) << q.text.toStdString();
         EXPECT_EQ(list.busyDepth, 0);
     }
 }
@@ -148,7 +148,7 @@ TEST_F(OwnBook, RawBytesStoredByAnotherToolAreFoundAndRead)
 {
     makeBook();
     sql("INSERT INTO Firma (Feld0) VALUES (CAST(X'4DFC6C6C6572' AS TEXT))");
-    book->dao_Suche_intern_Book(BookQuery::byName("m\xfc"));
+    book->dao_Suche_intern_Book(BookQuery::byName("mü"));
     EXPECT_EQ(list.rows, QStringList({"Müller\t\t\t\t\t\t1\tI\t"}));
 }
 

@@ -154,6 +154,30 @@ TEST(StatusGroups, AnEmptyNameNeitherSavesNorDeletesOtherSections)
     EXPECT_TRUE(StatusGroupSection("  ").isEmpty());
 }
 
+// The status menu and commands take a group by its Windows-1252 name: a name
+// with a letter 1252 has not is refused with a word, and no group is started.
+TEST(StatusGroups, ANameWindows1252CannotHoldIsRefusedAtOk)
+{
+    const struct {
+        const char* typed;   // UTF-8 here
+        bool refused;
+    } cases[] = {{"Łódź", true}, {"Recepción", false}, {"Dvořák", true}};
+    for (const auto& c : cases) {
+        GroupRig rig;
+        rig.prompter->answerInputText(QString::fromUtf8(c.typed));
+        rig.d->bt_neu_Click();
+        rig.members()->setPlainText("201\n");
+        rig.d->bt_ubernehmen_Click();
+        int told = 0;
+        for (const auto& p : rig.prompter->prompts)
+            if (p.kind == ScriptedPrompter::Prompt::Message && p.text.contains("Name:"))
+                ++told;
+        EXPECT_EQ(told, c.refused ? 1 : 0) << c.typed;
+        EXPECT_EQ(rig.names(), c.refused ? QStringList() : QStringList{QString::fromUtf8(c.typed)}) << c.typed;
+        EXPECT_FALSE(rig.read(rig.settingsFile()).contains('?')) << c.typed;
+    }
+}
+
 TEST(StatusGroups, TheMemberFieldTakesDigitsBackspaceAndEnterOnly)
 {
     GroupRig rig;

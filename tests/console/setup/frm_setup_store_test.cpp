@@ -210,3 +210,38 @@ TEST(SetupStore, TheSettingsToolsChangesMadeWhileTheDialogIsOpenSurvive)
     EXPECT_EQ(rig.settingsKeys().value("setup/blf_showicon"), "1");
     EXPECT_EQ(rig.settingsKeys().value("setup/usedport"), "0");
 }
+
+// A text typed into the dialog reads back as typed at the next opening,
+// whatever its letters; the settings file is the console's own and holds them.
+TEST(SetupStore, TypedTextsReadBackAsTyped)
+{
+    const struct {
+        const char* field;
+        const char* typed;   // UTF-8 here
+        const char* section;
+        const char* key;
+    } cases[] = {
+        {"BLF_caption_0", "Łódź", "Blf1", "Caption"},
+        {"BLF_caption_1", "Dvořák & Žáček", "Blf2", "Caption"},
+        {"MsgTxt_0", "Przerwa do 14", "Setup", "MsgTxt1"},
+        {"MsgTxt_1", "Mittag – Grüße", "Setup", "MsgTxt2"},
+        {"TextLdap_2", "ou=Łódź,dc=example", "Ldap", "Suchbasis"},
+        {"Text_pultoServer_0", "relay.łódź.example", "Sonstiges", "PultoraServer"},
+        {"txt_email", "biuro@łódź.example", "Sonstiges", "Supportadr"},
+    };
+    SetupRig rig;
+    rig.writeSettings("[Blf1]\r\nCaption=M\xFCnchen\r\n[Setup]\r\nMsgTxt3=Gr\xFC\xDF" "e\r\n");
+    rig.start();
+    auto d = rig.open();
+    // A 1252 file's values show as they always did.
+    EXPECT_EQ(child<QLineEdit>(d.get(), "BLF_caption_0")->text(), "München");
+    for (const auto& c : cases)
+        child<QLineEdit>(d.get(), c.field)->setText(QString::fromUtf8(c.typed));
+    d->Command_setup_Click(0);
+    d = rig.open();
+    for (const auto& c : cases) {
+        EXPECT_EQ(child<QLineEdit>(d.get(), c.field)->text(), QString::fromUtf8(c.typed)) << c.field;
+        EXPECT_EQ(rig.core->settings().text(c.section, c.key), QString::fromUtf8(c.typed)) << c.field;
+    }
+    EXPECT_EQ(child<QLineEdit>(d.get(), "MsgTxt_2")->text(), "Grüße");
+}

@@ -1,5 +1,7 @@
 #include "platform/settings/SettingsStore.h"
 
+#include "platform/codepage/Cp1252.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -141,6 +143,7 @@ TEST(SettingsStore, UnstorableInputIsRefusedAndChangesNothing)
     st.s.save("Setup", "Keep", "1");
     const QByteArray before = st.file();
     EXPECT_FALSE(st.s.save("Setup", "Line", "a\r\nb"));
+    EXPECT_FALSE(st.s.saveText("Setup", "Line", QString::fromUtf8("Łódź\r\nb")));
     EXPECT_FALSE(st.s.save("Setup", "a=b", "1"));
     EXPECT_FALSE(st.s.save("Set]up", "a", "1"));
     EXPECT_FALSE(st.s.save("", "a", "1"));
@@ -183,6 +186,57 @@ TEST(SettingsStore, SaveAllStoresWhatItCanInOneGoAndNamesTheRest)
     QDir().mkpath(broken.s.filePath());
     EXPECT_FALSE(broken.s.saveAll(values, &refused));
     EXPECT_EQ(refused, values);
+}
+
+// Typed texts read back as typed; the file stays Windows-1252 until a text
+// needs more, and then turns UTF-8 as a whole behind the byte order mark.
+TEST(SettingsStore, TextsReadBackAsTypedWhateverTheirLetters)
+{
+    const struct {
+        const char* typed;   // UTF-8 here
+        bool utf8File;       // the file needs UTF-8 for it
+    } cases[] = {
+        {"Grüße, Æsir €5", false}, {"  blanks  ", false}, {"\"quoted\"", false}, {"", false},
+        {"Łódź", true},           {"Dvořák", true},       {"Žáček & 日本", true},   {"😀 beyond the plane", true},
+    };
+    for (const auto& c : cases) {
+        Store st;
+        const QString typed = QString::fromUtf8(c.typed);
+        ASSERT_TRUE(st.s.saveText("Blf1", "Caption", typed)) << c.typed;
+        EXPECT_EQ(st.s.text("Blf1", "Caption"), typed) << c.typed;
+        SettingsStore other("Pultora 2.0", st.dir.path());
+        EXPECT_EQ(other.text("Blf1", "Caption"), typed) << c.typed;
+        EXPECT_EQ(st.file().startsWith("\xEF\xBB\xBF"), c.utf8File) << c.typed;
+        if (!c.utf8File)
+            EXPECT_EQ(other.get("Blf1", "Caption"), codepage::toWindows1252(typed)) << c.typed;
+    }
+}
+
+TEST(SettingsStore, AFileTurnedUtf8ReadsEveryOldValueAsBefore)
+{
+    Store st;
+    const QByteArray old = "[Setup]\r\nMsgTxt1=Gr\xFC\xDF" "e\r\n[Group]\r\nB\xE4" "ckerei=B\xE4" "ckerei\r\n"
+                           "[Group\\B\xE4" "ckerei\\]\r\n1=201\r\n";
+    st.write(old);
+    ASSERT_TRUE(st.s.saveText("Blf1", "Caption", QString::fromUtf8("Łódź")));
+    EXPECT_TRUE(st.file().startsWith("\xEF\xBB\xBF[Setup]\r\nMsgTxt1=Gr\xC3\xBC\xC3\x9F" "e\r\n"));
+    for (SettingsStore* s : {&st.s, new SettingsStore("Pultora 2.0", st.dir.path())}) {
+        EXPECT_EQ(s->get("Setup", "MsgTxt1"), "Gr\xFC\xDF" "e");
+        EXPECT_EQ(s->text("Setup", "MsgTxt1"), QString::fromUtf8("Grüße"));
+        // Names beyond ASCII are still found without regard to case.
+        EXPECT_EQ(s->get("group\\B\xC4" "CKEREI", "1"), "201");
+        EXPECT_EQ(keysOf(s->entries("Group")), QList<QByteArray>{"B\xE4" "ckerei"});
+        EXPECT_EQ(s->get("Blf1", "Caption"), "?\xF3" "d?");   // a byte reader gets what 1252 can show
+        if (s != &st.s)
+            delete s;
+    }
+    // A byte value saved later lands in UTF-8 too, and the file stays UTF-8.
+    ASSERT_TRUE(st.s.save("Setup", "MsgTxt2", "\xC4pfel"));
+    EXPECT_TRUE(st.file().contains("MsgTxt2=\xC3\x84pfel\r\n"));
+    EXPECT_EQ(st.s.get("Setup", "MsgTxt2"), "\xC4pfel");
+    ASSERT_TRUE(st.s.removeSection("Group\\b\xE4" "ckerei"));
+    EXPECT_FALSE(st.file().contains("201"));
+    EXPECT_TRUE(st.file().startsWith("\xEF\xBB\xBF"));
 }
 
 TEST(SettingsStore, FolderIsCreatedOnFirstWrite)

@@ -69,6 +69,22 @@ TEST(frm_Input, ConfirmReturnsTheFieldAndShowsTheRequest)
     EXPECT_EQ(got, QByteArray("34 M\xFCller"));
 }
 
+// Typed letters that Windows-1252 has not reach a caller that takes the text
+// as typed; the byte answer shows what 1252 can.
+TEST(frm_Input, TheTextAnswerKeepsEveryTypedLetter)
+{
+    const QString typed = QString::fromUtf8("Łódź Dvořák");
+    QTimer::singleShot(0, [typed] {
+        auto* d = qobject_cast<frm_Input*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->inTxt->clear();
+        type(d->inTxt, typed);
+        d->Command1[0]->click();
+        EXPECT_EQ(d->Input_Result(), QByteArray("?\xF3" "d? Dvo?\xE1k"));
+    });
+    EXPECT_EQ(ui::Show_InputText(request()), typed);
+}
+
 TEST(frm_Input, CancelCloseAndEmptyConfirmReturnEmpty)
 {
     const std::function<void(frm_Input*)> ways[] = {
