@@ -127,13 +127,53 @@ quint64 XDesktop::findWindow(const QString& titlePattern, int timeoutMs) const
     return 0;
 }
 
+bool XDesktop::poll(const std::function<bool()>& done, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+quint64 XDesktop::focusWindow() const
+{
+    QByteArray out;
+    return xdotool({QStringLiteral("getwindowfocus")}, &out, 5000) ? out.trimmed().toULongLong() : 0;
+}
+
+quint64 XDesktop::activeWindow() const
+{
+    QByteArray out;
+    return xdotool({QStringLiteral("getactivewindow")}, &out, 5000) ? out.trimmed().toULongLong() : 0;
+}
+
 bool XDesktop::activate(quint64 window) const
 {
-    return xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
+    // The manager names the window active before the window has taken the
+    // focus it hands over, which a busy program takes late; a request that
+    // crossed another window's is made again.
+    const QDeadlineTimer deadline(30000);
+    do {
+        if (xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)}, nullptr,
+                    10000) &&
+            poll([&] { return focusWindow() == window; }, 5000))
+            return true;
+    } while (!deadline.hasExpired());
+    return false;
 }
 
 bool XDesktop::type(const QStringList& keys) const
 {
+    // Keys typed while the focus moves (a window just activated, a dialog just
+    // come up) would reach the window it leaves, or none.
+    if (!poll([&] {
+            const quint64 active = activeWindow();
+            return active != 0 && focusWindow() == active;
+        }, 20000))
+        return false;
     return xdotool(QStringList{QStringLiteral("key")} + keys);
 }
 

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace desktop {
@@ -36,10 +37,13 @@ public:
     // The one visible top-level window whose title matches the pattern, waiting
     // for it up to timeoutMs; 0 when there is none.
     quint64 findWindow(const QString& titlePattern, int timeoutMs = 20000) const;
-    // Activates a window, typing focus included; false when the window manager did not.
+    // Activates a window and waits until it has the typing focus; false when it did not get it.
     bool activate(quint64 window) const;
-    // Types keys through the X server (XTest), as a keyboard does, into the focused window.
+    // Types keys through the X server (XTest), as a keyboard does, into the
+    // focused window: once the window the manager made active has the focus.
     bool type(const QStringList& keys) const;
+    // The window with the X server's typing focus (0 when none).
+    quint64 focusWindow() const;
     // A click at a place on the screen whose press and release reach the X
     // server together, with no pause between them (a touch screen's tap).
     bool instantClick(const QPoint& at, int button = 1) const;
@@ -57,6 +61,9 @@ public:
 
 private:
     bool windowManagerReady() const;
+    quint64 activeWindow() const;
+    // Asks until done holds, up to timeoutMs.
+    static bool poll(const std::function<bool()>& done, int timeoutMs);
 
     std::unique_ptr<QProcess> m_server;
     std::unique_ptr<QProcess> m_manager;
