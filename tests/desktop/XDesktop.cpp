@@ -165,6 +165,26 @@ bool XDesktop::activate(quint64 window) const
     return false;
 }
 
+bool XDesktop::waitForMenu(int timeoutMs) const
+{
+    return poll([&] {
+        QByteArray ids;
+        if (!xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"),
+                      QStringLiteral(".")},
+                     &ids, 5000))
+            return false;
+        // A popup is a window that the window manager does not manage.
+        for (const QByteArray& id : ids.trimmed().split('\n')) {
+            QByteArray info;
+            if (run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::fromLatin1(id.trimmed())}, &info,
+                    5000) &&
+                info.contains("Override Redirect State: yes"))
+                return true;
+        }
+        return false;
+    }, timeoutMs);
+}
+
 bool XDesktop::type(const QStringList& keys) const
 {
     // Keys typed while the focus moves (a window just activated, a dialog just

@@ -44,6 +44,9 @@ public:
     bool type(const QStringList& keys) const;
     // The window with the X server's typing focus (0 when none).
     quint64 focusWindow() const;
+    // Waits until a popup menu is on the screen: it takes the keyboard only
+    // then, and keys typed before would go to the window below it.
+    bool waitForMenu(int timeoutMs = 10000) const;
     // A click at a place on the screen whose press and release reach the X
     // server together, with no pause between them (a touch screen's tap).
     bool instantClick(const QPoint& at, int button = 1) const;
