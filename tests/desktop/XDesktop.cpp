@@ -45,6 +45,20 @@ QStringList XDesktop::missingTools()
 
 bool XDesktop::start(QString* error)
 {
+    // A display whose window manager does not come up (the display number
+    // taken by a server that another program started meanwhile) is given up
+    // for a new one.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (startOnce(error))
+            return true;
+        stop(m_manager);
+        stop(m_server);
+    }
+    return false;
+}
+
+bool XDesktop::startOnce(QString* error)
+{
     // The server picks a free display and writes its number to standard output.
     m_server = std::make_unique<QProcess>();
     m_server->setProcessChannelMode(QProcess::SeparateChannels);

@@ -63,6 +63,7 @@ public:
     bool isActive(quint64 window) const;
 
 private:
+    bool startOnce(QString* error);
     bool windowManagerReady() const;
     quint64 activeWindow() const;
     // Asks until done holds, up to timeoutMs.
