@@ -1,6 +1,8 @@
 #include "tests/desktop/XDesktop.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
@@ -45,11 +47,16 @@ QStringList XDesktop::missingTools()
 
 bool XDesktop::start(QString* error)
 {
-    // A display whose window manager does not come up (the display number
-    // taken by a server that another program started meanwhile) is given up
-    // for a new one.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (startOnce(error))
+    // A display number of its own, picked at random among many: the server's
+    // own pick (the first free number) is taken by two desktops started at
+    // once on a busy machine, whose tests then see each other's windows. A
+    // number in use, or a display whose window manager does not come up, is
+    // given up for another.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const int number = 100 + int(QRandomGenerator::global()->bounded(800));
+        if (displayInUse(number))
+            continue;
+        if (startOnce(number, error))
             return true;
         stop(m_manager);
         stop(m_server);
@@ -57,25 +64,37 @@ bool XDesktop::start(QString* error)
     return false;
 }
 
-bool XDesktop::startOnce(QString* error)
+bool XDesktop::displayInUse(int number)
 {
-    // The server picks a free display and writes its number to standard output.
+    const QString n = QString::number(number);
+    if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+        return true;
+    // A server of another file system's /tmp still holds its abstract socket.
+    QFile sockets(QStringLiteral("/proc/net/unix"));
+    return sockets.open(QIODevice::ReadOnly) && sockets.readAll().contains("@/tmp/.X11-unix/X" + n.toLatin1() + "\n");
+}
+
+bool XDesktop::startOnce(int number, QString* error)
+{
+    // The server writes its display number to standard output once it is ready.
     m_server = std::make_unique<QProcess>();
     m_server->setProcessChannelMode(QProcess::SeparateChannels);
-    m_server->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                            QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    QByteArray number;
+    m_server->start(QStringLiteral("Xvfb"), {QLatin1Char(':') + QString::number(number), QStringLiteral("-displayfd"),
+                                            QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                                            QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                                            QStringLiteral("tcp")});
+    QByteArray written;
     const QDeadlineTimer deadline(15000);
-    while (!number.endsWith('\n') && !deadline.hasExpired() && m_server->state() != QProcess::NotRunning) {
+    while (!written.endsWith('\n') && !deadline.hasExpired() && m_server->state() != QProcess::NotRunning) {
         m_server->waitForReadyRead(200);
-        number += m_server->readAllStandardOutput();
+        written += m_server->readAllStandardOutput();
     }
-    if (!number.endsWith('\n')) {
-        *error = QStringLiteral("Xvfb named no display: ") + QString::fromLocal8Bit(m_server->readAllStandardError());
+    if (!written.endsWith('\n')) {
+        *error = QStringLiteral("Xvfb did not start on :%1: ").arg(number) +
+                 QString::fromLocal8Bit(m_server->readAllStandardError());
         return false;
     }
-    m_display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+    m_display = QLatin1Char(':') + QString::fromLatin1(written.trimmed());
 
     m_manager = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -1,5 +1,5 @@
 #pragma once
-// A desktop of its own for tests: Xvfb on a display the server picks itself,
+// A desktop of its own for tests: Xvfb on a display number of its own,
 // openbox as its window manager, and the X tools that type keys and read what
 // the window manager did. Everything it starts ends with it, also when a test fails.
 #include <QByteArray>
@@ -63,7 +63,8 @@ public:
     bool isActive(quint64 window) const;
 
 private:
-    bool startOnce(QString* error);
+    static bool displayInUse(int number);
+    bool startOnce(int number, QString* error);
     bool windowManagerReady() const;
     quint64 activeWindow() const;
     // Asks until done holds, up to timeoutMs.
