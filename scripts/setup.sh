@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-serialport-dev libqt6sql6-sqlite libqt6svg6
   fonts-dejavu-core fonts-liberation
-  libxcb1-dev
+  libxcb1-dev libxcb-xkb-dev
   qtkeychain-qt6-dev libsecret-1-0 libsecret-tools gnome-keyring dbus-daemon dbus-x11
   libldap-dev slapd ldap-utils
   libasound2-dev

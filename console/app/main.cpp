@@ -5,9 +5,10 @@
 #include "console/core/MainWindowSeam.h"
 #include "console/core/Modul_Main.h"
 #include "console/core/SingleInstance.h"
-#include "platform/ui/WidgetPrompter.h"
-#include "platform/ui/DialogFont.h"
 #include "platform/settings/SessionBus.h"
+#include "platform/ui/DialogFont.h"
+#include "platform/ui/HeldKeys.h"
+#include "platform/ui/WidgetPrompter.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -19,6 +20,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pultora"));
     pultora::ui::useDialogFont();
+    // A held key is one key stroke in every window, on a busy machine as well.
+    const pultora::ui::HeldKeys heldKeys;
 
     pultora::CoreOptions options;
     options.prompter = std::make_shared<pultora::ui::WidgetPrompter>();

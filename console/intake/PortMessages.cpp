@@ -136,6 +136,8 @@ void PortMessages::show_tln_Status(int mode, const QByteArray& group)
         InputRequest request;
         request.prompt = m_services.lese_Sprache(1022);
         request.title = m_services.lese_Sprache(92038);
+        request.caption1 = m_services.lese_Sprache(1024);
+        request.caption2 = m_services.lese_Sprache(1025);
         const QByteArray answer = m_services.Show_Input(request);
         if (!answer.isEmpty())
             Make_StatusMsg(answer);

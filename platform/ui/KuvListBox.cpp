@@ -226,10 +226,35 @@ void KuvListBox::refresh()
 
 bool KuvListBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_view->viewport() && event->type() == QEvent::MouseButtonPress) {
+    if (watched != m_view->viewport())
+        return QWidget::eventFilter(watched, event);
+    // One double click chooses one entry, the one under its first press. That
+    // choice may take the entry away (an answered call), and the entry that
+    // moves up into its place must not be chosen, nor selected, by the second
+    // press: the second press and its release never reach the view.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
         auto* me = static_cast<QMouseEvent*>(event);
+        if (me->flags().testFlag(Qt::MouseEventCreatedDoubleClick)) {
+            m_secondPress = true;
+            return true;
+        }
+        m_secondPress = false;
         const QPoint p = me->position().toPoint();
         emit mouseButton(keys::buttonCode(me->button()), keys::shiftState(me->modifiers()), p.x(), p.y());
+        break;
+    }
+    case QEvent::MouseButtonDblClick:
+        m_secondPress = true;
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (m_secondPress) {
+            m_secondPress = false;
+            return true;
+        }
+        break;
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -62,6 +62,7 @@ private:
     CallBarView* m_view;
     const ImageList* m_icons = nullptr;
     QTreeWidgetItem* m_newest = nullptr;
+    bool m_secondPress = false; // the second press of a double click is down
 };
 
 } // namespace pultora::ui

@@ -26,6 +26,13 @@ void showCaption(QAction* action, const QByteArray& caption)
     action->setText(screenText(caption));
 }
 
+// A separator shows where it was put, also as the last item shown (the
+// status menu without status groups): the toolkit would drop it there.
+void showEverySeparator(QMenu* menu)
+{
+    menu->setSeparatorsCollapsible(false);
+}
+
 } // namespace
 
 QKeySequence menuKeySequence(MenuShortcut s)
@@ -102,6 +109,7 @@ MenuItem& MenuBar::addItem(const QByteArray& caption, const QByteArray& key, Men
         if (!m_bar)
             throw MenuBarError("no menu bar to hold a bar menu", key);
         QMenu* menu = m_bar->addMenu(screenText(caption));
+        showEverySeparator(menu);
         it.m_menu = menu;
         it.m_action = menu->menuAction();
     } else {
@@ -139,6 +147,7 @@ MenuItem& MenuBar::addPopupRoot(const QByteArray& key)
     // A popup of the bar takes the look from the bar's style sheet, as the bar's
     // own menus do: a sheet of its own would be parsed and applied once per menu.
     auto* menu = new QMenu(m_bar);
+    showEverySeparator(menu);
     menu->setObjectName(QString::fromLatin1(key));
     owned->m_menu = menu;
     m_popups.push_back(menu);
@@ -157,6 +166,7 @@ QMenu* MenuBar::childMenu(MenuItem& parent)
     // A plain item becomes a submenu with its first child.
     QMenu* host = parent.m_parent ? childMenu(*parent.m_parent) : nullptr;
     auto* sub = new QMenu(host);
+    showEverySeparator(sub);
     sub->setObjectName(QString::fromLatin1(parent.m_key));
     parent.m_action->setMenu(sub);
     parent.m_menu = sub;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QThread>
+#include <algorithm>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -171,10 +172,15 @@ QList<QByteArray> DesktopConsole::sent() const
 bool DesktopConsole::settled()
 {
     const int door = 13;
-    const QByteArray line = "1:SI" + QByteArray::number(1 + m_rounds % 2) + ";190";
-    const int before = int(relay->lines.count(line));
+    // From whichever console is running: a console started again connects anew.
+    const QByteArray line = ":SI" + QByteArray::number(1 + m_rounds % 2) + ";190";
+    const auto count = [&] {
+        return std::count_if(relay->lines.begin(), relay->lines.end(),
+                             [&](const QByteArray& l) { return l.endsWith(line); });
+    };
+    const auto before = count();
     sim->reportLineState(door, 1 + m_rounds++ % 2);
-    return waitFor([&] { return relay->lines.count(line) > before; });
+    return waitFor([&] { return count() > before; });
 }
 
 bool DesktopConsole::waitFor(const std::function<bool()>& done, int ms)

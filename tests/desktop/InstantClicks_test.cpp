@@ -82,6 +82,7 @@ TEST_F(InstantClicks, EachInstantClickOnCopySetsTheCopyModeThatTheNextPasteTakes
     const QRect bar = x.client(toolbar);
     ASSERT_TRUE(x.xdotool({"mousemove", "--sync", QString::number(bar.right() - 9), QString::number(bar.y() + 429),
                            "click", "1"}));
+    ASSERT_TRUE(x.waitForMenu());
     ASSERT_TRUE(x.type({"Down", "Down", "Down", "Return"}));
     const quint64 list = x.findWindow(QStringLiteral("^Port list$"));
     ASSERT_NE(list, 0u);
@@ -110,6 +111,7 @@ TEST_F(InstantClicks, EachInstantClickOnCopySetsTheCopyModeThatTheNextPasteTakes
         ASSERT_TRUE(x.activate(page));
         const QPoint k = key(2 + round);
         ASSERT_TRUE(x.xdotool({"mousemove", "--sync", QString::number(k.x()), QString::number(k.y()), "click", "3"}));
+        ASSERT_TRUE(x.waitForMenu());
         ASSERT_TRUE(x.type({"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return"}));
         const QByteArray line = QByteArray::number(2 + round) + "=" + ports[round + 1];
         EXPECT_TRUE(waitFor([&] {

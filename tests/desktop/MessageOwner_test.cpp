@@ -49,7 +49,8 @@ protected:
         const QRect c = x.client(toolbar);
         if (!c.isValid() || !x.instantClick(c.topLeft() + QPoint(2100 / 15 + 9, 6300 / 15 + 9)))
             return false;
-        QThread::msleep(400); // the menu opens
+        if (!x.waitForMenu())
+            return false;
         QStringList keys;
         for (int i = 0; i <= row; ++i)
             keys << QStringLiteral("Down");

@@ -30,15 +30,12 @@ protected:
         writeSettings("[Blf1]\r\nBLF_Show=1\r\nCaption=Front desk\r\n[Blf2]\r\nBLF_Show=0\r\n", true);
     }
 
-    // A popup menu takes the keyboard only once it is on screen: keys typed
-    // before then would go to the window below it.
+    // A submenu comes up a moment after its item opens it.
     static constexpr int kMenuShown = 400;
 
     bool rightClick(const QPoint& at)
     {
-        const bool ok = x.instantClick(at, 3);
-        QThread::msleep(kMenuShown);
-        return ok;
+        return x.instantClick(at, 3) && x.waitForMenu();
     }
 
     // The call bar's empty space below its groups, in the main window.

@@ -129,7 +129,7 @@ TEST_F(WindowKindsDesk, DialogsToolWindowAndMessageBoxOfferNeitherSizingNorMinim
     ASSERT_TRUE(x.activate(toolbar));
     ASSERT_TRUE(x.xdotool({"mousemove", "--window", QString::number(toolbar), "149", "429"}));
     ASSERT_TRUE(x.xdotool({"click", "1"}));
-    waitFor([] { return false; }, 500);
+    ASSERT_TRUE(x.waitForMenu());
     ASSERT_TRUE(x.type({"Down", "Down", "Down", "Return"}));
     const quint64 ports = x.findWindow(QStringLiteral("^Port list$"));
     expectFixed(ports, "_NET_WM_WINDOW_TYPE_DIALOG", "port list");

@@ -1,6 +1,8 @@
 #include "tests/desktop/XDesktop.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
@@ -45,23 +47,54 @@ QStringList XDesktop::missingTools()
 
 bool XDesktop::start(QString* error)
 {
-    // The server picks a free display and writes its number to standard output.
+    // A display number of its own, picked at random among many: the server's
+    // own pick (the first free number) is taken by two desktops started at
+    // once on a busy machine, whose tests then see each other's windows. A
+    // number in use, or a display whose window manager does not come up, is
+    // given up for another.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const int number = 100 + int(QRandomGenerator::global()->bounded(800));
+        if (displayInUse(number))
+            continue;
+        if (startOnce(number, error))
+            return true;
+        stop(m_manager);
+        stop(m_server);
+    }
+    return false;
+}
+
+bool XDesktop::displayInUse(int number)
+{
+    const QString n = QString::number(number);
+    if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+        return true;
+    // A server of another file system's /tmp still holds its abstract socket.
+    QFile sockets(QStringLiteral("/proc/net/unix"));
+    return sockets.open(QIODevice::ReadOnly) && sockets.readAll().contains("@/tmp/.X11-unix/X" + n.toLatin1() + "\n");
+}
+
+bool XDesktop::startOnce(int number, QString* error)
+{
+    // The server writes its display number to standard output once it is ready.
     m_server = std::make_unique<QProcess>();
     m_server->setProcessChannelMode(QProcess::SeparateChannels);
-    m_server->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                            QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    QByteArray number;
+    m_server->start(QStringLiteral("Xvfb"), {QLatin1Char(':') + QString::number(number), QStringLiteral("-displayfd"),
+                                            QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                                            QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                                            QStringLiteral("tcp")});
+    QByteArray written;
     const QDeadlineTimer deadline(15000);
-    while (!number.endsWith('\n') && !deadline.hasExpired() && m_server->state() != QProcess::NotRunning) {
+    while (!written.endsWith('\n') && !deadline.hasExpired() && m_server->state() != QProcess::NotRunning) {
         m_server->waitForReadyRead(200);
-        number += m_server->readAllStandardOutput();
+        written += m_server->readAllStandardOutput();
     }
-    if (!number.endsWith('\n')) {
-        *error = QStringLiteral("Xvfb named no display: ") + QString::fromLocal8Bit(m_server->readAllStandardError());
+    if (!written.endsWith('\n')) {
+        *error = QStringLiteral("Xvfb did not start on :%1: ").arg(number) +
+                 QString::fromLocal8Bit(m_server->readAllStandardError());
         return false;
     }
-    m_display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+    m_display = QLatin1Char(':') + QString::fromLatin1(written.trimmed());
 
     m_manager = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -127,13 +160,73 @@ quint64 XDesktop::findWindow(const QString& titlePattern, int timeoutMs) const
     return 0;
 }
 
+bool XDesktop::poll(const std::function<bool()>& done, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+quint64 XDesktop::focusWindow() const
+{
+    QByteArray out;
+    return xdotool({QStringLiteral("getwindowfocus")}, &out, 5000) ? out.trimmed().toULongLong() : 0;
+}
+
+quint64 XDesktop::activeWindow() const
+{
+    QByteArray out;
+    return xdotool({QStringLiteral("getactivewindow")}, &out, 5000) ? out.trimmed().toULongLong() : 0;
+}
+
 bool XDesktop::activate(quint64 window) const
 {
-    return xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)});
+    // The manager names the window active before the window has taken the
+    // focus it hands over, which a busy program takes late; a request that
+    // crossed another window's is made again.
+    const QDeadlineTimer deadline(30000);
+    do {
+        if (xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)}, nullptr,
+                    10000) &&
+            poll([&] { return focusWindow() == window; }, 5000))
+            return true;
+    } while (!deadline.hasExpired());
+    return false;
+}
+
+bool XDesktop::waitForMenu(int timeoutMs) const
+{
+    return poll([&] {
+        QByteArray ids;
+        if (!xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"),
+                      QStringLiteral(".")},
+                     &ids, 5000))
+            return false;
+        // A popup is a window that the window manager does not manage.
+        for (const QByteArray& id : ids.trimmed().split('\n')) {
+            QByteArray info;
+            if (run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::fromLatin1(id.trimmed())}, &info,
+                    5000) &&
+                info.contains("Override Redirect State: yes"))
+                return true;
+        }
+        return false;
+    }, timeoutMs);
 }
 
 bool XDesktop::type(const QStringList& keys) const
 {
+    // Keys typed while the focus moves (a window just activated, a dialog just
+    // come up) would reach the window it leaves, or none.
+    if (!poll([&] {
+            const quint64 active = activeWindow();
+            return active != 0 && focusWindow() == active;
+        }, 20000))
+        return false;
     return xdotool(QStringList{QStringLiteral("key")} + keys);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A desktop of its own for tests: Xvfb on a display the server picks itself,
+// A desktop of its own for tests: Xvfb on a display number of its own,
 // openbox as its window manager, and the X tools that type keys and read what
 // the window manager did. Everything it starts ends with it, also when a test fails.
 #include <QByteArray>
@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace desktop {
@@ -36,10 +37,16 @@ public:
     // The one visible top-level window whose title matches the pattern, waiting
     // for it up to timeoutMs; 0 when there is none.
     quint64 findWindow(const QString& titlePattern, int timeoutMs = 20000) const;
-    // Activates a window, typing focus included; false when the window manager did not.
+    // Activates a window and waits until it has the typing focus; false when it did not get it.
     bool activate(quint64 window) const;
-    // Types keys through the X server (XTest), as a keyboard does, into the focused window.
+    // Types keys through the X server (XTest), as a keyboard does, into the
+    // focused window: once the window the manager made active has the focus.
     bool type(const QStringList& keys) const;
+    // The window with the X server's typing focus (0 when none).
+    quint64 focusWindow() const;
+    // Waits until a popup menu is on the screen: it takes the keyboard only
+    // then, and keys typed before would go to the window below it.
+    bool waitForMenu(int timeoutMs = 10000) const;
     // A click at a place on the screen whose press and release reach the X
     // server together, with no pause between them (a touch screen's tap).
     bool instantClick(const QPoint& at, int button = 1) const;
@@ -56,7 +63,12 @@ public:
     bool isActive(quint64 window) const;
 
 private:
+    static bool displayInUse(int number);
+    bool startOnce(int number, QString* error);
     bool windowManagerReady() const;
+    quint64 activeWindow() const;
+    // Asks until done holds, up to timeoutMs.
+    static bool poll(const std::function<bool()>& done, int timeoutMs);
 
     std::unique_ptr<QProcess> m_server;
     std::unique_ptr<QProcess> m_manager;

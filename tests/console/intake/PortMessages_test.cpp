@@ -209,6 +209,9 @@ TEST(StatusQuestions, OneNumber)
     ASSERT_EQ(f.services().inputs.size(), 3u);
     EXPECT_EQ(f.services().inputs[0].prompt, "T1022");
     EXPECT_EQ(f.services().inputs[0].title, "T92038");
+    // The dialog's two buttons say what they do.
+    EXPECT_EQ(f.services().inputs[0].caption1, "T1024");
+    EXPECT_EQ(f.services().inputs[0].caption2, "T1025");
     ASSERT_EQ(f.prompter.prompts.size(), 1);
     const QByteArray line(51, '_');
     // text 1803 of section "Statistik": the fake services know no other section

@@ -26,6 +26,16 @@ QStringList shownKeys(ui::MenuItem& menu)
             keys << QString::fromLatin1(c->key().isEmpty() ? QByteArray("-") : c->key());
     return keys;
 }
+
+// The items the menu itself lays out, as the operator sees it open.
+QStringList drawnKeys(ui::MenuItem& menu)
+{
+    QStringList keys;
+    for (ui::MenuItem* c : menu.children())
+        if (!menu.menu()->actionGeometry(c->action()).isEmpty())
+            keys << QString::fromLatin1(c->key().isEmpty() ? QByteArray("-") : c->key());
+    return keys;
+}
 } // namespace
 
 TEST_F(Menus, WholeTreeIsBuiltWithKeysCaptionsAndImages)
@@ -110,6 +120,9 @@ TEST_F(Menus, HiddenFromTheBuildOn)
     EXPECT_TRUE(shownKeys(bar.item("MenuPopupTMSG")).isEmpty());
     EXPECT_EQ(shownKeys(bar.item("MenuStatus")), QStringList({"StatusSingle", "-"}));
     EXPECT_EQ(shownKeys(bar.item("BLF10")), QStringList({"Msg0", "-"}));
+    // A separator with nothing below it is drawn all the same.
+    for (const char* menu : {"MenuStatus", "BLF10"})
+        EXPECT_EQ(drawnKeys(bar.item(menu)), shownKeys(bar.item(menu))) << menu;
 }
 
 TEST_F(Menus, StatusGroupsInTheStoresOrderAtMostFifteen)
@@ -127,9 +140,11 @@ TEST_F(Menus, StatusGroupsInTheStoresOrderAtMostFifteen)
         EXPECT_TRUE(item.isVisible());
         EXPECT_EQ(item.caption(), "Group " + QByteArray::number(21 - i));
     }
+    EXPECT_EQ(drawnKeys(bar.item("MenuStatus")).size(), 17);
     core->DeleteSetting("Group");
     w->Load_grp_menue();
     EXPECT_EQ(shownKeys(bar.item("MenuStatus")), QStringList({"StatusSingle", "-"}));
+    EXPECT_EQ(drawnKeys(bar.item("MenuStatus")), QStringList({"StatusSingle", "-"}));
 }
 
 TEST_F(Menus, GroupEntryWithoutNameUsesUpNoItem)

@@ -81,6 +81,38 @@ TEST(KuvListBox, ClickOnEntryChoosesItAndRightButtonIsReported)
     EXPECT_EQ(chosen.size(), 1); // a header is no entry
 }
 
+// A double click chooses the entry under its first press, once: whether the
+// choice takes the entry away (an answered call: the next one moves up under
+// the pointer) or leaves it (a parked call until its report comes).
+TEST(KuvListBox, ADoubleClickChoosesTheEntryUnderItsFirstPressOnce)
+{
+    for (const bool chosenGoes : {true, false}) {
+        SCOPED_TRACE(chosenGoes ? "the chosen entry goes" : "the chosen entry stays");
+        KuvListBox bar;
+        bar.resize(300, 200);
+        bar.addGroup("B1", "Calls", true);
+        bar.addEntry(1, "A17", "0815 - Miller", 0);
+        bar.addEntry(1, "A18", "4711 - Smith", 0);
+        bar.show();
+        QList<QByteArray> chosen;
+        QObject::connect(&bar, &KuvListBox::entryChosen, [&](int group, const QByteArray& key) {
+            chosen << key;
+            if (chosenGoes)
+                bar.removeEntry(group, bar.findEntry(group, key));
+        });
+        QWidget* rows = bar.view()->viewport();
+        const QPoint first = bar.view()->visualItemRect(bar.view()->topLevelItem(0)->child(0)).center();
+        // As the window system gives it: press, release, the second press as a double click, release.
+        QTest::mouseClick(rows, Qt::LeftButton, {}, first);
+        QTest::mouseDClick(rows, Qt::LeftButton, {}, first);
+        QTest::mouseRelease(rows, Qt::LeftButton, {}, first);
+        EXPECT_EQ(chosen, QList<QByteArray>{"A17"});
+        // The next click is a click of its own again.
+        QTest::mouseClick(rows, Qt::LeftButton, {}, first);
+        EXPECT_EQ(chosen, (QList<QByteArray>{"A17", chosenGoes ? "A18" : "A17"}));
+    }
+}
+
 namespace {
 
 // A shown bar of three open groups with two entries each, all painted.

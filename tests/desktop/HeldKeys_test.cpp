@@ -1,0 +1,116 @@
+// A key held down is one key stroke in the main window, however busy the
+// machine: the X server repeats a held key, and on a loaded machine the
+// repeats used to reach the console as strokes of their own.
+#include "tests/desktop/DesktopConsole.h"
+
+#include <QThread>
+#include <memory>
+#include <vector>
+
+namespace desktop {
+namespace {
+
+using List = QList<QByteArray>;
+
+// Every core kept busy while it lives, by spinning child processes of its own.
+class BusyCores {
+public:
+    BusyCores()
+    {
+        for (int i = 0; i < QThread::idealThreadCount(); ++i) {
+            auto spinner = std::make_unique<QProcess>();
+            spinner->start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+            m_spinners.push_back(std::move(spinner));
+        }
+    }
+    ~BusyCores()
+    {
+        for (auto& spinner : m_spinners) {
+            spinner->kill();
+            spinner->waitForFinished(5000);
+        }
+    }
+    BusyCores(const BusyCores&) = delete;
+    BusyCores& operator=(const BusyCores&) = delete;
+
+private:
+    std::vector<std::unique_ptr<QProcess>> m_spinners;
+};
+
+class HeldKeys : public DesktopConsole {
+protected:
+    void SetUp() override
+    {
+        DesktopConsole::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        startRelay();
+    }
+
+    // Starts the console and waits until it works off what the system sends.
+    quint64 start(const QByteArray& settingsExtra = QByteArray())
+    {
+        writeSettings(settingsExtra, true);
+        const quint64 main = startConsole();
+        if (!main || !waitFor([&] { return sim->exchange.updateRequests > 0 && relay->receivingConnections() == 1; }) ||
+            !settled() || !x.activate(main))
+            return 0;
+        return main;
+    }
+
+    // Holds a key down as a finger does, for 1.5 s, with the X server's key repeat on.
+    bool hold(const QString& key)
+    {
+        return x.xdotool({"keydown", key, "sleep", "1.5", "keyup", key});
+    }
+
+    void answerKeyHeld(const QString& key, const QByteArray& settings);
+};
+
+TEST_F(HeldKeys, HeldReleaseKeyReleasesOnceOnABusyMachine)
+{
+    const quint64 main = start();
+    ASSERT_NE(main, 0u);
+    sim->attendantIn.clear();
+    sim->offerCall(148, 11, "0891234");
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(x.type({"space"}));
+    ASSERT_TRUE(sentCount(1));
+    ASSERT_TRUE(settled());
+    ASSERT_EQ(sent(), (List{"7E 00 02 00 94"}));
+
+    const BusyCores busy;
+    ASSERT_TRUE(hold("F3"));
+    ASSERT_TRUE(sentCount(2));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(sent(), (List{"7E 00 02 00 94", "7E 01 00"}));
+}
+
+// Two calls wait; the answer key held answers the first of them only.
+void HeldKeys::answerKeyHeld(const QString& key, const QByteArray& settings)
+{
+    const quint64 main = start(settings);
+    ASSERT_NE(main, 0u);
+    sim->attendantIn.clear();
+    sim->offerCall(148, 11, "0891234");
+    sim->offerCall(149, 12, "0897777");
+    ASSERT_TRUE(settled());
+    const BusyCores busy;
+    ASSERT_TRUE(hold(key));
+    ASSERT_TRUE(sentCount(1));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(sent(), (List{"7E 00 02 00 94"}));
+}
+
+TEST_F(HeldKeys, HeldAnswerKeyAnswersOneOfTwoWaitingCalls)
+{
+    answerKeyHeld("F12", "[Keycode]\r\nKey_Answer=12\r\n"); // F12 set to answer
+}
+
+TEST_F(HeldKeys, HeldSpaceAnswersOneOfTwoWaitingCalls)
+{
+    answerKeyHeld("space", QByteArray());
+}
+
+} // namespace
+} // namespace desktop
