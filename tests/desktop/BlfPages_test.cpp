@@ -118,8 +118,7 @@ TEST_F(BlfPagesDesk, LineStatePaintsBothPagesKeysTypedThereAndItsPlaceOverFiveOp
     ASSERT_NE(page2, 0u);
     // Beside the main window, not in it.
     EXPECT_NE(page1, main);
-    ASSERT_TRUE(waitFor([&] { return sim->exchange.updateRequests > 0 && relay->receivingConnections() == 1; }));
-    ASSERT_TRUE(settled());
+    ASSERT_TRUE(linkedAndSettled());
     // The pages may stand on one another: each in turn is put in front for its picture.
     const auto painted = [&](quint64 page, QRgb colour) {
         x.activate(page);

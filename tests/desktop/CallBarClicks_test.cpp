@@ -9,19 +9,8 @@ namespace {
 
 using List = QList<QByteArray>;
 
-class CallBarClicks : public DesktopConsole {
+class CallBarClicks : public RelayedConsole {
 protected:
-    void SetUp() override
-    {
-        DesktopConsole::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        startRelay();
-        if (HasFatalFailure())
-            return;
-        writeSettings(QByteArray(), true);
-    }
-
     // The middle of the call bar's first call row, the row below the header
     // of the waiting calls (the call bar lies below the display and its keys).
     QPoint firstCallRow(quint64 main) const
@@ -35,8 +24,7 @@ TEST_F(CallBarClicks, DoubleClickOnAWaitingCallAnswersThatCallOnce)
 {
     const quint64 main = startConsole();
     ASSERT_NE(main, 0u);
-    ASSERT_TRUE(waitFor([&] { return sim->exchange.updateRequests > 0 && relay->receivingConnections() == 1; }));
-    ASSERT_TRUE(settled());
+    ASSERT_TRUE(linkedAndSettled());
     ASSERT_TRUE(x.activate(main));
     sim->attendantIn.clear();
 

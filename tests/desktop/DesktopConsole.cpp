@@ -183,6 +183,23 @@ bool DesktopConsole::settled()
     return waitFor([&] { return count() > before; });
 }
 
+bool DesktopConsole::linkedAndSettled()
+{
+    return waitFor([&] { return sim->exchange.updateRequests > 0 && relay->receivingConnections() == 1; }) &&
+           settled();
+}
+
+void RelayedConsole::SetUp()
+{
+    DesktopConsole::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    startRelay();
+    if (HasFatalFailure())
+        return;
+    writeSettings(QByteArray(), true);
+}
+
 bool DesktopConsole::waitFor(const std::function<bool()>& done, int ms)
 {
     const QDeadlineTimer deadline(ms);

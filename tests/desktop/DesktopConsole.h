@@ -58,6 +58,9 @@ protected:
     // far: it hands a line state of the door station on to the console server
     // after them, in order.
     bool settled();
+    // Waits until the console has asked the system for its set-up, holds its
+    // console-server connection and has worked off what came so far.
+    bool linkedAndSettled();
 
     XDesktop x;
     QTemporaryDir dir;
@@ -68,6 +71,13 @@ protected:
 
 private:
     int m_rounds = 0;
+};
+
+// The console against the simulated system and the console server, with the
+// default settings.
+class RelayedConsole : public DesktopConsole {
+protected:
+    void SetUp() override;
 };
 
 } // namespace desktop

@@ -52,8 +52,7 @@ protected:
     {
         writeSettings(settingsExtra, true);
         const quint64 main = startConsole();
-        if (!main || !waitFor([&] { return sim->exchange.updateRequests > 0 && relay->receivingConnections() == 1; }) ||
-            !settled() || !x.activate(main))
+        if (!main || !linkedAndSettled() || !x.activate(main))
             return 0;
         return main;
     }

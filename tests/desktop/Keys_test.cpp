@@ -8,26 +8,13 @@ namespace {
 
 using List = QList<QByteArray>;
 
-class TypedKeys : public DesktopConsole {
-protected:
-    void SetUp() override
-    {
-        DesktopConsole::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        startRelay();
-        if (HasFatalFailure())
-            return;
-        writeSettings(QByteArray(), true);
-    }
-};
+using TypedKeys = RelayedConsole;
 
 TEST_F(TypedKeys, AnswerHoldParkReleaseDigitAndDialFromTheKeyboard)
 {
     const quint64 main = startConsole();
     ASSERT_NE(main, 0u);
-    ASSERT_TRUE(waitFor([&] { return sim->exchange.updateRequests > 0 && relay->receivingConnections() == 1; }));
-    ASSERT_TRUE(settled());
+    ASSERT_TRUE(linkedAndSettled());
     ASSERT_TRUE(x.activate(main));
     sim->attendantIn.clear();
 

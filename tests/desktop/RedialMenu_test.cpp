@@ -70,8 +70,7 @@ TEST_F(RedialMenu, NumberOfABlfKeyConsultationIsDialledAgainFromTheCallBarMenu)
     ASSERT_NE(main, 0u);
     const quint64 page = x.findWindow(QStringLiteral("^Front desk$"));
     ASSERT_NE(page, 0u);
-    ASSERT_TRUE(waitFor([&] { return sim->exchange.updateRequests > 0 && relay->receivingConnections() == 1; }));
-    ASSERT_TRUE(settled());
+    ASSERT_TRUE(linkedAndSettled());
     sim->attendantIn.clear();
     consultByBlfKey(main, page, 148);
     if (HasFatalFailure())

@@ -18,8 +18,7 @@ TEST_F(ToolbarDesktop, KeysTypedOnTheToolbarActOnceAndF1StaysThere)
     ASSERT_NE(main, 0u);
     const quint64 toolbar = x.findWindow(QStringLiteral("^Toolbar$"));
     ASSERT_NE(toolbar, 0u);
-    ASSERT_TRUE(waitFor([&] { return sim->exchange.updateRequests > 0 && relay->receivingConnections() == 1; }));
-    ASSERT_TRUE(settled());
+    ASSERT_TRUE(linkedAndSettled());
     ASSERT_TRUE(x.activate(toolbar));
     sim->attendantIn.clear();
 

@@ -111,6 +111,9 @@ TEST_F(WindowKindsDesk, DialogsToolWindowAndMessageBoxOfferNeitherSizingNorMinim
     ASSERT_TRUE(x.type({"Left", "Down", "Return"}));
     const quint64 about = activeOtherThan(main);
     expectFixed(about, "_NET_WM_WINDOW_TYPE_UTILITY", "about window");
+    // Back from the minimising, the window has the focus again before it is
+    // clicked, as it has when an operator clicks it.
+    ASSERT_TRUE(x.activate(about));
     ASSERT_TRUE(x.xdotool({"mousemove", "--window", QString::number(about), "30", "30"}));
     ASSERT_TRUE(x.xdotool({"click", "1"}));
     const quint64 box = activeOtherThan(about);
