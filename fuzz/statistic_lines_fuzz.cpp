@@ -4,6 +4,7 @@
 // column either way, shows every row once and in that column's order.
 #include "tools/statistic/StatisticLines.h"
 #include "platform/ui/ListRows.h"
+#include "platform/ui/ScreenText.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -79,8 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (kinds[column - 1] != pultora::ui::ListRows::SortKind::Text)
                 continue;
             for (int r = 1; r < model.rows(); ++r) {
-                const int c = qstricmp(model.field(r - 1, column - 1).constData(), model.field(r, column - 1).constData());
-                check(order == pultora::ui::ListRows::Ascending ? c <= 0 : c >= 0);
+                // Case-blind in every script: the shown texts, folded.
+                const QString a = pultora::ui::screenText(model.field(r - 1, column - 1)).toCaseFolded();
+                const QString b = pultora::ui::screenText(model.field(r, column - 1)).toCaseFolded();
+                check(order == pultora::ui::ListRows::Ascending ? !(b < a) : !(a < b));
             }
         }
     }
