@@ -11,7 +11,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace pultora::contacts {
 namespace {
@@ -22,6 +24,36 @@ bool nameBefore(const QString& a, const QString& b)
 {
     const int folded = a.compare(b, Qt::CaseInsensitive);
     return folded != 0 ? folded < 0 : a < b;
+}
+
+// The stat of every named file in the folder open at fd; ok[i] false where
+// there is no regular file of that name. A stat is a system call of a few
+// microseconds, so a folder of thousands of files shares the calls out over
+// a few threads: the warm search stats every file each time.
+void statAll(int fd, const std::vector<const QByteArray*>& names, std::vector<struct stat>& stats,
+             std::vector<char>& ok)
+{
+    stats.resize(names.size());
+    ok.assign(names.size(), 0);
+    const auto range = [&](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i)
+            ok[i] = ::fstatat(fd, names[i]->constData(), &stats[i], AT_SYMLINK_NOFOLLOW) == 0 &&
+                    S_ISREG(stats[i].st_mode);
+    };
+    constexpr size_t kFilesPerThread = 1000;
+    const size_t threads =
+        std::min<size_t>({size_t(std::max(1u, std::thread::hardware_concurrency())), 4, names.size() / kFilesPerThread});
+    if (threads <= 1) {
+        range(0, names.size());
+        return;
+    }
+    std::vector<std::thread> helpers;
+    const size_t chunk = (names.size() + threads - 1) / threads;
+    for (size_t t = 1; t < threads; ++t)
+        helpers.emplace_back(range, t * chunk, std::min(names.size(), (t + 1) * chunk));
+    range(0, chunk);
+    for (std::thread& h : helpers)
+        h.join();
 }
 
 } // namespace
@@ -152,13 +184,22 @@ bool ContactFolders::readWithoutListing(const QString& dirPath, const QString& n
     ContactFileCache::Folder folder = m_cache->take(dirPath);
     r.name = name;
     bool listed = true;
-    for (auto it = folder.files.begin(); it != folder.files.end(); ++it) {
-        struct stat st;
-        if (::fstatat(fd, it->nativeName.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) {
+    // Unshared first: the names are taken in the order the loop below walks.
+    folder.files.detach();
+    std::vector<const QByteArray*> names;
+    names.reserve(size_t(folder.files.size()));
+    for (auto it = folder.files.cbegin(); it != folder.files.cend(); ++it)
+        names.push_back(&it->nativeName);
+    std::vector<struct stat> stats;
+    std::vector<char> ok;
+    statAll(fd, names, stats, ok);
+    size_t i = 0;
+    for (auto it = folder.files.begin(); it != folder.files.end(); ++it, ++i) {
+        if (!ok[i]) {
             listed = false;   // the listing is no longer true: list again
             break;
         }
-        const FileIdentity identity = FileIdentity::of(st);
+        const FileIdentity identity = FileIdentity::of(stats[i]);
         if (it->identity != identity) {
             const QByteArray nativeName = it->nativeName;
             *it = readFile(dirPath + u'/' + it.key(), identity, name);

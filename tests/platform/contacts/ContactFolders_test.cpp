@@ -257,3 +257,34 @@ TEST(ContactFolders, FileChangedThroughAHardLinkElsewhereIsReadAgain)
         EXPECT_EQ(lastNames(folders.read(0)), s.seen);
     }
 }
+
+// A folder of thousands of files has its files compared by several threads:
+// a change to any one of them, and a file gone, still show at the next read.
+TEST(ContactFolders, InAFolderOfThousandsOfFilesEveryFileIsStillCompared)
+{
+    QTemporaryDir tmp;
+    const QString root = tmp.path() + QStringLiteral("/contacts");
+    const QString other = tmp.path() + QStringLiteral("/elsewhere");
+    QDir().mkpath(root);
+    QDir().mkpath(other);
+    const int count = 3000;
+    for (int i = 0; i < count; ++i)
+        writeCard(root + QStringLiteral("/c%1.vcf").arg(i, 4, 10, QChar(u'0')), "Name" + QByteArray::number(i));
+    ContactFileCache cache;
+    const ContactFolders folders(root, {}, &cache);
+    ASSERT_EQ(lastNames(folders.read(0)).size(), count);
+    ASSERT_EQ(lastNames(folders.read(0)).size(), count);
+
+    for (const int i : {0, 1499, 2999}) {
+        SCOPED_TRACE(i);
+        const QString file = root + QStringLiteral("/c%1.vcf").arg(i, 4, 10, QChar(u'0'));
+        const QString link = other + QStringLiteral("/l%1.vcf").arg(i);
+        ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(link).constData()), 0);
+        writeCard(link, "Changed" + QByteArray::number(i));
+        EXPECT_TRUE(lastNames(folders.read(0)).contains(QStringLiteral("Changed%1").arg(i)));
+    }
+    ASSERT_TRUE(QFile::remove(root + QStringLiteral("/c2000.vcf")));
+    const QStringList after = lastNames(folders.read(0));
+    EXPECT_EQ(after.size(), count - 1);
+    EXPECT_FALSE(after.contains(QStringLiteral("Name2000")));
+}
