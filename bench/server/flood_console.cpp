@@ -4,13 +4,8 @@
 // and the number of ticks every 100 ms: "gap <us> <ticks>". The line "measure"
 // on its standard input starts the measurement afresh (after the start-up).
 // Folders as for the start-up programs (PULTORA_BENCH_APP, PULTORA_BENCH_SETTINGS).
-#include "console/app/MainWindowFactory.h"
-#include "console/core/ConsoleCore.h"
-#include "console/core/MainWindowSeam.h"
-#include "console/core/Modul_Main.h"
-#include "console/core/SingleInstance.h"
-#include "tests/support/MemoryCredentialStore.h"
-#include "tests/support/ScriptedPrompter.h"
+
+#include "bench/support/BenchConsole.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -71,15 +66,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pultora"));
 
-    pultora::CoreOptions options;
-    options.appPath = qEnvironmentVariable("PULTORA_BENCH_APP");
-    options.settingsDir = qEnvironmentVariable("PULTORA_BENCH_SETTINGS");
-    options.prompter = std::make_shared<pultora::ScriptedPrompter>();
-    options.credentials = std::make_shared<pultora::MemoryCredentialStore>();
-    pultora::ConsoleCore core(options);
-    pultora::SingleInstance instance;
-    const std::unique_ptr<pultora::MainWindowSeam> window = pultora::CreateMainWindow(core);
-    if (!pultora::Modul_Main::Main(core, instance, *window))
+    benchsupport::BenchConsole console;
+    if (!console.start())
         return 2;
     LoopWatch watch;
     return app.exec();

@@ -4,13 +4,9 @@
 // by a script and the password store is in memory, so nothing waits for a person.
 #include "FirstPaint.h"
 
-#include "console/app/MainWindowFactory.h"
-#include "console/core/ConsoleCore.h"
-#include "console/core/MainWindowSeam.h"
-#include "console/core/Modul_Main.h"
-#include "tests/support/ScriptedPrompter.h"
-#include "console/core/SingleInstance.h"
-#include "tests/support/MemoryCredentialStore.h"
+#include "bench/support/BenchConsole.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {
@@ -18,15 +14,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Pultora"));
     startupbench::FirstPaint firstPaint("pultora::frm_main");
 
-    pultora::CoreOptions options;
-    options.appPath = qEnvironmentVariable("PULTORA_BENCH_APP");
-    options.settingsDir = qEnvironmentVariable("PULTORA_BENCH_SETTINGS");
-    options.prompter = std::make_shared<pultora::ScriptedPrompter>();
-    options.credentials = std::make_shared<pultora::MemoryCredentialStore>();
-    pultora::ConsoleCore core(options);
-    pultora::SingleInstance instance;
-    const std::unique_ptr<pultora::MainWindowSeam> window = pultora::CreateMainWindow(core);
-    if (!pultora::Modul_Main::Main(core, instance, *window))
+    benchsupport::BenchConsole console;
+    if (!console.start())
         return 2;
     return app.exec();
 }

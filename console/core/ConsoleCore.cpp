@@ -220,8 +220,6 @@ SettingsStore& ConsoleCore::settings() const
 
 QByteArray ConsoleCore::Get_UsedPSW()
 {
-    // A core file would hold the password in clear.
-    KeepOutOfCoreDumps();
     if (m_pswPending)
         return *m_pswPending;
     CredentialStore& store = *m_opt.credentials;
@@ -256,7 +254,6 @@ QByteArray ConsoleCore::Get_UsedPSW()
 
 bool ConsoleCore::Save_UsedPSW(const QByteArray& password)
 {
-    KeepOutOfCoreDumps();
     const auto r = m_opt.credentials->write(kPasswordKey, password);
     if (!r.ok()) {
         Write_ErrorLog({"Setup/Used-PSW could not be stored: " + r.error.toUtf8(), "Save_UsedPSW", QByteArray()});
@@ -269,7 +266,6 @@ bool ConsoleCore::Save_UsedPSW(const QByteArray& password)
 
 void ConsoleCore::Save_UsedPSW_Later(const QByteArray& password)
 {
-    KeepOutOfCoreDumps();
     m_pswPending = password;
     const quint64 write = ++m_pswWrites;
     m_opt.credentials->writeLater(kPasswordKey, password, this, [this, write](const CredentialStore::Result& r) {

@@ -64,6 +64,12 @@ QByteArray fileSection(const ini::IniDocument& doc, const QByteArray& normal)
     return normal;
 }
 
+// The value as the document holds it (in its encoding); names as 1252 bytes.
+std::optional<QByteArray> docValue(const ini::IniDocument& doc, const QByteArray& section, const QByteArray& key)
+{
+    return doc.value(fileSection(doc, SettingsStore::NormalSection(inDoc(doc, section))), inDoc(doc, key));
+}
+
 } // namespace
 
 SettingsStore::SettingsStore(const QByteArray& appName, const QString& settingsDir)
@@ -123,9 +129,7 @@ const ini::IniDocument* SettingsStore::current() const
 std::optional<QByteArray> SettingsStore::value(const QByteArray& section, const QByteArray& key) const
 {
     const ini::IniDocument* doc = current();
-    if (!doc)
-        return std::nullopt;
-    const auto v = doc->value(fileSection(*doc, NormalSection(inDoc(*doc, section))), inDoc(*doc, key));
+    const auto v = doc ? docValue(*doc, section, key) : std::nullopt;
     if (!v)
         return std::nullopt;
     return fromDoc(*doc, *v);
@@ -139,9 +143,7 @@ QByteArray SettingsStore::get(const QByteArray& section, const QByteArray& key, 
 std::optional<QString> SettingsStore::text(const QByteArray& section, const QByteArray& key) const
 {
     const ini::IniDocument* doc = current();
-    if (!doc)
-        return std::nullopt;
-    const auto v = doc->value(fileSection(*doc, NormalSection(inDoc(*doc, section))), inDoc(*doc, key));
+    const auto v = doc ? docValue(*doc, section, key) : std::nullopt;
     if (!v)
         return std::nullopt;
     return doc->isUtf8() ? QString::fromUtf8(*v) : codepage::fromWindows1252(*v);

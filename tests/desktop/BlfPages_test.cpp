@@ -20,11 +20,7 @@ class BlfPagesDesk : public DesktopConsole {
 protected:
     void SetUp() override
     {
-        DesktopConsole::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        startRelay();
-        if (HasFatalFailure())
+        if (!setUpWithRelay())
             return;
         writeKeyFile();
         // The help is opened through xdg-open: a stand-in on the path records what it was given.

@@ -189,15 +189,19 @@ bool DesktopConsole::linkedAndSettled()
            settled();
 }
 
-void RelayedConsole::SetUp()
+bool DesktopConsole::setUpWithRelay()
 {
     DesktopConsole::SetUp();
     if (IsSkipped() || HasFatalFailure())
-        return;
+        return false;
     startRelay();
-    if (HasFatalFailure())
-        return;
-    writeSettings(QByteArray(), true);
+    return !HasFatalFailure();
+}
+
+void RelayedConsole::SetUp()
+{
+    if (setUpWithRelay())
+        writeSettings(QByteArray(), true);
 }
 
 bool DesktopConsole::waitFor(const std::function<bool()>& done, int ms)

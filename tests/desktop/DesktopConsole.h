@@ -51,6 +51,9 @@ protected:
 
     // --- with the console server (startRelay before writeSettings(..., true))
     void startRelay();
+    // A fixture's SetUp with the console server: the desktop, then the relay;
+    // false when the test is skipped or could not be set up.
+    bool setUpWithRelay();
     // The attendant messages the console sent the system, as spaced hex.
     QList<QByteArray> sent() const;
     bool sentCount(int n) { return waitFor([&] { return sim->attendantIn.size() >= n; }); }

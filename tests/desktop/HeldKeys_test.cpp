@@ -39,13 +39,7 @@ private:
 
 class HeldKeys : public DesktopConsole {
 protected:
-    void SetUp() override
-    {
-        DesktopConsole::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        startRelay();
-    }
+    void SetUp() override { setUpWithRelay(); }
 
     // Starts the console and waits until it works off what the system sends.
     quint64 start(const QByteArray& settingsExtra = QByteArray())

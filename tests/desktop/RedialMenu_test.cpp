@@ -17,11 +17,7 @@ class RedialMenu : public DesktopConsole {
 protected:
     void SetUp() override
     {
-        DesktopConsole::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        startRelay();
-        if (HasFatalFailure())
+        if (!setUpWithRelay())
             return;
         // One BLF page whose first key is extension 101.
         writeKeyFile("[BLF1]\r\n0=101\x7FMeier\r\n");

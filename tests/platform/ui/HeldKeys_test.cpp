@@ -26,19 +26,28 @@ void send(QWindow* window, QEvent::Type type, quint32 code = 70)
     QCoreApplication::sendEvent(window, &e);
 }
 
+// The key marking in place and a shown widget with the focus.
+class HeldKeysOnAWidget : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        w.show();
+        w.setFocus();
+        window = w.windowHandle();
+        ASSERT_NE(window, nullptr);
+    }
+
+    const HeldKeys held;
+    KeyLog w;
+    QWindow* window = nullptr;
+};
+
 } // namespace
 
 // With detectable repeat the X server sends a held key's repeats as presses
 // alone: each press of a key that is down reaches the widgets as a repeat.
-TEST(HeldKeys, APressOfAKeyThatIsDownIsARepeat)
+TEST_F(HeldKeysOnAWidget, APressOfAKeyThatIsDownIsARepeat)
 {
-    const HeldKeys held;
-    KeyLog w;
-    w.show();
-    w.setFocus();
-    QWindow* window = w.windowHandle();
-    ASSERT_NE(window, nullptr);
-
     send(window, QEvent::KeyPress);
     send(window, QEvent::KeyPress);
     send(window, QEvent::KeyPress);
@@ -52,15 +61,8 @@ TEST(HeldKeys, APressOfAKeyThatIsDownIsARepeat)
 
 // A key that comes up while another program has the keyboard is not reported:
 // once the console is left, its next press is a stroke of its own.
-TEST(HeldKeys, LeavingTheProgramForgetsTheKeysThatWereDown)
+TEST_F(HeldKeysOnAWidget, LeavingTheProgramForgetsTheKeysThatWereDown)
 {
-    const HeldKeys held;
-    KeyLog w;
-    w.show();
-    w.setFocus();
-    QWindow* window = w.windowHandle();
-    ASSERT_NE(window, nullptr);
-
     send(window, QEvent::KeyPress);
     QApplicationStateChangeEvent left(Qt::ApplicationInactive);
     QCoreApplication::sendEvent(qApp, &left);
