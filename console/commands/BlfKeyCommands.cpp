@@ -5,7 +5,6 @@
 #include "console/core/Conversions.h"
 #include "console/window/BlfKeyEditor.h"
 #include "console/commands/LinkCommands.h"
-#include "platform/codepage/Cp1252.h"
 #include "platform/ui/ScreenText.h"
 
 #include <QClipboard>
@@ -35,17 +34,9 @@ std::optional<QByteArray> BlfKeyCommands::ask(int prompt, int title)
     r.title = m_core.lese_Sprache(title);
     r.caption1 = m_core.Std_Text(1024);
     r.caption2 = m_core.Std_Text(1025);
-    const QString typed = m_core.prompter().Show_InputText(r);
-    // The key file is a profile file in Windows-1252, as every reader of it
-    // takes it: a letter it has not would come back as "?".
-    if (!codepage::holdsAll(typed)) {
-        m_core.prompter().MsgBox("Error: Text not stored\r\n" + r.prompt +
-                                     "\r\nThe key file cannot hold every character of this text; nothing of the "
-                                     "key was changed.",
-                                 Msg::OkOnly | Msg::Exclamation, m_core.App_Title());
-        return std::nullopt;
-    }
-    return codepage::toWindows1252(typed);
+    // The key file is a profile file in Windows-1252, as every reader of it takes it.
+    return m_core.Show_Input1252(r, "The key file cannot hold every character of this text; nothing of the key "
+                                    "was changed.");
 }
 
 void BlfKeyCommands::copy()

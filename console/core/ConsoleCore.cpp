@@ -467,6 +467,17 @@ QByteArray ConsoleCore::Show_Input(const InputRequest& request)
     return prompter().Show_Input(request);
 }
 
+std::optional<QByteArray> ConsoleCore::Show_Input1252(const InputRequest& request, const QByteArray& why)
+{
+    const QString typed = prompter().Show_InputText(request);
+    if (!codepage::holdsAll(typed)) {
+        prompter().MsgBox("Error: Text not stored\r\n" + request.prompt + "\r\n" + why,
+                          Msg::OkOnly | Msg::Exclamation, m_appTitle);
+        return std::nullopt;
+    }
+    return codepage::toWindows1252(typed);
+}
+
 QString ConsoleCore::Open_FileDialog(const QByteArray& title, const QByteArray& filter, const QString& initialFolder)
 {
     return prompter().Open_FileDialog(title, filter, initialFolder);

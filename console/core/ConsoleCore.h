@@ -138,6 +138,10 @@ public:
     // --- pauses and dialogs
     void Warte(double seconds);   // nested event loop on a clock tests control
     QByteArray Show_Input(const InputRequest& request);
+    // The input dialog for a text that goes where only Windows-1252 is held:
+    // a text with another letter is refused with a message giving the
+    // question and why (nullopt), instead of coming back with "?" in it.
+    std::optional<QByteArray> Show_Input1252(const InputRequest& request, const QByteArray& why);
     QString Open_FileDialog(const QByteArray& title, const QByteArray& filter,
                             const QString& initialFolder = QString());
     void Show_Help();

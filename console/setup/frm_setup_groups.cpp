@@ -4,7 +4,6 @@
 
 #include "console/core/ConsoleCore.h"
 #include "console/core/StatusGroupSection.h"
-#include "platform/codepage/Cp1252.h"
 #include "platform/ini/IniNames.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/ScreenText.h"
@@ -71,17 +70,13 @@ void frm_setup::bt_neu_Click()
     request.title = m_core.lese_Sprache(1007);
     request.caption1 = m_core.Std_Text(1024);
     request.caption2 = m_core.Std_Text(1025);
-    const QString typed = m_core.prompter().Show_InputText(request);
     // The status menu, the status list and the telephone-system commands take
-    // a group by its Windows-1252 name: a letter 1252 has not would make it "?".
-    if (!codepage::holdsAll(typed)) {
-        m_core.prompter().MsgBox("Error: Text not stored\r\n" + request.prompt +
-                                     "\r\nA status group's name can hold only characters of Windows-1252; "
-                                     "no group was started.",
-                                 Msg::OkOnly | Msg::Exclamation, m_core.App_Title());
+    // a group by its Windows-1252 name.
+    const std::optional<QByteArray> typed = m_core.Show_Input1252(
+        request, "A status group's name can hold only characters of Windows-1252; no group was started.");
+    if (!typed)
         return;
-    }
-    const QByteArray name = codepage::toWindows1252(typed);
+    const QByteArray name = *typed;
     if (name.isEmpty())
         return;
     m_txtgrp_bez->setText(ui::screenText(name));
