@@ -27,9 +27,32 @@ QString phoneText(const VCardProperty* p)
     if (!p)
         return {};
     QString t = p->text().trimmed();
-    if (t.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
+    if (t.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive)) {
         t = t.mid(4);
+        // The URI's parameters (";ext=12", ";phone-context=...") are not digits
+        // that can be dialled as part of the number.
+        if (const qsizetype semicolon = t.indexOf(u';'); semicolon >= 0)
+            t.truncate(semicolon);
+        t = t.trimmed();
+    }
     return t;
+}
+
+// A number that says nothing of where it rings: no TYPE, or only "voice"
+// (every number's default) and "pref". Fax, pager, text and the like are typed.
+bool isUntypedVoice(const VCardProperty* p)
+{
+    for (const auto& param : p->params) {
+        if (param.first != QLatin1String("TYPE"))
+            continue;
+        for (QStringView t : QStringView(param.second).split(u',')) {
+            t = t.trimmed();
+            if (!t.isEmpty() && t.compare(u"voice", Qt::CaseInsensitive) != 0
+                && t.compare(u"pref", Qt::CaseInsensitive) != 0)
+                return false;
+        }
+    }
+    return true;
 }
 
 QString phoneOfType(const QList<const VCardProperty*>& tels, const QString& type)
@@ -54,6 +77,13 @@ ContactItem ContactItemFromCard(const VCard& card)
     }
     if (const VCardProperty* fn = card.first(QStringLiteral("FN")))
         item.FormattedName = fn->text().trimmed();
+    // Address books write organisations and names they do not split with FN
+    // alone (N is optional since 4.0): such a card goes under its whole FN,
+    // and a given name from N would only repeat a part of it.
+    if (item.LastName.isEmpty() && !item.FormattedName.isEmpty()) {
+        item.LastName = item.FormattedName;
+        item.FirstName.clear();
+    }
     if (const VCardProperty* org = card.first(QStringLiteral("ORG")))
         item.CompanyName = org->component(0).trimmed();
 
@@ -73,6 +103,13 @@ ContactItem ContactItemFromCard(const VCard& card)
 
     const QList<const VCardProperty*> tels = card.all(QStringLiteral("TEL"));
     item.BusinessTelephoneNumber = phoneOfType(tels, QStringLiteral("work"));
+    if (item.BusinessTelephoneNumber.isEmpty()) {
+        QList<const VCardProperty*> untyped;
+        for (const VCardProperty* p : tels)
+            if (isUntypedVoice(p))
+                untyped << p;
+        item.BusinessTelephoneNumber = phoneText(preferred(untyped));
+    }
     item.HomeTelephoneNumber = phoneOfType(tels, QStringLiteral("home"));
     item.MobileTelephoneNumber = phoneOfType(tels, QStringLiteral("cell"));
 

@@ -10,7 +10,8 @@ namespace pultora::contacts {
 
 // One contact as the contact searches read it, named after the fields of the
 // desktop contact model they were written for. Taken from a card thus:
-//   LastName, FirstName        N: family name, given name
+//   LastName, FirstName        N: family name, given name; without a family
+//                              name the whole FN and no first name
 //   Title                      N: honorific prefix (a job title is TITLE and not read)
 //   CompanyName                ORG: the organisation (its first part)
 //   BusinessAddressStreet,     the ADR of TYPE work: street, locality, postal code
@@ -20,7 +21,9 @@ namespace pultora::contacts {
 //                              work ADR, else of the first ADR
 //   BusinessTelephoneNumber,   the TEL of TYPE work, home, cell (fax and pager
 //   HomeTelephoneNumber,       numbers excluded; the preferred one first, else the
-//   MobileTelephoneNumber      first written; a 4.0 "tel:" value without its scheme)
+//   MobileTelephoneNumber      first written; a 4.0 "tel:" value without its scheme
+//                              and its parameters); without a work number the
+//                              business number is a TEL of no type but voice
 //   Email1Address              the first EMAIL, the preferred one first
 //   FormattedName, Emails,     FN, every EMAIL, CALURI and FBURL (the calendar lookup)
 //   CalendarUri, FreeBusyUrl

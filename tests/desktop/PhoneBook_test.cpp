@@ -1,6 +1,9 @@
 // The phone book on a desktop with a window manager: the entry editor,
-// opened from the result list's menu, comes back where the operator left it.
+// opened from the result list's menu, comes back where the operator left it;
+// the desktop's contacts are found and dialled from the result list.
 #include "tests/desktop/DesktopConsole.h"
+
+#include <QFile>
 
 namespace desktop {
 namespace {
@@ -120,6 +123,54 @@ TEST_F(PhoneBookDesk, EntryWithNamesOutsideWindows1252SurvivesAChangeTypedAndSav
     const QString unchanged = QString(named).replace(QStringLiteral(", "), QStringLiteral(" AND "));
     ASSERT_TRUE(x.run(QStringLiteral("sqlite3"), {book, "SELECT COUNT(*) FROM Firma WHERE " + unchanged + ";"}, &count));
     EXPECT_EQ(count.trimmed(), "40");
+    ASSERT_TRUE(closeConsole(main));
+}
+
+// Contacts as today's address books write them (FN alone, an organisation, a
+// number without a type, a tel: URI), searched by name as the operator does:
+// Ctrl+F3, the beginning of the name, Return; a double click on the row found
+// dials its number.
+TEST_F(PhoneBookDesk, ContactWithoutFamilyNameOrTypedNumberIsFoundAndDialled)
+{
+    writeSettings("UsedPhoneBook=0\r\n");
+    QFile platform(dir.filePath("home/.config/Pultora/platform.ini"));
+    ASSERT_TRUE(platform.open(QIODevice::WriteOnly));
+    platform.write("[Contacts]\nFolder=" ADDRESSBOOK_FIXTURE_DIR "\n");
+    platform.close();
+    // Munich: a number in the plus form is dialled as from there.
+    QFile location(dir.filePath("home/.config/Pultora/telephony.ini"));
+    ASSERT_TRUE(location.open(QIODevice::WriteOnly));
+    location.write("[Locations]\r\nCurrentID=1\r\n[Location1]\r\nCountry=49\r\nAreaCode=89\r\n"
+                   "OutsideAccess=0\r\nLongDistanceAccess=0\r\n");
+    location.close();
+    const quint64 main = startConsole();
+    ASSERT_NE(main, 0u);
+    const struct {
+        const char* typed;
+        QByteArray dialled;
+    } cases[] = {
+        {"hotel", "0891234567"},      // FN alone, TEL:0891234567
+        {"Acme", "0895550100"},       // KIND:org, TEL;VALUE=uri:tel:+49-89-5550100
+        {"ines", "0895550123"},       // N:;Ines;;; and a voice number tel:+49-89-5550123;ext=7
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(x.activate(main));
+        ASSERT_TRUE(x.type({"ctrl+F3"}));
+        ASSERT_TRUE(waitFor([&] {
+            const quint64 w = x.focusWindow();
+            return w != 0 && w != main;
+        }, 10000)) << "no question";
+        ASSERT_TRUE(x.xdotool({"type", QString::fromLatin1(c.typed)}));
+        ASSERT_TRUE(x.type({"Return"}));
+        ASSERT_TRUE(waitFor([&] { return x.isActive(main); }, 10000));
+        const int before = int(sim->exchange.dialled.size());
+        // The first row of the result list, below its header.
+        ASSERT_TRUE(x.xdotool({"mousemove", "--window", QString::number(main), "60", "338"}));
+        ASSERT_TRUE(x.xdotool({"click", "--repeat", "2", "1"}));
+        ASSERT_TRUE(waitFor([&] { return sim->exchange.dialled.size() > before; }, 5000)) << "nothing dialled";
+        EXPECT_EQ(sim->exchange.dialled.mid(before), QList<QByteArray>{c.dialled});
+    }
     ASSERT_TRUE(closeConsole(main));
 }
 

@@ -141,6 +141,39 @@ TEST_F(Contacts, ContactWithNamesOutside1252IsListedAndOpensFromItsRow)
                               "ORG:Baltic Trade\r\nTEL;TYPE=WORK:058 1\r\nEND:VCARD\r\n");
 }
 
+// An address book of today: an organisation and a person in FN alone, a name
+// N does not split, numbers without a type, some as tel: URIs. Each card is
+// found by the beginning of its FN and shows its number as the office number;
+// a card with a family name and a work number reads as it always did.
+TEST_F(Contacts, CardsOfTodaysAddressBooksAreFoundUnderTheirFormattedName)
+{
+    writeFile(xdg.path() + "/Pultora/platform.ini", "[Contacts]\nFolder=" ADDRESSBOOK_FIXTURE_DIR "\n");
+    const struct {
+        bool byName;
+        const char* text;
+        QStringList rows;
+    } cases[] = {
+        {true, "Ho", {"Hofer  Lisa\t\t089 4711\t\t089 1234\t\tHofer\tO\tLisa\t0\t",
+                      "Hotel zur Post  \t\t0891234567\t\t\t\tHotel zur Post\tO\t\t0\t"}},
+        {true, "hotel z", {"Hotel zur Post  \t\t0891234567\t\t\t\tHotel zur Post\tO\t\t0\t"}},
+        {true, "Post", {}},
+        {true, "Acme", {"Acme Solar GmbH  \tAcme Solar GmbH\t+49-89-5550100\t\t\tinfo@acme-solar.example"
+                        "\tAcme Solar GmbH\tO\t\t0\t"}},
+        {false, "Acme", {"Acme Solar GmbH \tAcme Solar GmbH\t+49-89-5550100\t\t\tinfo@acme-solar.example"
+                         "\tAcme Solar GmbH\tO\t\t0\t"}},
+        {true, "I", {"Ines  \t\t+49-89-5550123\t+49-171-5550101\t\t\tInes\tO\t\t0\t"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        list.rows.clear();
+        if (c.byName)
+            book->suche_Name(c.text);
+        else
+            book->suche_firma(c.text);
+        EXPECT_EQ(list.rows, c.rows);
+    }
+}
+
 TEST_F(Contacts, WithoutTheControlOrTheFolderNothingIsFound)
 {
     writeFile(xdg.path() + "/Pultora/platform.ini", "[Contacts]\nFolder=/nonexistent/contacts\n");

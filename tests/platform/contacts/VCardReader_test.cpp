@@ -146,3 +146,43 @@ TEST(ContactMapping, MailingPostalCodeFallsBackToWorkThenFirst)
     EXPECT_EQ(only("BEGIN:VCARD\nN:A\nADR;TYPE=home:;;;;;1;\nADR;TYPE=dom:;;;;;2;\nEND:VCARD\n").MailingAddressPostalCode,
               QStringLiteral("1"));
 }
+
+// Cards of today's address books: names in FN alone, numbers without a type.
+// A card with a family name and a typed work number reads as it always did.
+TEST(ContactMapping, CardsWithoutFamilyNameOrTypedNumber)
+{
+    const struct {
+        const char* what;
+        QByteArray card;
+        QString last, first, office, home, mobile;
+    } cases[] = {
+        {"FN alone, plain untyped number", "FN:Hotel zur Post\nTEL:0891234567\n",
+         QStringLiteral("Hotel zur Post"), {}, QStringLiteral("0891234567"), {}, {}},
+        {"organisation, tel: URI", "KIND:org\nFN:Acme Solar GmbH\nORG:Acme Solar GmbH\nTEL;VALUE=uri:tel:+49-89-5550100\n",
+         QStringLiteral("Acme Solar GmbH"), {}, QStringLiteral("+49-89-5550100"), {}, {}},
+        {"N without family name, URI parameters", "N:;Ines;;;\nFN:Ines Maria\nTEL;VALUE=uri;TYPE=voice:tel:+49-89-555;ext=7\n",
+         QStringLiteral("Ines Maria"), {}, QStringLiteral("+49-89-555"), {}, {}},
+        {"family name wins over FN", "N:Hofer;Lisa;;;\nFN:Lisa Hofer\nTEL:1\n",
+         QStringLiteral("Hofer"), QStringLiteral("Lisa"), QStringLiteral("1"), {}, {}},
+        {"work number wins over an untyped one", "N:A;;;;\nTEL:1\nTEL;TYPE=work:2\nTEL;TYPE=home:3\n",
+         QStringLiteral("A"), {}, QStringLiteral("2"), QStringLiteral("3"), {}},
+        {"the preferred untyped number", "FN:B\nTEL:1\nTEL;TYPE=voice,pref:2\n",
+         QStringLiteral("B"), {}, QStringLiteral("2"), {}, {}},
+        {"2.1 bare VOICE is untyped", "FN:C\nTEL;VOICE:1\n", QStringLiteral("C"), {}, QStringLiteral("1"), {}, {}},
+        {"typed numbers are not business numbers",
+         "FN:D\nTEL;TYPE=home:1\nTEL;TYPE=cell:2\nTEL;TYPE=fax:3\nTEL;TYPE=pager:4\nTEL;TYPE=text:5\n",
+         QStringLiteral("D"), {}, {}, QStringLiteral("1"), QStringLiteral("2")},
+        {"a work fax is no work number", "FN:E\nTEL;TYPE=work,fax:1\nTEL:2\n",
+         QStringLiteral("E"), {}, QStringLiteral("2"), {}, {}},
+        {"neither N nor FN", "ORG:F\nTEL:1\n", {}, {}, QStringLiteral("1"), {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ContactItem item = only("BEGIN:VCARD\nVERSION:4.0\n" + c.card + "END:VCARD\n");
+        EXPECT_EQ(item.LastName, c.last);
+        EXPECT_EQ(item.FirstName, c.first);
+        EXPECT_EQ(item.BusinessTelephoneNumber, c.office);
+        EXPECT_EQ(item.HomeTelephoneNumber, c.home);
+        EXPECT_EQ(item.MobileTelephoneNumber, c.mobile);
+    }
+}
