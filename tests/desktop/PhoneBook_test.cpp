@@ -165,7 +165,8 @@ TEST_F(PhoneBookDesk, ContactWithoutFamilyNameOrTypedNumberIsFoundAndDialled)
         ASSERT_TRUE(x.type({"Return"}));
         ASSERT_TRUE(waitFor([&] { return x.isActive(main); }, 10000));
         const int before = int(sim->exchange.dialled.size());
-        // The first row of the result list, below its header.
+        // The first row of the result list, just below its header, in the main
+        // window as large as it starts.
         ASSERT_TRUE(x.xdotool({"mousemove", "--window", QString::number(main), "60", "338"}));
         ASSERT_TRUE(x.xdotool({"click", "--repeat", "2", "1"}));
         ASSERT_TRUE(waitFor([&] { return sim->exchange.dialled.size() > before; }, 5000)) << "nothing dialled";
