@@ -8,10 +8,15 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <vector>
 
 namespace pultora::ui {
 
-ListRows::ListRows(QObject* parent) : QAbstractTableModel(parent) {}
+ListRows::ListRows(QObject* parent, const QLocale& collation)
+    : QAbstractTableModel(parent), m_collator(collation), m_codePoints(collation.language() == QLocale::C)
+{
+    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
+}
 
 void ListRows::setColumns(const QList<QByteArray>& headings, const QList<SortKind>& kinds)
 {
@@ -143,13 +148,23 @@ void ListRows::resort()
         std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
             return descending ? keys[b] < keys[a] : keys[a] < keys[b];
         });
-    } else {
+    } else if (m_codePoints) {
         // Case-blind in every script: the shown texts, each folded once.
         QVector<QString> keys(m_rows.size());
         for (int i = 0; i < m_rows.size(); ++i)
             keys[i] = shownField(m_rows[i], col).toCaseFolded();
         std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
             return descending ? keys[b] < keys[a] : keys[a] < keys[b];
+        });
+    } else {
+        // One collation key per row: comparing keys is far cheaper than collating texts.
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(size_t(m_rows.size()));
+        for (const Row& row : m_rows)
+            keys.push_back(m_collator.sortKey(shownField(row, col)));
+        std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
+            return descending ? keys[size_t(b)].compare(keys[size_t(a)]) < 0
+                              : keys[size_t(a)].compare(keys[size_t(b)]) < 0;
         });
     }
     // Keep the selection on the same rows.

@@ -2,9 +2,12 @@
 // The rows of the list control: tab-separated byte texts (Windows-1252) kept in
 // the order they were added, shown in the order of the sort column. A row may
 // also carry Unicode text (a phone book's), which is shown as it is.
+// Text columns sort in the alphabet of a locale, blind to letter case.
 #include <QAbstractTableModel>
 #include <QByteArray>
+#include <QCollator>
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QVector>
 
@@ -16,7 +19,10 @@ public:
     enum class SortKind { Text, Date };
     enum SortOrder { Unsorted = 0, Ascending = 1, Descending = 2 };
 
-    explicit ListRows(QObject* parent = nullptr);
+    // The alphabet is the collation locale's; the C locale orders by code
+    // point. An operator reads the list in the desktop's language, so that
+    // is the default: LC_ALL, LC_COLLATE or LANG.
+    explicit ListRows(QObject* parent = nullptr, const QLocale& collation = QLocale::system().collation());
 
     void setColumns(const QList<QByteArray>& headings, const QList<SortKind>& kinds);
     void setHeading(int column, const QByteArray& heading); // 0-based
@@ -53,6 +59,8 @@ private:
     QList<SortKind> m_kinds;
     QList<Row> m_rows;
     QVector<int> m_order;
+    QCollator m_collator;
+    bool m_codePoints; // the C locale, whose sort keys would see letter case
     int m_sortColumn = 0;
     int m_sortOrder = Unsorted;
 };

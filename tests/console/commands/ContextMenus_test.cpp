@@ -167,10 +167,11 @@ TEST_F(ContextMenus, HeadingClickSortsTheResultList)
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     ui::ListControl& list = w.roListBox1();
+    // The orders hold in the desktop's alphabet, whichever it is.
     list.addTextRow(QString::fromUtf8("\u0141ukasz\tZeta\t201"));
-    list.addTextRow(QString::fromUtf8("Adam\t\u00e4rger\t202"));
+    list.addTextRow(QString::fromUtf8("Adam\tm\u00e4h\t202"));
     list.addTextRow(QString::fromUtf8("\u0142ukasz\tOmega\t203"));
-    list.addTextRow(QString::fromUtf8("Mila\t\u00c4rger\t204"));
+    list.addTextRow(QString::fromUtf8("Kasia\tM\u00c4H\t204"));
     QHeaderView* header = list.view()->header();
     const auto clickHeading = [&](int column) {
         const int section = column - 1;
@@ -185,7 +186,7 @@ TEST_F(ContextMenus, HeadingClickSortsTheResultList)
         return p;
     };
     clickHeading(2);
-    EXPECT_EQ(phones(), QStringList({"203", "201", "202", "204"}));
+    EXPECT_EQ(phones(), QStringList({"202", "204", "203", "201"}));
     clickHeading(1);
     EXPECT_EQ(phones(), QStringList({"202", "204", "201", "203"}));
     EXPECT_TRUE(log.calls.isEmpty()) << log.calls.join(", ").toStdString();

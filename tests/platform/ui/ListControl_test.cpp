@@ -146,6 +146,7 @@ TEST(ListControl, SortsByColumnAndByHeadingWhereAsked)
 
 // The text order is blind to letter case in every script, for rows given in
 // Windows-1252 and rows given as Unicode alike; equal keys keep their order.
+// The cases hold in the desktop's alphabet, whichever it is.
 TEST(ListControl, TextOrderFoldsTheCaseOfEveryScript)
 {
     struct Case {
@@ -156,8 +157,9 @@ TEST(ListControl, TextOrderFoldsTheCaseOfEveryScript)
     const Case cases[] = {
         {false, {"b", "A", "a", "B"}, {"A", "a", "b", "B"}},
         {false, {"\u00e4rger", "\u00d6l", "\u00c4rger"}, {"\u00e4rger", "\u00c4rger", "\u00d6l"}},
-        {false, {"\u0161imon", "\u0152uvre", "\u0160imon"}, {"\u0152uvre", "\u0161imon", "\u0160imon"}},
-        {true, {"\u0142ukasz", "Mila", "\u0141ukasz"}, {"Mila", "\u0142ukasz", "\u0141ukasz"}},
+        {false, {"\u0161imon", "Abel", "\u0160imon"}, {"Abel", "\u0161imon", "\u0160imon"}},
+        {false, {"\u0153uvre", "Abel", "\u0152uvre"}, {"Abel", "\u0153uvre", "\u0152uvre"}},
+        {true, {"\u0142ukasz", "Kasia", "\u0141ukasz"}, {"Kasia", "\u0142ukasz", "\u0141ukasz"}},
         {true, {"\u03c3\u03bf\u03c6\u03af\u03b1", "\u03b1\u03bb\u03c6\u03ac\u03b2\u03b7\u03c4\u03bf",
                 "\u03a3\u03bf\u03c6\u03af\u03b1"},
          {"\u03b1\u03bb\u03c6\u03ac\u03b2\u03b7\u03c4\u03bf", "\u03c3\u03bf\u03c6\u03af\u03b1",
