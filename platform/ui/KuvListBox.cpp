@@ -236,16 +236,24 @@ bool KuvListBox::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress: {
         auto* me = static_cast<QMouseEvent*>(event);
         if (me->flags().testFlag(Qt::MouseEventCreatedDoubleClick)) {
-            m_secondPress = true;
+            secondPress();
             return true;
         }
         m_secondPress = false;
         const QPoint p = me->position().toPoint();
+        m_pressedHeader = 0;
+        if (me->button() == Qt::LeftButton) {
+            // Left of the row's own rectangle lies the arrow, which the view
+            // itself toggles at the press.
+            QTreeWidgetItem* it = m_view->itemAt(p);
+            if (it && !it->parent() && p.x() >= m_view->visualItemRect(it).left())
+                m_pressedHeader = m_view->indexOfTopLevelItem(it) + 1;
+        }
         emit mouseButton(keys::buttonCode(me->button()), keys::shiftState(me->modifiers()), p.x(), p.y());
         break;
     }
     case QEvent::MouseButtonDblClick:
-        m_secondPress = true;
+        secondPress();
         return true;
     case QEvent::MouseButtonRelease:
         if (m_secondPress) {
@@ -257,6 +265,18 @@ bool KuvListBox::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void KuvListBox::secondPress()
+{
+    // The press itself and the double-click event that follows it are one
+    // second press.
+    if (m_secondPress)
+        return;
+    m_secondPress = true;
+    if (QTreeWidgetItem* g = groupItem(m_pressedHeader))
+        g->setExpanded(!g->isExpanded());
+    m_pressedHeader = 0;
 }
 
 } // namespace pultora::ui

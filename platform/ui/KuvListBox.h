@@ -62,7 +62,12 @@ private:
     CallBarView* m_view;
     const ImageList* m_icons = nullptr;
     QTreeWidgetItem* m_newest = nullptr;
+    // A double click on a group's header row, away from its arrow, opens or
+    // closes that group once, as a tree does.
+    void secondPress();
+
     bool m_secondPress = false; // the second press of a double click is down
+    int m_pressedHeader = 0;    // the group whose header row the first press hit beside its arrow, else 0
 };
 
 } // namespace pultora::ui

@@ -3,13 +3,18 @@
 #include "platform/filedialog/FileDialogText.h"
 #include "platform/filedialog/QtFileDialogBackend.h"
 #include "platform/ui/ScreenText.h"
+#include "platform/ui/TitleRoom.h"
 #include "platform/ui/WindowKind.h"
 #include "platform/ui/frm_Input.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
+
+#include <algorithm>
 
 namespace pultora::ui {
 
@@ -55,6 +60,14 @@ int WidgetPrompter::MsgBox(const QByteArray& text, int style, const QByteArray& 
     const QList<ButtonSpec> specs = buttonsOf(style);
     for (const auto& s : specs)
         box.addButton(s.button);
+    // The box sizes itself to its layout's minimum: a row of its own as wide
+    // as the frame needs to show the whole title.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const QMargins m = grid->contentsMargins();
+        const int room = std::max(0, titleRoom(box.windowTitle(), box.font()) - m.left() - m.right());
+        grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
     const int defaultIndex = (style & Msg::DefaultButton3) ? 2 : (style & Msg::DefaultButton2) ? 1 : 0;
     if (defaultIndex < specs.size())
         box.setDefaultButton(specs[defaultIndex].button);

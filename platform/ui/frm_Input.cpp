@@ -1,6 +1,7 @@
 #include "platform/ui/frm_Input.h"
 
 #include "platform/ui/ScreenText.h"
+#include "platform/ui/TitleRoom.h"
 #include "platform/ui/WindowKind.h"
 
 #include <QHBoxLayout>
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace pultora::ui {
 
@@ -65,6 +68,10 @@ void frm_Input::apply(const InputRequest& r)
 {
     m_result.clear();
     setWindowTitle(screenText(r.title));
+    // The dialog takes the size its layout asks for: the field asks for the
+    // width the frame needs to show the whole title.
+    const QMargins m = layout()->contentsMargins();
+    inTxt->setMinimumWidth(std::max(0, titleRoom(windowTitle(), font()) - m.left() - m.right()));
     LblPrompt->setText(screenText(r.prompt));
     inTxt->setMaxLength(r.maxLength > 0 ? r.maxLength : 32767);
     inTxt->setText(screenText(r.defaultText));

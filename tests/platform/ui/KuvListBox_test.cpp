@@ -113,6 +113,54 @@ TEST(KuvListBox, ADoubleClickChoosesTheEntryUnderItsFirstPressOnce)
     }
 }
 
+// A group's header row as a tree's: a double click anywhere on it but its
+// arrow opens or closes the group once, a click on its text does nothing, a
+// click on the arrow opens or closes it, and a double click there once.
+TEST(KuvListBox, ADoubleClickOnAHeaderRowOpensOrClosesItsGroupOnce)
+{
+    enum Place { Text, RowEnd, Arrow };
+    struct Case {
+        const char* name;
+        Place place;
+        bool doubleClick;
+        bool toggles;
+    };
+    const Case cases[] = {
+        {"double click on the text", Text, true, true},
+        {"double click at the row's end", RowEnd, true, true},
+        {"click on the text", Text, false, false},
+        {"click on the arrow", Arrow, false, true},
+        {"double click on the arrow", Arrow, true, true},
+    };
+    for (const Case& c : cases) {
+        for (const bool open : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (open ? ", open" : ", closed"));
+            KuvListBox bar;
+            bar.resize(300, 200);
+            bar.addGroup("B1", "Waiting calls - 1", open);
+            bar.addEntry(1, "A17", "0815 - Miller", 0);
+            bar.addGroup("B2", "Held calls", true);
+            bar.show();
+            QSignalSpy chosen(&bar, &KuvListBox::entryChosen);
+            QWidget* rows = bar.view()->viewport();
+            const QRect header = bar.view()->visualItemRect(bar.view()->topLevelItem(0));
+            const QPoint at = c.place == Text     ? QPoint(header.left() + 20, header.center().y())
+                              : c.place == RowEnd ? QPoint(header.right() - 4, header.center().y())
+                                                  : QPoint(header.left() / 2, header.center().y());
+            if (c.doubleClick) {
+                QTest::mouseClick(rows, Qt::LeftButton, {}, at);
+                QTest::mouseDClick(rows, Qt::LeftButton, {}, at);
+                QTest::mouseRelease(rows, Qt::LeftButton, {}, at);
+            } else {
+                QTest::mouseClick(rows, Qt::LeftButton, {}, at);
+            }
+            EXPECT_EQ(bar.isGroupOpen(1), c.toggles ? !open : open);
+            EXPECT_TRUE(bar.isGroupOpen(2));
+            EXPECT_EQ(chosen.size(), 0);
+        }
+    }
+}
+
 namespace {
 
 // A shown bar of three open groups with two entries each, all painted.
