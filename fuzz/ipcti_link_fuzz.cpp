@@ -59,14 +59,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int tick = 0; tick < 64 && link.PendingBytes() > 0; ++tick)
         link.Time1GetIP_Timer();
 
-    // The splitter alone, fed byte by byte, agrees with itself.
+    // The splitter alone, fed byte by byte, agrees with itself: a frame is its
+    // header and the length it gives, and no message is longer than one can be.
     CtiFrameSplitter s;
     QByteArray frame;
     for (char c : stream) {
         s.append(QByteArray(1, c));
-        while (s.next(&frame) == CtiFrameSplitter::Result::Frame)
-            if (frame.size() < kCtiHeaderSize)
+        while (s.next(&frame) == CtiFrameSplitter::Result::Frame) {
+            if (frame.size() < kCtiHeaderSize || frame.size() != kCtiHeaderSize + CtiFrameWord(frame, 6))
                 __builtin_trap();
+            if (CtiFrameId(frame) == CTI_ATTENDANT_DATA && frame.size() > kCtiHeaderSize + kCtiMaxAttendantPayload)
+                __builtin_trap();
+        }
     }
     return 0;
 }

@@ -1,8 +1,8 @@
 #include "console/intake/BlfStatus.h"
 
 #include "console/intake/BlfPainter.h"
+#include "console/netstate/NetStateRecorder.h"
 #include "console/protocol/ConsoleState.h"
-#include "console/intake/NetStateRecorder.h"
 
 namespace pultora {
 

@@ -8,11 +8,11 @@
 #include "console/intake/CallMessages.h"
 #include "console/intake/Dispatch.h"
 #include "console/intake/IntakeHooks.h"
-#include "console/intake/NetStateRecorder.h"
 #include "console/intake/PortMessages.h"
 #include "console/intake/PortTableFile.h"
 #include "console/intake/StatisticsFile.h"
 #include "console/intake/TlnStatus.h"
+#include "console/netstate/NetStateRecorder.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -1,9 +1,9 @@
 #include "console/intake/TlnStatus.h"
 
 #include "console/core/Conversions.h"
+#include "console/netstate/NetStateRecorder.h"
 #include "console/protocol/ConsoleState.h"
 #include "console/protocol/LinkServices.h"
-#include "console/intake/NetStateRecorder.h"
 
 #include <optional>
 

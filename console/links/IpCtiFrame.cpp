@@ -82,8 +82,8 @@ CtiFrameSplitter::Result CtiFrameSplitter::next(QByteArray* frame)
     if (buffer_.size() < kCtiHeaderSize)
         return Result::Incomplete;
     const int length = CtiFrameWord(buffer_, 6);
-    // Waiting for the rest of such a frame would take every later frame as its payload.
-    if (length > kCtiMaxPayload) {
+    // Waiting for the rest of such a message would take every later frame as its payload.
+    if (CtiFrameId(buffer_) == CTI_ATTENDANT_DATA && length > kCtiMaxAttendantPayload) {
         broken_ = Result::BadLength;
         return *broken_;
     }

@@ -39,9 +39,10 @@ inline constexpr int kServiceRequestSize = 140;
 inline constexpr int kLogonUserFieldSize = 40;
 inline constexpr int kLogonPayloadSize = 80;
 inline constexpr int kLogonFrameSize = kCtiHeaderSize + kLogonPayloadSize;
-// No frame of the link carries more: an attendant message is at most 255
-// bytes, and every other frame is shorter.
-inline constexpr int kCtiMaxPayload = 255;
+// An attendant message is at most 255 bytes. The other frames the gateway sends
+// have no such bound: a log-on id or close frame carries a payload the console
+// never reads, as long as its length field says.
+inline constexpr int kCtiMaxAttendantPayload = 255;
 
 // 00 1E 00 44 00 1F, the payload length, the message id, 00 00.
 QByteArray CtiFrameHeader(int messageId, int payloadLength);
@@ -67,9 +68,9 @@ int CtiFrameWord(const QByteArray& frame, int offset);
 
 // Cuts a TCP byte stream into frames by the header's prefix and its 16-bit
 // length. Bytes of a frame not yet complete are kept for the next append. A
-// header with a wrong prefix or a length no frame can have puts the splitter
-// out of step for good: the stream cannot be resynchronised, so the caller
-// ends the connection.
+// header with a wrong prefix, or an attendant-data header longer than any
+// message, puts the splitter out of step for good: the stream cannot be
+// resynchronised, so the caller ends the connection.
 class CtiFrameSplitter {
 public:
     enum class Result { Incomplete, Frame, BadPrefix, BadLength };

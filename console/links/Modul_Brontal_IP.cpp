@@ -330,8 +330,8 @@ void BrontalIpLink::outOfStep(CtiFrameSplitter::Result result, const QByteArray&
 {
     const QByteArray header = splitter_.header();
     if (result == CtiFrameSplitter::Result::BadLength)
-        linkFault("0: CTI frame of " + QByteArray::number(CtiFrameWord(header, 6)) +
-                      " payload bytes: no frame of the link is that long",
+        linkFault("0: CTI attendant data of " + QByteArray::number(CtiFrameWord(header, 6)) +
+                      " bytes: no message is that long",
                   source, HexText(header));
     else
         linkFault("0: CTI frame with a wrong prefix", source, HexText(header));

@@ -8,6 +8,7 @@ run_planted_cases check-layers.sh \
   'console/setup/Planted.cpp|#include "console/toolbar/frm_toolbar.h"|not in the allowed list' \
   'console/ldap/Planted.cpp|#include "console/contacts/ContactBook.h"|not in the allowed list' \
   'console/core/Planted.cpp|#include "console/window/frm_main.h"|which lies above it' \
+  'console/netstate/Planted.cpp|#include "console/intake/Intake.h"|which lies above it' \
   'platform/ini/Planted.cpp|#include "platform/ui/KeyCodes.h"|which lies above it' \
   'controls/kontaktor/Planted.cpp|#include "console/core/ConsoleCore.h"|controls/kontaktor may not include the console' \
   'tools/justor/Planted.cpp|#include "console/core/ConsoleCore.h"|tools/justor may not include the console' \

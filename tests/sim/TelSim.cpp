@@ -100,7 +100,7 @@ void TelSim::onConnection()
         if (script.pingFirst)
             sendFrame(Ping);
         else
-            sendFrame(LogonId, be16(1));
+            sendFrame(LogonId, script.logonId);
     }
 }
 
@@ -121,7 +121,7 @@ void TelSim::handleFrame(const QByteArray& frame)
     const QByteArray payload = frame.mid(12);
     switch (id) {
     case Register:
-        sendFrame(LogonId, be16(1));
+        sendFrame(LogonId, script.logonId);
         break;
     case UserSend: {
         QByteArray user = payload.left(40);

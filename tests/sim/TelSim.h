@@ -26,6 +26,7 @@ struct GatewayScript {
     QByteArray appConstant = "TARNELCT";
     int logonReply = -1;      // -1: 0 when user and digest match, else 0x1107 / 0x1108
     bool pingFirst = true;    // ping on connect; register is answered with the log-on id
+    QByteArray logonId = QByteArray::fromHex("0001"); // payload of the log-on id frame
 };
 
 struct Datagram {

@@ -151,6 +151,20 @@ TEST(FindTlnStatus, PortTableThenNetState)
     EXPECT_EQ(text, "T92040");
 }
 
+TEST(FindTlnStatus, AStateNotYetInTheFileIsFound)
+{
+    IntakeFixture f;
+    f.writeFile("NetState.idx", "[NetState]\r\n999=4\r\n");
+    f.in().blf.Show_BLF_Status("999", 3, 0, 1);
+    f.in().blf.Show_BLF_Status("998", 8, 0, 1);
+    QByteArray name = "keep", text;
+    EXPECT_TRUE(f.in().tln.FindTlnStatus("999", name, text));
+    EXPECT_EQ(text, "T3023");
+    EXPECT_TRUE(f.in().tln.FindTlnStatus("998", name, text));
+    EXPECT_EQ(text, "T3027");
+    EXPECT_EQ(f.readFile("NetState.idx"), "[NetState]\r\n999=4\r\n");
+}
+
 TEST(FindTlnStatus, StateTexts)
 {
     IntakeFixture f;

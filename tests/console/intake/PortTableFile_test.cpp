@@ -138,17 +138,6 @@ TEST(NetStateFile, NumbersTheFileCannotHoldAreLeftOutButStillPainted)
     EXPECT_EQ(f.in().netState.read("220"), "8");
 }
 
-TEST(NetStateFile, AWholeTableReplacesKnownNumbersInPlaceAndAddsNewOnes)
-{
-    IntakeFixture f;
-    f.writeFile("NetState.idx", "[Other]\r\nx=1\r\n[netstate]\r\nAb=3\r\n204=1\r\nab=9\r\n[Tail]\r\ny=2\r\n");
-    NetStateFile file(f.file("NetState.idx"));
-    EXPECT_FALSE(file.record({{"204", 4}, {"aB", 8}, {"a=b", 2}, {"300", 6}, {"204", 2}}));
-    EXPECT_EQ(f.readFile("NetState.idx"),
-              "[Other]\r\nx=1\r\n[netstate]\r\nAb=8\r\n204=2\r\nab=9\r\n300=6\r\n[Tail]\r\ny=2\r\n");
-    EXPECT_EQ(file.read("AB"), "8");
-}
-
 TEST(Statistics, OffByDefaultAndOnWithTheSetting)
 {
     IntakeFixture f;

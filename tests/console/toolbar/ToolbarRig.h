@@ -9,7 +9,7 @@
 #include "console/blf/BlfPortList.h"
 #include "console/calls/CallControl.h"
 #include "console/intake/BlfStatus.h"
-#include "console/intake/NetStateRecorder.h"
+#include "console/netstate/NetStateRecorder.h"
 #include "console/toolbar/MainPanels.h"
 #include "console/toolbar/OperatorPanels.h"
 #include "console/toolbar/frm_toolbar.h"

@@ -334,18 +334,23 @@ TEST_F(IpLinkTest, FrameSplitAcrossSegmentsIsKeptUntilComplete)
 }
 
 // A header whose frame never completes would take every later frame as its
-// rest: calls would stop arriving with the link still shown as up. A length no
-// frame of the link can have ends the link at once; a frame still unfinished
+// rest: calls would stop arriving with the link still shown as up. A message
+// longer than any can be ends the link at once; any frame still unfinished
 // when the time for it has passed ends it then. Either is recorded and handled
 // as a lost connection.
-class UnfinishedFrame : public IpLinkTest, public ::testing::WithParamInterface<int> {};
+struct Promise {
+    int length;
+    int id;
+};
+class UnfinishedFrame : public IpLinkTest, public ::testing::WithParamInterface<Promise> {};
 
 TEST_P(UnfinishedFrame, EndsTheLinkAsALostConnection)
 {
-    const int promised = GetParam();
-    const bool impossible = promised > 255;
+    const int promised = GetParam().length;
+    const QByteArray header = hex("001E0044001F") + telsim::be16(promised) + telsim::be16(GetParam().id) + hex("0000");
+    const bool impossible = GetParam().id == 22 && promised > 255;
     logOn();
-    sim.sendRaw(hex("001E0044001F") + telsim::be16(promised) + hex("0016 0000") + QByteArray(100, '\x44'));
+    sim.sendRaw(header + QByteArray(100, '\x44'));
     if (!impossible) {
         ASSERT_TRUE(waitFor([&] { return link.FrameIncomplete().isActive() || losses > 0; }));
         EXPECT_EQ(losses, 0);
@@ -363,14 +368,52 @@ TEST_P(UnfinishedFrame, EndsTheLinkAsALostConnection)
     ASSERT_EQ(services.errors.size(), 1);
     EXPECT_EQ(services.errors[0].source, impossible ? "Time1GetIP" : "FrameIncomplete");
     // The header that broke the stream.
-    EXPECT_EQ(services.errors[0].detail, pultora::HexText(hex("001E0044001F") + telsim::be16(promised) + hex("00160000")));
+    EXPECT_EQ(services.errors[0].detail, pultora::HexText(header));
     ASSERT_TRUE(waitFor([&] { return !sim.connected(); }));
     EXPECT_EQ(simFramesWithId(0).size(), 1);
     EXPECT_FALSE(link.FrameIncomplete().isActive());
 }
 
-INSTANTIATE_TEST_SUITE_P(Promised, UnfinishedFrame, ::testing::Values(500, 255, 0xFFFF),
-                         [](const ::testing::TestParamInfo<int>& p) { return "Length" + std::to_string(p.param); });
+INSTANTIATE_TEST_SUITE_P(Promised, UnfinishedFrame,
+                         ::testing::Values(Promise{500, 22}, Promise{255, 22}, Promise{0xFFFF, 22},
+                                           Promise{0xFFFF, 0}, Promise{300, 2}),
+                         [](const ::testing::TestParamInfo<Promise>& p) {
+                             return "Length" + std::to_string(p.param.length) + "Id" + std::to_string(p.param.id);
+                         });
+
+// Only attendant data is held to 255 bytes: the gateway's log-on id and close
+// frames carry a payload the console never reads, of any length their header
+// gives. Such a frame is read whole and passed over, and the link goes on.
+TEST_F(IpLinkTest, ALogOnIdFrameLongerThanAnyMessageStillLogsOn)
+{
+    sim.script.logonId = QByteArray(300, '\x5A');
+    logOn();
+    EXPECT_EQ(logOns, 1);
+    EXPECT_TRUE(services.traced("Kuv RX 2: ", telsim::tcpFrame(2, sim.script.logonId)));
+    EXPECT_TRUE(services.errors.empty());
+}
+
+TEST_F(IpLinkTest, LongFramesOtherThanMessagesArePassedOverBeforeAndAfterLogOn)
+{
+    const QByteArray unread(300, '\x5A');
+    sim.script.logonReply = 0x1105; // no reply of its own: this test sends it
+    link.InitBrontalIP();
+    ASSERT_TRUE(waitFor([&] { return sim.frames.size() >= 3; }));
+    sim.sendFrame(0, unread);
+    ASSERT_TRUE(waitFor([&] { return !view.status.isEmpty(); }));
+    EXPECT_EQ(view.status.last(), "CTI_LINK_CLOSE");
+    EXPECT_TRUE(services.traced("Kuv TCP:", "CTI_LINK_CLOSE CTI_ERR_OK"));
+
+    sim.sendFrame(8, telsim::be16(0));
+    ASSERT_TRUE(waitFor([&] { return link.CtiLoggedOn(); }));
+    sim.sendFrame(15, unread);
+    sim.sendAttendant(hex("7E150100"));
+    ASSERT_TRUE(waitFor([&] { return received.size() == 1; }));
+    EXPECT_EQ(received[0], hex("BD7E150100"));
+    EXPECT_TRUE(services.errors.empty());
+    EXPECT_EQ(losses, 0);
+    EXPECT_TRUE(link.Connected());
+}
 
 TEST_F(IpLinkTest, LogOnReplyAndDataInOneSegmentLoseNothing)
 {

@@ -42,11 +42,14 @@ TEST(IpCtiFrame, SplitterCutsMergedAndSplitFrames)
 {
     const QByteArray a = hex("001E0044001F 0003 0016 0000 7E0601");
     const QByteArray b = hex("001E0044001F 0000 000F 0000");
-    QByteArray big = hex("001E0044001F 00FF 0016 0000"); // the longest frame
+    QByteArray big = hex("001E0044001F 00FF 0016 0000"); // the longest message
     big.append(0xFF, 'z');
-    const QByteArray stream = a + b + big + a;
+    // A frame that carries no message is bounded by its length field alone.
+    QByteArray logonId = hex("001E0044001F 012C 0002 0000");
+    logonId.append(300, 'i');
+    const QByteArray stream = a + b + big + logonId + a;
 
-    // Every cut point of the stream, in two pieces, gives the same four frames.
+    // Every cut point of the stream, in two pieces, gives the same five frames.
     for (int cut = 0; cut <= stream.size(); ++cut) {
         CtiFrameSplitter s;
         QList<QByteArray> frames;
@@ -57,7 +60,7 @@ TEST(IpCtiFrame, SplitterCutsMergedAndSplitFrames)
         s.append(stream.mid(cut));
         while (s.next(&f) == CtiFrameSplitter::Result::Frame)
             frames << f;
-        ASSERT_EQ(frames, (QList<QByteArray>{a, b, big, a})) << "cut at " << cut;
+        ASSERT_EQ(frames, (QList<QByteArray>{a, b, big, logonId, a})) << "cut at " << cut;
         EXPECT_EQ(s.pending(), 0);
     }
 }
@@ -76,7 +79,7 @@ TEST(IpCtiFrame, SplitterStopsAtWrongPrefix)
     EXPECT_EQ(s.next(&f), CtiFrameSplitter::Result::Incomplete);
 }
 
-TEST(IpCtiFrame, SplitterStopsAtALengthNoFrameHas)
+TEST(IpCtiFrame, SplitterStopsAtAMessageLongerThanAnyCanBe)
 {
     struct Case {
         const char* header;
@@ -86,7 +89,11 @@ TEST(IpCtiFrame, SplitterStopsAtALengthNoFrameHas)
         {"001E0044001F 00FF 0016 0000", CtiFrameSplitter::Result::Incomplete},
         {"001E0044001F 0100 0016 0000", CtiFrameSplitter::Result::BadLength},
         {"001E0044001F 01F4 0016 0000", CtiFrameSplitter::Result::BadLength},
-        {"001E0044001F FFFF 0000 0000", CtiFrameSplitter::Result::BadLength},
+        {"001E0044001F FFFF 0016 0000", CtiFrameSplitter::Result::BadLength},
+        // Frames that carry no message: any length is theirs, waited for whole.
+        {"001E0044001F FFFF 0000 0000", CtiFrameSplitter::Result::Incomplete},
+        {"001E0044001F 012C 0002 0000", CtiFrameSplitter::Result::Incomplete},
+        {"001E0044001F 0100 000F 0000", CtiFrameSplitter::Result::Incomplete},
     };
     for (const Case& c : cases) {
         CtiFrameSplitter s;

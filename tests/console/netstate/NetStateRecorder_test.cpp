@@ -1,5 +1,4 @@
-#include "console/intake/NetStateRecorder.h"
-#include "tests/console/intake/IntakeFakes.h"
+#include "console/netstate/NetStateRecorder.h"
 #include "tests/support/WaitFor.h"
 
 #include <QFile>
@@ -102,20 +101,6 @@ TEST(RecorderTimer, TheWriteFollowsWithoutAnyFurtherState)
     recorder.record("4711", 3);
     EXPECT_TRUE(waitFor([&] { return QFile::exists(dir.filePath("NetState.idx")); }));
     EXPECT_TRUE(recorder.held().isEmpty());
-}
-
-TEST(FindTlnStatus, AStateNotYetInTheFileIsFound)
-{
-    IntakeFixture f;
-    f.writeFile("NetState.idx", "[NetState]\r\n999=4\r\n");
-    f.in().blf.Show_BLF_Status("999", 3, 0, 1);
-    f.in().blf.Show_BLF_Status("998", 8, 0, 1);
-    QByteArray name = "keep", text;
-    EXPECT_TRUE(f.in().tln.FindTlnStatus("999", name, text));
-    EXPECT_EQ(text, "T3023");
-    EXPECT_TRUE(f.in().tln.FindTlnStatus("998", name, text));
-    EXPECT_EQ(text, "T3027");
-    EXPECT_EQ(f.readFile("NetState.idx"), "[NetState]\r\n999=4\r\n");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "console/intake/NetStateFile.h"
+#include "console/netstate/NetStateFile.h"
 
 #include "platform/ini/IniFile.h"
 #include "platform/ini/Profile.h"

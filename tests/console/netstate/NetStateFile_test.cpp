@@ -1,4 +1,4 @@
-#include "console/intake/NetStateFile.h"
+#include "console/netstate/NetStateFile.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -22,6 +22,12 @@ void dateBack(const QString& path)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     ASSERT_TRUE(f.setFileTime(kLongAgo, QFileDevice::FileModificationTime));
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 TEST(NetStateFile, ARecordOfTheStatesHeldLeavesTheFileAChangedStateRewritesIt)
@@ -79,6 +85,22 @@ TEST(NetStateFile, WhatAnotherProgramWroteBetweenTwoRecordsIsKept)
         EXPECT_TRUE(now.contains(c.kept)) << c.how;
         EXPECT_TRUE(now.contains("101=7")) << c.how;
     }
+}
+
+TEST(NetStateFile, AWholeTableReplacesKnownNumbersInPlaceAndAddsNewOnes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("NetState.idx");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Other]\r\nx=1\r\n[netstate]\r\nAb=3\r\n204=1\r\nab=9\r\n[Tail]\r\ny=2\r\n");
+    }
+    NetStateFile file(path);
+    EXPECT_FALSE(file.record({{"204", 4}, {"aB", 8}, {"a=b", 2}, {"300", 6}, {"204", 2}}));
+    EXPECT_EQ(contents(path),
+              "[Other]\r\nx=1\r\n[netstate]\r\nAb=8\r\n204=2\r\nab=9\r\n300=6\r\n[Tail]\r\ny=2\r\n");
+    EXPECT_EQ(file.read("AB"), "8");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "console/intake/NetStateWriter.h"
+#include "console/netstate/NetStateWriter.h"
 
 namespace pultora {
 

@@ -1,4 +1,4 @@
-#include "console/intake/NetStateRecorder.h"
+#include "console/netstate/NetStateRecorder.h"
 
 #include "platform/ini/IniDocument.h"
 #include "platform/ini/IniNames.h"

@@ -6,8 +6,8 @@
 // console killed in a flood so loses at most the states of the last
 // FlushDelayMs and the write after it, instead of spending the flood
 // rewriting the whole file per state.
-#include "console/intake/NetStateFile.h"
-#include "console/intake/NetStateWriter.h"
+#include "console/netstate/NetStateFile.h"
+#include "console/netstate/NetStateWriter.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -3,7 +3,7 @@
 // batch at a time: reading, merging and replacing a file of thousands of
 // numbers, with its flush to disk, takes tens of milliseconds on a busy
 // machine, and the event loop must not wait for it.
-#include "console/intake/NetStateFile.h"
+#include "console/netstate/NetStateFile.h"
 
 #include <QByteArray>
 #include <QList>
