@@ -5,8 +5,7 @@
 #include "console/core/MainWindowSeam.h"
 #include "console/core/Modul_Main.h"
 #include "console/core/SingleInstance.h"
-#include "platform/settings/SessionBus.h"
-#include "platform/ui/DialogFont.h"
+#include "platform/program/ProgramApplication.h"
 #include "platform/ui/HeldKeys.h"
 #include "platform/ui/WidgetPrompter.h"
 
@@ -16,10 +15,8 @@
 
 int main(int argc, char** argv)
 {
-    pultora::KeepFromLaunchingASessionBus();
-    QApplication app(argc, argv);
+    pultora::ProgramApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pultora"));
-    pultora::ui::useDialogFont();
     // A held key is one key stroke in every window, on a busy machine as well.
     const pultora::ui::HeldKeys heldKeys;
 

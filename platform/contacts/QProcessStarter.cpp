@@ -1,5 +1,7 @@
 #include "platform/contacts/QProcessStarter.h"
 
+#include "platform/settings/SessionBus.h"
+
 #include <QProcess>
 #include <memory>
 
@@ -10,6 +12,7 @@ void QProcessStarter::start(const QString& program, const QStringList& arguments
     auto* process = new QProcess(this);
     process->setProgram(program);
     process->setArguments(arguments);
+    process->setProcessEnvironment(StartEnvironment());
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());

@@ -1,6 +1,7 @@
 #pragma once
-// Whether the process has a D-Bus session bus, and keeping the bus libraries
-// from launching one where it has none.
+// Whether the process has a D-Bus session bus, keeping the bus libraries from
+// launching one where it has none, and the environment of the programs it starts.
+#include <QProcessEnvironment>
 
 namespace pultora {
 
@@ -12,8 +13,13 @@ bool SessionBusNamed();
 // accessibility look for services there, the keyring lives there) makes the
 // bus library launch a bus for the display, which outlives the program, as
 // do the services it then starts. Named "disabled:", the bus is refused at
-// once instead, also in the programs this one starts. Call before the first
-// use, before the application object.
+// once instead. Call before the first use, before the application object.
 void KeepFromLaunchingASessionBus();
+
+// The environment of every program this one starts: its own, with the bus
+// variable as this program's parent set it, or unset when it did not. The
+// refusal above is this program's own: a browser or mail program it starts
+// works with the bus as any program of the session does.
+QProcessEnvironment StartEnvironment();
 
 } // namespace pultora

@@ -1,5 +1,7 @@
 #include "platform/shell/XdgShell.h"
 
+#include "platform/settings/SessionBus.h"
+
 #include <QProcess>
 
 namespace pultora {
@@ -16,7 +18,11 @@ bool XdgShell::StartDetached(const QString& program, const QStringList& argument
 {
     if (program.isEmpty())
         return false;
-    return QProcess::startDetached(program, arguments);
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setProcessEnvironment(StartEnvironment());
+    return process.startDetached();
 }
 
 }

@@ -3,15 +3,12 @@
 #include "tools/statistic/ViewerInstance.h"
 #include "tools/statistic/frm_Statistic.h"
 
+#include "platform/program/ProgramApplication.h"
 #include "platform/ui/WidgetPrompter.h"
-#include "platform/ui/DialogFont.h"
-
-#include <QApplication>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    pultora::ui::useDialogFont();
+    pultora::ProgramApplication app(argc, argv);
     // A second viewer ends at once; the console brings the running one to the front itself.
     pultora::statistic::ViewerInstance instance;
     if (!instance.Acquire())

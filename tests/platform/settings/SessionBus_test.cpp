@@ -62,7 +62,7 @@ TEST(SessionBus, NamedByTheVariableOrTheUserBusOfTheRuntimeFolder)
     for (const Case& c : cases) {
         BusEnvironment env(c.address, c.runtime);
         EXPECT_EQ(SessionBusNamed(), c.named) << (c.address ? c.address : "(unset)") << " " << c.runtime.toStdString();
-        // Without one, the program's children and its bus library are told there is none.
+        // Without one, the program's bus library is told there is none.
         KeepFromLaunchingASessionBus();
         EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), c.named ? QByteArray(c.address ? c.address : "") : "disabled:");
         EXPECT_EQ(SessionBusNamed(), c.named);
