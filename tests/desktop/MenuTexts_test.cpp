@@ -135,7 +135,7 @@ TEST_F(MenuTexts, ThePhoneBookMenuMailsAndLooksUpTheAddressAsStored)
     // The e-mail item, the third: the mail program gets the address as stored.
     ASSERT_TRUE(choose(main, 3, [&] { return !given("xdg-email").isEmpty(); }, "menu-texts-phonebook-menu.png"))
         << "no mail";
-    EXPECT_EQ(QString::fromUtf8(given("xdg-email")), QStringLiteral("--utf8\n") + address + u'\n');
+    EXPECT_EQ(given("xdg-email"), "--utf8\n" + address.toUtf8() + "\n");
 
     // The calendar item, the fifth: the card is found by that address and its calendar opened.
     ASSERT_TRUE(choose(main, 5, [&] { return !given("xdg-open").isEmpty() || messageBox(main) != 0; }))
@@ -170,8 +170,7 @@ TEST_F(MenuTexts, TheSupportMailGoesToTheAddressTypedInTheSettingsDialog)
     ASSERT_TRUE(x.waitForMenu());
     ASSERT_TRUE(x.type({"Down", "Down", "Return"}));
     ASSERT_TRUE(waitFor([&] { return !given("xdg-email").isEmpty(); })) << "no mail";
-    EXPECT_TRUE(QString::fromUtf8(given("xdg-email")).endsWith(QStringLiteral(u"\nłukasz@firma.pl\n")))
-        << given("xdg-email").constData();
+    EXPECT_TRUE(given("xdg-email").endsWith("\nłukasz@firma.pl\n")) << given("xdg-email").constData();
     ASSERT_TRUE(closeConsole(main));
 }
 

@@ -127,16 +127,15 @@ TEST_F(ContextMenus, PhoneBookMenuKeepsEveryLetterForItsCommands)
     w.resize(600, 700);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    const QString address = QStringLiteral(u"dvořák@example.cz");
-    w.roListBox1().addTextRow(QStringLiteral(u"Dvořák\tŁódź sp.\t201\t0171 1\t089 1\t") + address +
-                              QStringLiteral(u"\tŁukasz Dvořák\tI"));
+    w.roListBox1().addTextRow(QStringLiteral(u"Dvořák\tŁódź sp.\t201\t0171 1\t089 1\tdvořák@example.cz\t"
+                                             u"Łukasz Dvořák\tI"));
     rightClickResultList(1);
     takePopup();
-    EXPECT_EQ(item("popB_Email").action()->text(), u' ' + address);
+    EXPECT_EQ(item("popB_Email").action()->text().toStdString(), " dvořák@example.cz");
     click("popB_Email");
     click("popB_Termin");
-    EXPECT_EQ(starts(), QStringList({"xdg-email --utf8 " + address}));
-    EXPECT_EQ(log.calls, QStringList({QStringLiteral(u"getUserAppointments dvořák@example.cz|Łukasz Dvořák")}));
+    EXPECT_EQ(starts().join('\n').toStdString(), "xdg-email --utf8 dvořák@example.cz");
+    EXPECT_EQ(log.calls.join('\n').toStdString(), "getUserAppointments dvořák@example.cz|Łukasz Dvořák");
 }
 
 TEST_F(ContextMenus, HostileAddressesInTheResultListStartNoMail)
