@@ -12,6 +12,7 @@
 #include "console/window/SettingsDialog.h"
 #include "console/service/SupportMail.h"
 #include "console/window/frm_main.h"
+#include "platform/codepage/Cp1252.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/ListControl.h"
 #include "platform/ui/MenuBar.h"
@@ -39,8 +40,10 @@ int familyNumber(const QByteArray& key, const char* prefix, int first, int last)
 
 void CommandDispatcher::MenuBar1_ItemClick(ui::MenuItem& item)
 {
+    // The caption as shown: a mail or a calendar lookup takes every letter of
+    // it, a command to the telephone system its Windows-1252 form.
     const QByteArray key = item.key();
-    const QByteArray caption = item.caption();
+    const QString caption = item.text();
     if (!menuCommand(key, caption))
         numberedCommand(key, caption);
 }
@@ -59,16 +62,16 @@ QByteArray CommandDispatcher::askBesideToolbar(int prompt, int title)
     return m_core.Show_Input(r);
 }
 
-QByteArray CommandDispatcher::selectedResultField(int field) const
+QString CommandDispatcher::selectedResultField(int field) const
 {
     ui::ListControl& list = m_window.roListBox1();
-    return Get_Piece(list.rowText(list.selectedIndex()), "\t", field);
+    return list.rowString(list.selectedIndex()).section(u'\t', field - 1, field - 1);
 }
 
-bool CommandDispatcher::menuCommand(const QByteArray& key, const QByteArray& caption)
+bool CommandDispatcher::menuCommand(const QByteArray& key, const QString& caption)
 {
     // Numbers and addresses of the phone-book menu stand behind a blank.
-    const QByteArray value = caption.trimmed();
+    const QString value = caption.trimmed();
     if (key == "Toolbar") {
         m_window.companions().showToolbar(&m_window);
     } else if (key == "Blf") {
@@ -103,13 +106,13 @@ bool CommandDispatcher::menuCommand(const QByteArray& key, const QByteArray& cap
     } else if (key == "popTrennen") {
         m_link.Sende_Trennen();
     } else if (key == "popB_Mobil" || key == "popB_Home") {
-        m_link.Waehle_Nummer(value);
+        m_link.Waehle_Nummer(codepage::toWindows1252(value));
     } else if (key == "popB_Email") {
         m_n.mail.Send_SupportMail(caption, QByteArray(), 0, false);
     } else if (key == "popB_Entry") {
         m_n.phoneBook.Show_Book_Details();
     } else if (key == "popB_Termin") {
-        m_n.service.getUserAppointments(m_window.menuCaption("popB_Email").trimmed(), selectedResultField(7));
+        m_n.service.getUserAppointments(m_window.menuText("popB_Email").trimmed(), selectedResultField(7));
     } else if (key == "popSP_Transfer") {
         const QByteArray speed = m_window.speedButtonCaption();
         if (!speed.isEmpty())
@@ -133,7 +136,7 @@ bool CommandDispatcher::menuCommand(const QByteArray& key, const QByteArray& cap
     } else if (key == "MService0") {
         m_link.Sende_Update_Req();
     } else if (key == "MService1") {
-        m_n.mail.Send_SupportMail(m_core.GetSetting(setting::Sonstiges::Supportadr),
+        m_n.mail.Send_SupportMail(m_core.settings().text(setting::Sonstiges::Supportadr),
                                   "Need support for " + m_core.Reg_AppName(), 1, true);
     } else if (key == "MService2") {
         m_n.portList.Show_frm_import(&m_window);
@@ -149,8 +152,9 @@ bool CommandDispatcher::menuCommand(const QByteArray& key, const QByteArray& cap
     return true;
 }
 
-bool CommandDispatcher::numberedCommand(const QByteArray& key, const QByteArray& caption)
+bool CommandDispatcher::numberedCommand(const QByteArray& key, const QString& text)
 {
+    const QByteArray caption = codepage::toWindows1252(text);
     int n;
     if ((n = familyNumber(key, "StatusGrp", 1, 15)) >= 0) {
         m_link.show_tln_Status(1, caption);

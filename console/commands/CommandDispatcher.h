@@ -3,6 +3,7 @@
 // key (compared exactly) chooses the command; unknown keys, menu headers,
 // separators and submenu items do nothing.
 #include <QByteArray>
+#include <QString>
 
 namespace pultora {
 
@@ -41,11 +42,13 @@ public:
     void Start_Statistic();
 
 private:
-    bool menuCommand(const QByteArray& key, const QByteArray& caption);
-    bool numberedCommand(const QByteArray& key, const QByteArray& caption);
+    // caption: the chosen item's, every character kept.
+    bool menuCommand(const QByteArray& key, const QString& caption);
+    bool numberedCommand(const QByteArray& key, const QString& caption);
     // The asking commands' dialog, placed beside the toolbar.
     QByteArray askBesideToolbar(int prompt, int title);
-    QByteArray selectedResultField(int field) const;
+    // A field (from 1) of the selected result row, as the phone book gave it.
+    QString selectedResultField(int field) const;
 
     ConsoleCore& m_core;
     frm_main& m_window;

@@ -44,13 +44,15 @@ void ResultListEvents::MouseButton(int button)
     if (button != 2)
         return;
     ui::ListControl& list = m_window.roListBox1();
-    const QByteArray row = list.rowText(list.selectedIndex());
+    // As the phone book gave them: the items' commands take their captions.
+    const QString row = list.rowString(list.selectedIndex());
     if (!row.isEmpty()) {
-        m_window.setMenuCaption("popB_Mobil", " " + field(row, 4));
-        m_window.setMenuCaption("popB_Home", " " + field(row, 5));
-        m_window.setMenuCaption("popB_Email", " " + field(row, 6));
-        const QByteArray source = field(row, 8);
-        m_window.setMenuEnabled("popB_Entry", source == "O" || source == "I");
+        const auto piece = [&row](int n) { return row.section(u'\t', n - 1, n - 1); };
+        m_window.setMenuText("popB_Mobil", u' ' + piece(4));
+        m_window.setMenuText("popB_Home", u' ' + piece(5));
+        m_window.setMenuText("popB_Email", u' ' + piece(6));
+        const QString source = piece(8);
+        m_window.setMenuEnabled("popB_Entry", source == u"O" || source == u"I");
     }
     if (ui::MenuItem* root = m_window.MenuBar1().find("MenuPopupBook"))
         m_window.MenuBar1().popup(*root, QCursor::pos());

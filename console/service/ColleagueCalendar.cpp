@@ -20,12 +20,13 @@ bool isCalendarScheme(const QString& scheme)
 }
 } // namespace
 
-void ColleagueCalendar::getUserAppointments(const QByteArray& mailText, const QByteArray& nameText)
+void ColleagueCalendar::getUserAppointments(const QString& mailText, const QString& nameText)
 {
     const bool byName = Val(m_core.GetSetting(setting::Setup::UseOLName)) == 1;
-    const QByteArray lookup = byName ? nameText : mailText;
-    const ContactSearch found =
-        m_contacts.findPerson(ui::screenText(lookup), byName ? LookupBy::Name : LookupBy::Address);
+    const QString lookupText = byName ? nameText : mailText;
+    const ContactSearch found = m_contacts.findPerson(lookupText, byName ? LookupBy::Name : LookupBy::Address);
+    // Messages and the trace are written in Windows-1252.
+    const QByteArray lookup = ui::bytesFromScreen(lookupText);
     if (found.failed()) {
         fail(found.errorNumber, ui::bytesFromScreen(found.error));
         return;

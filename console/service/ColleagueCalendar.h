@@ -25,7 +25,7 @@ public:
     // mailText. Not found: a message naming the lookup. Found: the card's
     // CALURI, else its FBURL, opened when it is an http, https or webcal
     // address.
-    void getUserAppointments(const QByteArray& mailText, const QByteArray& nameText);
+    void getUserAppointments(const QString& mailText, const QString& nameText);
 
 private:
     void fail(int number, const QByteArray& description);

@@ -27,7 +27,7 @@ QByteArray ServiceCommands::Make_SupportText(int16_t mode)
     return pultora::Make_SupportText(facts, mode);
 }
 
-void ServiceCommands::getUserAppointments(const QByteArray& address, const QByteArray& name)
+void ServiceCommands::getUserAppointments(const QString& address, const QString& name)
 {
     ColleagueCalendar(m_core, m_contacts).getUserAppointments(address, name);
 }

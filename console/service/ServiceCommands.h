@@ -30,7 +30,7 @@ public:
 
     void Show_frm_about(QWidget* owner) override;
     QByteArray Make_SupportText(int16_t mode) override;
-    void getUserAppointments(const QByteArray& address, const QByteArray& name) override;
+    void getUserAppointments(const QString& address, const QString& name) override;
 
 private:
     ConsoleCore& m_core;

@@ -10,7 +10,7 @@
 
 namespace pultora {
 
-void SupportMail::Send_SupportMail(const QByteArray& address, const QByteArray& subject, int16_t attachLog,
+void SupportMail::Send_SupportMail(const QString& address, const QByteArray& subject, int16_t attachLog,
                                    bool withSupportText)
 {
     if (address.size() < 2)
@@ -19,7 +19,7 @@ void SupportMail::Send_SupportMail(const QByteArray& address, const QByteArray& 
                             ? QString()
                             : QFileInfo(m_core.paths().File_Log).absoluteFilePath();
     contacts::MailDraft draft;
-    draft.address = ui::screenText(address);
+    draft.address = address;
     draft.subject = ui::screenText(subject);
     if (withSupportText)
         draft.body = ui::screenText(m_service.Make_SupportText(1));
@@ -53,7 +53,7 @@ void SupportMail::Send_SupportMail(const QByteArray& address, const QByteArray& 
         fallback);
     // The operator chose a mail and must learn why none comes.
     if (!started)
-        m_core.prompter().MsgBox("No mail was started: \"" + address + "\" is not one e-mail address.",
+        m_core.prompter().MsgBox("No mail was started: \"" + ui::bytesFromScreen(address) + "\" is not one e-mail address.",
                                  Msg::Exclamation | Msg::OkOnly, m_core.App_Title());
 }
 

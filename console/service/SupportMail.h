@@ -2,6 +2,7 @@
 // A new mail in the desktop's mail program, for the operator to send: to a
 // phone-book entry's address or to the support address with the log file.
 #include <QByteArray>
+#include <QString>
 #include <cstdint>
 
 namespace pultora {
@@ -23,7 +24,8 @@ public:
     // program cannot take it, a mailto: request goes to the desktop instead:
     // with the support text it asks for the log, after a message saying so;
     // without, it carries only the address.
-    void Send_SupportMail(const QByteArray& address, const QByteArray& subject, int16_t attachLog,
+    // The address goes to the mail program with every character as given.
+    void Send_SupportMail(const QString& address, const QByteArray& subject, int16_t attachLog,
                           bool withSupportText);
 
 private:

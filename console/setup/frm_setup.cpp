@@ -206,6 +206,8 @@ void frm_setup::Tab1_Click()
 void frm_setup::Command_setup_Click(int index)
 {
     if (index == 0) {
+        if (!messageTextsSendable())
+            return;
         speicher_setup();
         m_core.Load_Colors();
         if (m_parts.setBlfBold)

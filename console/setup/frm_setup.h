@@ -79,6 +79,9 @@ private:
     QString text(int number) const;
     void beep();
     bool keyAllowed(QObject* field, int keyAscii) const;
+    // False, after a message naming the first message-text field with a
+    // letter Windows-1252 has not and with that field shown and focused.
+    bool messageTextsSendable();
     QByteArray groupName() const;
 
     ConsoleCore& m_core;

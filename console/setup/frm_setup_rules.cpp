@@ -1,11 +1,13 @@
 // The field rules: which connection fields and which phone-book button show,
 // the LDAP frame and the CSV import, the colour buttons, the key filters and
-// the checks on leaving the gateway address and a function-key field.
+// the checks on leaving the gateway address and a function-key field, and the
+// message texts' check at saving.
 #include "console/setup/frm_setup.h"
 
 #include "console/core/ConsoleCore.h"
 #include "console/core/Conversions.h"
 #include "console/setup/SetupWidgets.h"
+#include "platform/codepage/Cp1252.h"
 #include "platform/ui/ScreenText.h"
 
 #include <QComboBox>
@@ -146,6 +148,27 @@ bool frm_setup::keyAllowed(QObject* field, int k) const
         return isDigit(k) || k == kBackspace || k == kEnter;
     if (field == m_txtgrp_bez)
         return false;
+    return true;
+}
+
+bool frm_setup::messageTextsSendable()
+{
+    // The telephone system takes a message text in Windows-1252 only: a letter
+    // it has not would reach the display as "?".
+    for (int i = 0; i < int(m_msgTxt.size()); ++i) {
+        QLineEdit* field = m_msgTxt[i];
+        if (codepage::holdsAll(field->text()))
+            continue;
+        m_core.prompter().MsgBox("Error: Text not stored\r\n" + m_core.lese_Sprache(1051) + " " +
+                                     QByteArray::number(i + 1) +
+                                     "\r\nThe telephone system takes only characters of Windows-1252 in a "
+                                     "message text; no setting was saved.",
+                                 Msg::OkOnly | Msg::Exclamation, m_core.App_Title());
+        m_tab1->setCurrentIndex(2);
+        field->setFocus();
+        field->selectAll();
+        return false;
+    }
     return true;
 }
 

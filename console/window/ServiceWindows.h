@@ -1,6 +1,7 @@
 #pragma once
 // The about window, the support mail's text and a colleague's calendar.
 #include <QByteArray>
+#include <QString>
 #include <cstdint>
 
 class QWidget;
@@ -16,7 +17,7 @@ public:
     // other mode: with the text "%0D%0A".
     virtual QByteArray Make_SupportText(int16_t mode) = 0;
     // Opens the shared calendar of the person with this address or name.
-    virtual void getUserAppointments(const QByteArray& address, const QByteArray& name) = 0;
+    virtual void getUserAppointments(const QString& address, const QString& name) = 0;
 };
 
 } // namespace pultora

@@ -127,6 +127,10 @@ public:
     void setBusyPointer(bool busy) override;
     void bringToFront() override;
     CallBar& callBar() override;
+    // A menu caption with every character of a text the operator or a phone
+    // book gave (menuCaption gives it in Windows-1252).
+    bool setMenuText(const QByteArray& key, const QString& text);
+    QString menuText(const QByteArray& key) const;
 
     // --- OperatorView
     void SetStatusB(const QByteArray& text) override { setStatusLine(text); }

@@ -112,6 +112,20 @@ QByteArray frm_main::menuCaption(const QByteArray& key) const
     return it ? it->caption() : QByteArray();
 }
 
+bool frm_main::setMenuText(const QByteArray& key, const QString& text)
+{
+    ui::MenuItem* it = m_menuBar->find(key);
+    if (it)
+        it->setText(text);
+    return it != nullptr;
+}
+
+QString frm_main::menuText(const QByteArray& key) const
+{
+    ui::MenuItem* it = m_menuBar->find(key);
+    return it ? it->text() : QString();
+}
+
 bool frm_main::setMenuVisible(const QByteArray& key, bool shown)
 {
     ui::MenuItem* it = m_menuBar->find(key);

@@ -138,13 +138,13 @@ void frm_main::Load_grp_menue()
 void frm_main::Load_Msg_Menue()
 {
     for (int i = 1; i <= 5; ++i) {
-        const QByteArray text = m_core.GetSetting(setting::Setup::MsgTxt[i - 1]);
+        const QString text = m_core.settings().text(setting::Setup::MsgTxt[i - 1]);
         setMenuVisible(numbered("Msg", i), false);
         setMenuVisible(numbered("TMsg", i), false);
         if (text.isEmpty())
             continue;
         for (const char* prefix : {"Msg", "TMsg"}) {
-            setMenuCaption(numbered(prefix, i), text);
+            setMenuText(numbered(prefix, i), text);
             setMenuVisible(numbered(prefix, i), true);
         }
     }
@@ -153,9 +153,9 @@ void frm_main::Load_Msg_Menue()
 void frm_main::Popup_speedDialMenu(const QPoint& globalPos)
 {
     for (int i = 1; i <= 5; ++i) {
-        const QByteArray text = m_core.GetSetting(setting::Setup::MsgTxt[i - 1]);
+        const QString text = m_core.settings().text(setting::Setup::MsgTxt[i - 1]);
         if (!text.isEmpty())
-            setMenuCaption(numbered("MsgSP", i), text);
+            setMenuText(numbered("MsgSP", i), text);
         setMenuVisible(numbered("MsgSP", i), !text.isEmpty());
     }
     if (ui::MenuItem* root = m_menuBar->find("MenuPopupSpeed"))

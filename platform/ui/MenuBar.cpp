@@ -18,12 +18,12 @@ QString cssColor(quint32 ole)
     return QColor(int(ole & 0xFF), int((ole >> 8) & 0xFF), int((ole >> 16) & 0xFF)).name();
 }
 
-void showCaption(QAction* action, const QByteArray& caption)
+void showCaption(QAction* action, const QString& text)
 {
     if (!action)
         return;
-    action->setSeparator(caption == "-");
-    action->setText(screenText(caption));
+    action->setSeparator(text == u"-");
+    action->setText(text);
 }
 
 // A separator shows where it was put, also as the last item shown (the
@@ -52,14 +52,18 @@ QKeySequence menuKeySequence(MenuShortcut s)
     return QKeySequence(QKeyCombination(mods, Qt::Key(key)));
 }
 
-void MenuItem::setCaption(const QByteArray& caption)
+void MenuItem::setText(const QString& text)
 {
-    m_caption = caption;
+    m_text = text;
     if (m_action)
-        showCaption(m_action, caption);
+        showCaption(m_action, text);
     else if (m_menu)
-        m_menu->setTitle(screenText(caption));
+        m_menu->setTitle(text);
 }
+
+QByteArray MenuItem::caption() const { return bytesFromScreen(m_text); }
+
+void MenuItem::setCaption(const QByteArray& caption) { setText(screenText(caption)); }
 
 bool MenuItem::isEnabled() const { return m_action ? m_action->isEnabled() : true; }
 
@@ -89,6 +93,7 @@ MenuBar::~MenuBar()
 MenuItem& MenuBar::addItem(const QByteArray& caption, const QByteArray& key, MenuItem* parent,
                            const MenuImage& image, MenuShortcut shortcut)
 {
+    const QString text = screenText(caption);
     if (!key.isEmpty() && m_byKey.contains(key))
         throw MenuBarError("menu key used twice", key);
     QIcon icon = image.picture;
@@ -101,22 +106,22 @@ MenuItem& MenuBar::addItem(const QByteArray& caption, const QByteArray& key, Men
     auto owned = std::unique_ptr<MenuItem>(new MenuItem);
     MenuItem& it = *owned;
     it.m_key = key;
-    it.m_caption = caption;
+    it.m_text = text;
     it.m_parent = parent;
     it.m_shortcut = shortcut;
 
     if (!parent) {
         if (!m_bar)
             throw MenuBarError("no menu bar to hold a bar menu", key);
-        QMenu* menu = m_bar->addMenu(screenText(caption));
+        QMenu* menu = m_bar->addMenu(text);
         showEverySeparator(menu);
         it.m_menu = menu;
         it.m_action = menu->menuAction();
     } else {
         QMenu* host = childMenu(*parent);
-        QAction* action = host->addAction(screenText(caption));
+        QAction* action = host->addAction(text);
         it.m_action = action;
-        showCaption(action, caption);
+        showCaption(action, text);
         const QKeySequence seq = menuKeySequence(shortcut);
         if (!seq.isEmpty()) {
             action->setShortcut(seq);

@@ -1,6 +1,7 @@
 #pragma once
 // The window's one menu bar: bar menus, submenus and standalone popup menus,
-// every item known by a text key. Captions are byte texts (Windows-1252).
+// every item known by a text key. A caption keeps every character it is
+// given; it can be given and read as a byte text (Windows-1252) too.
 #include <QByteArray>
 #include <QHash>
 #include <QIcon>
@@ -8,6 +9,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QString>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -50,13 +52,17 @@ class MenuBar;
 class MenuItem {
 public:
     QByteArray key() const { return m_key; }
-    QByteArray caption() const { return m_caption; }
+    // The caption as shown, every character kept: what the item's command takes.
+    QString text() const { return m_text; }
+    void setText(const QString& text);
+    // The caption in Windows-1252 ("?" for a character it has not).
+    QByteArray caption() const;
     void setCaption(const QByteArray& caption);
     bool isEnabled() const;
     void setEnabled(bool on);
     bool isVisible() const;
     void setVisible(bool on);
-    bool isSeparator() const { return m_caption == "-"; }
+    bool isSeparator() const { return m_text == u"-"; }
     bool isPopupRoot() const { return m_popupRoot; }
     MenuItem* parent() const { return m_parent; }
     MenuShortcut shortcut() const { return m_shortcut; }
@@ -70,7 +76,7 @@ private:
     friend class MenuBar;
     MenuItem() = default;
     QByteArray m_key;
-    QByteArray m_caption;
+    QString m_text;
     MenuItem* m_parent = nullptr;
     bool m_popupRoot = false;
     MenuShortcut m_shortcut;

@@ -82,7 +82,10 @@ public:
     void Show_frm_import(QWidget*) override { add("frm_import"); }
     void Show_frm_about(QWidget*) override { add("frm_about"); }
     QByteArray Make_SupportText(int16_t mode) override { return mode == 1 ? supportText : "mode " + QByteArray::number(mode); }
-    void getUserAppointments(const QByteArray& a, const QByteArray& n) override { add("getUserAppointments " + a + "|" + n); }
+    void getUserAppointments(const QString& a, const QString& n) override
+    {
+        m_log.add("getUserAppointments " + a + "|" + n);
+    }
     void Suche_Telefonbuch(int16_t f) override { add("Suche_Telefonbuch " + QByteArray::number(f)); }
     void Show_Book_Details() override { add("Show_Book_Details"); }
     void Show_frm_setup(QWidget*) override { add("frm_setup"); }

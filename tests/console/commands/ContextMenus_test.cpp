@@ -119,6 +119,25 @@ TEST_F(ContextMenus, PhoneBookMenuFilledFromTheSelectedRow)
     EXPECT_TRUE(log.calls.isEmpty()) << log.calls.join(", ").toStdString();
 }
 
+// A phone book's row with letters Windows-1252 has not: the menu shows them,
+// and the mail and the calendar lookup take the address as it was stored.
+TEST_F(ContextMenus, PhoneBookMenuKeepsEveryLetterForItsCommands)
+{
+    frm_main& w = loadWindow();
+    w.resize(600, 700);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.roListBox1().addTextRow(QStringLiteral(u"Dvořák\tŁódź sp.\t201\t0171 1\t089 1\tdvořák@example.cz\t"
+                                             u"Łukasz Dvořák\tI"));
+    rightClickResultList(1);
+    takePopup();
+    EXPECT_EQ(item("popB_Email").action()->text().toStdString(), " dvořák@example.cz");
+    click("popB_Email");
+    click("popB_Termin");
+    EXPECT_EQ(starts().join('\n').toStdString(), "xdg-email --utf8 dvořák@example.cz");
+    EXPECT_EQ(log.calls.join('\n').toStdString(), "getUserAppointments dvořák@example.cz|Łukasz Dvořák");
+}
+
 TEST_F(ContextMenus, HostileAddressesInTheResultListStartNoMail)
 {
     frm_main& w = loadWindow();

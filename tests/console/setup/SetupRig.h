@@ -24,7 +24,7 @@ struct SetupRig : CoreRig {
 
     SetupRig()
     {
-        installLanguage("[Language]\r\n1013=Name:\r\n1007=New\r\n1024=OK\r\n1025=Cancel\r\n3000=Settings\r\n"
+        installLanguage("[Language]\r\n1013=Name:\r\n1007=New\r\n1051=Message text\r\n1024=OK\r\n1025=Cancel\r\n3000=Settings\r\n"
                         "3008=COM\r\n3070=Phone book\r\n3076=LDAP settings\r\n3079=Import\r\n"
                         "4012=Hide LDAP settings\r\n92046=up to 25 numbers\r\n");
     }

@@ -245,3 +245,44 @@ TEST(SetupStore, TypedTextsReadBackAsTyped)
     }
     EXPECT_EQ(child<QLineEdit>(d.get(), "MsgTxt_2")->text(), "Grüße");
 }
+
+// The message texts reach the telephone system in Windows-1252: a text with a
+// letter it has not is refused at OK with a message naming the field, and
+// nothing is saved; letters 1252 has are saved as typed.
+TEST(SetupStore, AMessageTextWindows1252CannotHoldIsRefusedAtOk)
+{
+    const struct {
+        const char* field;
+        const char* typed;   // UTF-8 here
+        const char* named;   // the field the message names; null: saved
+    } cases[] = {
+        {"MsgTxt_0", "Dvořák", "Message text 1"},
+        {"MsgTxt_3", "Žluťoučký kůň", "Message text 4"},
+        {"MsgTxt_4", "Grüße – 5 €", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SetupRig rig;
+        rig.writeSettings("[Setup]\r\nMsgTxt1=Lunch\r\n");
+        rig.start();
+        auto d = rig.open();
+        const QByteArray before = rig.read(rig.settingsFile());
+        child<QLineEdit>(d.get(), c.field)->setText(QString::fromUtf8(c.typed));
+        d->Command_setup_Click(0);
+        QList<QByteArray> messages;
+        for (const auto& p : rig.prompter->prompts)
+            messages << p.text;
+        if (c.named) {
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_TRUE(messages[0].startsWith("Error: Text not stored\r\n" + QByteArray(c.named) + "\r\n"))
+                << messages[0].constData();
+            EXPECT_FALSE(d->saved());
+            EXPECT_EQ(rig.read(rig.settingsFile()), before);
+            EXPECT_EQ(child<QLineEdit>(d.get(), c.field)->text(), QString::fromUtf8(c.typed));
+        } else {
+            EXPECT_TRUE(messages.isEmpty());
+            EXPECT_TRUE(d->saved());
+            EXPECT_EQ(rig.core->settings().text("Setup", "MsgTxt5"), QString::fromUtf8(c.typed));
+        }
+    }
+}

@@ -106,6 +106,22 @@ TEST_F(MenuBarFixture, CaptionsAreBytesShownAsWindows1252)
     EXPECT_EQ(it.action()->text(), QString::fromUtf8("Zurück €"));
 }
 
+// A caption given as text keeps every letter, shown and read back, on an item
+// and on one that opens a submenu; its Windows-1252 form has "?" for the others.
+TEST_F(MenuBarFixture, CaptionsGivenAsTextKeepEveryLetter)
+{
+    MenuItem& file = bar.addItem("File", "MenuFile", nullptr);
+    MenuItem& sub = bar.addItem("", "Sub", &file);
+    MenuItem& it = bar.addItem("", "Mail", &sub);
+    const QString address = QStringLiteral(u"dvořák@example.cz");
+    for (MenuItem* item : {&sub, &it}) {
+        item->setText(address);
+        EXPECT_EQ(item->text(), address);
+        EXPECT_EQ(item->action()->text(), address);
+        EXPECT_EQ(item->caption(), QByteArray("dvo?\xe1k@example.cz"));
+    }
+}
+
 TEST_F(MenuBarFixture, StyleReadsBackAndUnknownStylesFallToPlain)
 {
     for (auto [set, expect] : std::vector<std::pair<int, int>>{{1, 1}, {4, 4}, {0, 0}, {7, 0}, {-1, 0}}) {
