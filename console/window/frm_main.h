@@ -88,7 +88,8 @@ public:
     void Form_KeyUp(int16_t& KeyCode, int16_t& Shift);
     void answerCall();
     // A key-down event of a companion window: the BLF pages pass it to Form_KeyUp
-    // only, the toolbar also to Form_KeyPress. True when a handler used the key.
+    // only, the toolbar also to Form_KeyPress; a repeat of a held key reaches
+    // Form_KeyPress alone. True when a handler used the key.
     bool ForwardKeyDown(const QKeyEvent& event, bool alsoKeyPress);
 
     double WorkAreaWidth() const { return m_workAreaWidth; }

@@ -134,12 +134,15 @@ void frm_main::answerCall()
 
 bool frm_main::ForwardKeyDown(const QKeyEvent& event, bool alsoKeyPress)
 {
-    if (event.key() == Qt::Key_Space && !event.isAutoRepeat())
+    // A held key goes down once, however long it is held: its repeats are
+    // not key-downs of their own, so one press answers one call.
+    const bool repeat = event.isAutoRepeat();
+    if (event.key() == Qt::Key_Space && !repeat)
         m_parts.callControl.BeginKeyStroke();
     bool used = false;
     int16_t code = int16_t(keys::virtualKey(&event));
     int16_t shift = int16_t(keys::shiftState(event.modifiers()));
-    if (code != 0) {
+    if (code != 0 && !repeat) {
         Form_KeyUp(code, shift);
         used = code == 0;
     }

@@ -28,17 +28,38 @@ bool askDetectableRepeat()
     return granted;
 }
 
+// Whether X time a is at or after X time b (the server's clock wraps after 49 days).
+bool atOrAfter(quint32 a, quint32 b)
+{
+    return qint32(a - b) >= 0;
+}
+
 } // namespace
 
 HeldKeys::HeldKeys(QObject* parent) : QObject(parent), m_detectable(askDetectableRepeat())
 {
     qApp->installEventFilter(this);
+    qApp->installNativeEventFilter(this);
 }
 
 HeldKeys::~HeldKeys()
 {
-    if (qApp)
+    if (qApp) {
+        qApp->removeNativeEventFilter(this);
         qApp->removeEventFilter(this);
+    }
+}
+
+bool HeldKeys::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (eventType != "xcb_generic_event_t" || !message)
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) == XCB_KEY_RELEASE) {
+        const auto* release = static_cast<const xcb_key_release_event_t*>(message);
+        m_released.insert(release->detail, release->time);
+    }
+    return false;
 }
 
 bool HeldKeys::eventFilter(QObject* watched, QEvent* event)
@@ -47,8 +68,10 @@ bool HeldKeys::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::ApplicationStateChange && watched == qApp) {
         // A key that comes up while another program has the keyboard is never
         // reported here: what was down counts no longer.
-        if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive)
+        if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive) {
             m_down.clear();
+            m_released.clear();
+        }
         return false;
     }
     // A key event from the window system reaches a native window first, then
@@ -63,8 +86,15 @@ bool HeldKeys::eventFilter(QObject* watched, QEvent* event)
         m_down.remove(code);
         return false;
     }
-    if (!m_down.contains(code)) {
-        m_down.insert(code);
+    // The X server's release can be read ahead of presses still on their way
+    // here: only a press after it is a new stroke.
+    const auto time = quint32(key->timestamp());
+    const auto down = m_down.constFind(code);
+    const auto released = m_released.constFind(code);
+    const bool upSince = down != m_down.constEnd() && released != m_released.constEnd()
+                         && atOrAfter(*released, *down) && !atOrAfter(*released, time);
+    if (down == m_down.constEnd() || upSince) {
+        m_down.insert(code, time);
         return false;
     }
     // A press of a key that is down: the same event again, marked as a repeat.

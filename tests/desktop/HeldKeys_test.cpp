@@ -1,10 +1,12 @@
-// A key held down is one key stroke in the main window, however busy the
-// machine: the X server repeats a held key, and on a loaded machine the
-// repeats used to reach the console as strokes of their own.
+// A key held down is one key stroke in the main window and in every window
+// that passes its keys on to it, however busy the machine: the X server
+// repeats a held key, and on a loaded machine the repeats used to reach the
+// console as strokes of their own.
 #include "tests/desktop/DesktopConsole.h"
 
 #include <QThread>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 namespace desktop {
@@ -104,6 +106,70 @@ TEST_F(HeldKeys, HeldSpaceAnswersOneOfTwoWaitingCalls)
 {
     answerKeyHeld("space", QByteArray());
 }
+
+// Which window has the focus while the key is held.
+enum class Focus { MainWindow, BlfPage, Toolbar };
+
+struct HeldCase {
+    Focus focus;
+    const char* key;
+    bool connected;     // a call answered first, else two calls waiting
+    List sentAfterHold; // what the system got, in all
+};
+
+void PrintTo(const HeldCase& c, std::ostream* os)
+{
+    static const char* const names[] = {"main window", "BLF page", "toolbar"};
+    *os << names[int(c.focus)] << ", " << c.key << (c.connected ? " in a call" : " with two calls waiting");
+}
+
+class HeldKeysInEveryWindow : public HeldKeys, public ::testing::WithParamInterface<HeldCase> {};
+
+// The main window acts when a key comes up, the BLF page and the toolbar when
+// it goes down (passing it on to the main window): either way a key held for
+// a while answers one call, or releases once.
+TEST_P(HeldKeysInEveryWindow, AHeldKeyGivesOneCommand)
+{
+    const HeldCase& c = GetParam();
+    const quint64 main = start("ShowToolbar=1\r\n[Blf1]\r\nBLF_Show=1\r\nCaption=Front desk\r\n");
+    ASSERT_NE(main, 0u);
+    const quint64 page = x.findWindow(QStringLiteral("^Front desk$"));
+    const quint64 toolbar = x.findWindow(QStringLiteral("^Toolbar$"));
+    ASSERT_NE(page, 0u);
+    ASSERT_NE(toolbar, 0u);
+    ASSERT_TRUE(x.activate(main));
+    sim->attendantIn.clear();
+    sim->offerCall(148, 11, "0891234");
+    if (c.connected) {
+        ASSERT_TRUE(settled());
+        ASSERT_TRUE(x.type({"space"}));
+        ASSERT_TRUE(sentCount(1));
+    } else {
+        sim->offerCall(149, 12, "0897777");
+    }
+    ASSERT_TRUE(settled());
+    const quint64 focus[] = {main, page, toolbar};
+    ASSERT_TRUE(x.activate(focus[int(c.focus)]));
+
+    {
+        const BusyCores busy;
+        ASSERT_TRUE(hold(c.key));
+        ASSERT_TRUE(sentCount(c.sentAfterHold.size()));
+    }
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(sent(), c.sentAfterHold);
+}
+
+const List kAnswered{"7E 00 02 00 94"};
+const List kReleased{"7E 00 02 00 94", "7E 01 00"};
+
+INSTANTIATE_TEST_SUITE_P(Windows, HeldKeysInEveryWindow,
+                         ::testing::Values(HeldCase{Focus::MainWindow, "F2", false, kAnswered},
+                                           HeldCase{Focus::MainWindow, "F3", true, kReleased},
+                                           HeldCase{Focus::BlfPage, "F2", false, kAnswered},
+                                           HeldCase{Focus::BlfPage, "F3", true, kReleased},
+                                           HeldCase{Focus::Toolbar, "F2", false, kAnswered},
+                                           HeldCase{Focus::Toolbar, "F3", true, kReleased}));
 
 } // namespace
 } // namespace desktop

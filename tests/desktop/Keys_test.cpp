@@ -66,5 +66,39 @@ TEST_F(TypedKeys, AnswerHoldParkReleaseDigitAndDialFromTheKeyboard)
     EXPECT_EQ(sent().mid(8), (List{"45 41 4A 42"}));
 }
 
+// Once a call is answered, Space asks for a number to dial in consultation,
+// however soon after the answer it comes and however often: a Space that
+// opened the question last round must not keep the next one from opening it.
+TEST_F(TypedKeys, SpaceAfterAnsweringOpensTheDialQuestionEveryRound)
+{
+    const quint64 main = startConsole();
+    ASSERT_NE(main, 0u);
+    ASSERT_TRUE(linkedAndSettled());
+    ASSERT_TRUE(x.activate(main));
+    for (int round = 0; round < 50; ++round) {
+        SCOPED_TRACE(round);
+        const int ref = 200 + round;
+        sim->attendantIn.clear();
+        sim->offerCall(ref, 12, "0895");
+        ASSERT_TRUE(settled());
+        ASSERT_TRUE(x.type({"F2"}));
+        ASSERT_TRUE(sentCount(1));
+        ASSERT_TRUE(settled());
+        ASSERT_EQ(sent(), (List{"7E 00 02 00 " + QByteArray::number(ref, 16).toUpper()}));
+
+        ASSERT_TRUE(x.type({"space"}));
+        const quint64 question = x.findWindow(QStringLiteral("^New$"), 5000);
+        ASSERT_NE(question, 0u) << "sent " << sent().join(" | ").constData();
+        ASSERT_TRUE(x.activate(question));
+        ASSERT_TRUE(x.type({"Escape"}));
+        ASSERT_TRUE(waitFor([&] { return x.wmState(question).isEmpty(); }));
+        ASSERT_TRUE(x.activate(main));
+        ASSERT_TRUE(x.type({"F3"}));
+        ASSERT_TRUE(sentCount(2));
+        ASSERT_TRUE(settled());
+        ASSERT_EQ(sent().last(), "7E 01 00");
+    }
+}
+
 } // namespace
 } // namespace desktop

@@ -88,6 +88,24 @@ TEST_F(CallKeys, ACompanionWindowsKeyDownActsOnce)
     EXPECT_EQ(port.sent.value(1), "7E 00 02 00 06");
 }
 
+// A companion window passes on a held key's repeats as well: they are not
+// key-downs, so the key answers one of two calls and releases once.
+TEST_F(CallKeys, ACompanionWindowsHeldKeyActsOnce)
+{
+    offer(5);
+    offer(6);
+    const auto hold = [&](Qt::Key key) {
+        for (const bool repeat : {false, true, true}) {
+            QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, QString(), repeat);
+            w->ForwardKeyDown(down, true);
+        }
+    };
+    hold(Qt::Key_F2);
+    calls->comm.state.AttendantState = 4; // as the system reports the answered call
+    hold(Qt::Key_F3);
+    EXPECT_EQ(port.sent, (QList<QByteArray>{"7E 00 02 00 05", "7E 01 00"}));
+}
+
 TEST_F(CallKeys, DigitsSignsAndFunctionKeysOnTheWindow)
 {
     calls->comm.state.AttendantState = 4;

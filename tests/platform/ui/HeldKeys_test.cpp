@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 using namespace pultora::ui;
 
@@ -20,10 +21,22 @@ struct KeyLog : QWidget {
 };
 
 // A key event as the window system hands it to a native window: key code 70, F4.
-void send(QWindow* window, QEvent::Type type, quint32 code = 70)
+void send(QWindow* window, QEvent::Type type, quint32 code = 70, quint32 time = 0)
 {
     QKeyEvent e(type, Qt::Key_F4, Qt::NoModifier, code, 0, 0);
+    e.setTimestamp(time);
     QCoreApplication::sendEvent(window, &e);
+}
+
+// A key release as the X server sends it, read before the toolkit makes a key event of it.
+void releaseFromServer(HeldKeys& held, quint32 time, quint8 code = 70)
+{
+    xcb_key_release_event_t release{};
+    release.response_type = XCB_KEY_RELEASE;
+    release.detail = code;
+    release.time = time;
+    qintptr result = 0;
+    EXPECT_FALSE(held.nativeEventFilter("xcb_generic_event_t", &release, &result));
 }
 
 // The key marking in place and a shown widget with the focus.
@@ -37,7 +50,7 @@ protected:
         ASSERT_NE(window, nullptr);
     }
 
-    const HeldKeys held;
+    HeldKeys held;
     KeyLog w;
     QWindow* window = nullptr;
 };
@@ -68,4 +81,21 @@ TEST_F(HeldKeysOnAWidget, LeavingTheProgramForgetsTheKeysThatWereDown)
     QCoreApplication::sendEvent(qApp, &left);
     send(window, QEvent::KeyPress);
     EXPECT_EQ(w.log, "P P ");
+}
+
+// A release that never became a key event (the toolkit drops those of a window
+// that a modal question blocks) still ends the stroke: the key's next press is
+// a stroke of its own. Presses the server sent before the release stay repeats,
+// also when they reach the widgets after it was read.
+TEST_F(HeldKeysOnAWidget, AReleaseReadFromTheServerEndsTheStrokeAlone)
+{
+    send(window, QEvent::KeyPress, 70, 1000);
+    send(window, QEvent::KeyPress, 70, 1600);
+    releaseFromServer(held, 1700);
+    send(window, QEvent::KeyPress, 70, 1650); // a repeat still on its way
+    send(window, QEvent::KeyPress, 70, 2500); // the key pressed again
+    send(window, QEvent::KeyPress, 70, 3100); // and held
+    releaseFromServer(held, 3200, 71);        // another key's release
+    send(window, QEvent::KeyPress, 70, 3300);
+    EXPECT_EQ(w.log, "P Pr Pr P Pr Pr ");
 }
