@@ -48,18 +48,18 @@ void checkSameReading(const IniDocument& a, const IniDocument& b)
     }
 }
 
-// The values of every key but (section, key) are those of the original.
+// The values of every key but (section, key) are those of the original. Which
+// names are (section, key) is the document's own rule (Windows-1252 or UTF-8).
 void checkOthersKept(const IniDocument& before, const IniDocument& after, const QByteArray& section,
                      const QByteArray& key, bool wholeSection)
 {
-    using pultora::ini::namesEqual;
     using pultora::ini::trimBlanks;
     for (const QByteArray& s : before.sectionNames()) {
-        const bool touched = namesEqual(trimBlanks(s), trimBlanks(section));
+        const bool touched = before.sameName(trimBlanks(s), trimBlanks(section));
         if (touched && wholeSection)
             continue;
         for (const QByteArray& k : before.keys(s)) {
-            if (touched && namesEqual(k, trimBlanks(key)))
+            if (touched && before.sameName(k, trimBlanks(key)))
                 continue;
             check(after.value(s, k) == before.value(s, k));
         }
