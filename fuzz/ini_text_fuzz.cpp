@@ -5,6 +5,7 @@
 #include "platform/ini/IniDocument.h"
 #include "platform/ini/IniNames.h"
 
+#include <QStringDecoder>
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -48,22 +49,75 @@ void checkSameReading(const IniDocument& a, const IniDocument& b)
     }
 }
 
-// The values of every key but (section, key) are those of the original.
+// The values of every key but (section, key) are those of the original. Which
+// names are (section, key) is the document's own rule (Windows-1252 or UTF-8).
 void checkOthersKept(const IniDocument& before, const IniDocument& after, const QByteArray& section,
                      const QByteArray& key, bool wholeSection)
 {
-    using pultora::ini::namesEqual;
     using pultora::ini::trimBlanks;
     for (const QByteArray& s : before.sectionNames()) {
-        const bool touched = namesEqual(trimBlanks(s), trimBlanks(section));
+        const bool touched = before.sameName(trimBlanks(s), trimBlanks(section));
         if (touched && wholeSection)
             continue;
         for (const QByteArray& k : before.keys(s)) {
-            if (touched && namesEqual(k, trimBlanks(key)))
+            if (touched && before.sameName(k, trimBlanks(key)))
                 continue;
             check(after.value(s, k) == before.value(s, k));
         }
     }
+}
+
+QString decodeUtf8(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
+// A name of a UTF-8 document taken apart by Qt's decoder: its text, and the
+// bytes that belong to no well-formed sequence, in order.
+struct Utf8Name {
+    QString text;
+    QByteArray stray;
+};
+
+Utf8Name takeApart(const QByteArray& name)
+{
+    Utf8Name out;
+    qsizetype i = 0;
+    while (i < name.size()) {
+        qsizetype len = 1;
+        for (; len <= 4 && i + len <= name.size(); ++len) {
+            const QByteArray slice = name.mid(i, len);
+            const QString one = decodeUtf8(slice);
+            if (one.toUcs4().size() == 1 && one.toUtf8() == slice)
+                break;
+        }
+        if (len <= 4 && i + len <= name.size()) {
+            out.text += decodeUtf8(name.mid(i, len));
+            i += len;
+        } else {
+            out.stray += name[i];
+            ++i;
+        }
+    }
+    return out;
+}
+
+// In a UTF-8 document two names are one only when they hold the same stray
+// bytes; two names of valid UTF-8 are one exactly when their texts are the
+// same without regard to case.
+void checkUtf8Names(const IniDocument& doc, const QByteArray& a, const QByteArray& b)
+{
+    if (!doc.isUtf8())
+        return;
+    const Utf8Name x = takeApart(a);
+    const Utf8Name y = takeApart(b);
+    const bool same = doc.sameName(a, b);
+    if (same)
+        check(x.stray == y.stray);
+    if (x.stray.isEmpty() && y.stray.isEmpty())
+        check(same == (x.text.toUpper() == y.text.toUpper()));
 }
 
 } // namespace
@@ -87,6 +141,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const IniDocument again = IniDocument::parse(written);
     checkSameReading(doc, again);
     check(again.serialize() == written);
+
+    for (const QByteArray& s : doc.sectionNames()) {
+        checkUtf8Names(doc, pultora::ini::trimBlanks(s), pultora::ini::trimBlanks(section));
+        for (const QByteArray& k : doc.keys(s))
+            checkUtf8Names(doc, k, pultora::ini::trimBlanks(key));
+    }
 
     IniDocument changed = doc;
     switch (op) {

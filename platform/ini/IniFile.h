@@ -10,9 +10,10 @@ namespace pultora::ini {
 // be read gives nothing, so that a writer never replaces what it could not see.
 std::optional<IniDocument> loadIniFile(const QString& path);
 
-// Writes the whole document to a temporary file in the same folder and renames
-// it into place: an interrupted write leaves the old file whole. The folder
-// must exist. Temporary files that killed saves of this file left beside it
+// Writes the whole document to a temporary file in the same folder
+// (saveTempPath) and renames it into place: an interrupted write leaves the
+// old file whole. The folder must exist; a file that may not be written is
+// not replaced. Temporary files that killed saves of this file left beside it
 // are removed first (removeStaleTemps).
 bool saveIniFile(const QString& path, const IniDocument& doc);
 // The same for a document already serialized.

@@ -49,14 +49,90 @@ QByteArray foldName(const QByteArray& name)
     return out;
 }
 
+namespace {
+
+bool isContinuation(unsigned char c)
+{
+    return (c & 0xC0) == 0x80;
+}
+
+// The length of the well-formed UTF-8 sequence at p (no overlong forms, no
+// surrogates, nothing past U+10FFFF), or 0 when the byte at p starts none.
+qsizetype utf8SequenceAt(const unsigned char* p, qsizetype left)
+{
+    const unsigned char c = p[0];
+    if (c < 0x80)
+        return 1;
+    qsizetype n = 0;
+    unsigned char lo = 0x80, hi = 0xBF; // the bounds of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        if (c == 0xE0)
+            lo = 0xA0;
+        else if (c == 0xED)
+            hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        if (c == 0xF0)
+            lo = 0x90;
+        else if (c == 0xF4)
+            hi = 0x8F;
+    } else {
+        return 0;
+    }
+    if (left < n || p[1] < lo || p[1] > hi)
+        return 0;
+    for (qsizetype i = 2; i < n; ++i) {
+        if (!isContinuation(p[i]))
+            return 0;
+    }
+    return n;
+}
+
+// Marks a stray byte in the folded form. It occurs in no valid UTF-8, and the
+// folded runs of text between stray bytes are valid UTF-8, so the folded form
+// tells each stray byte from text and from any other stray byte.
+constexpr char kStray = '\xFF';
+
+} // namespace
+
 QByteArray foldNameUtf8(const QByteArray& name)
 {
-    for (char c : name) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return QString::fromUtf8(name).toUpper().toUtf8();
-    }
+    bool ascii = true;
+    for (char c : name)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     // ASCII folds the same in both forms.
-    return foldName(name);
+    if (ascii)
+        return foldName(name);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(name.constData());
+    const qsizetype size = name.size();
+    QByteArray out;
+    out.reserve(size + 8);
+    qsizetype i = 0;
+    while (i < size) {
+        // Decoded here, not by QString::fromUtf8, which drops a byte order
+        // mark at the start of a run: "\uFEFFa" is not the name "a".
+        QString run;
+        while (i < size) {
+            const qsizetype n = utf8SequenceAt(bytes + i, size - i);
+            if (n == 0)
+                break;
+            char32_t cp = n == 1 ? bytes[i] : bytes[i] & (0x7F >> n);
+            for (qsizetype j = 1; j < n; ++j)
+                cp = (cp << 6) | (bytes[i + j] & 0x3F);
+            run += QChar::fromUcs4(cp);
+            i += n;
+        }
+        if (!run.isEmpty()) {
+            out += run.toUpper().toUtf8();
+        } else {
+            out += kStray;
+            out += name[i++];
+        }
+    }
+    return out;
 }
 
 bool namesEqualUtf8(QByteArrayView a, QByteArrayView b)

@@ -17,7 +17,10 @@ bool namesEqual(QByteArrayView a, QByteArrayView b);
 QByteArray foldName(const QByteArray& name);
 
 // The same two for names held as UTF-8: letters beyond ASCII fold by their
-// Unicode case, and no byte of a longer sequence is folded on its own.
+// Unicode case, and no byte of a longer sequence is folded on its own. A byte
+// that is no part of valid UTF-8 (a Windows-1252 letter a person typed into
+// the file) stands for itself: it equals only the same byte, never another
+// such byte nor any character.
 bool namesEqualUtf8(QByteArrayView a, QByteArrayView b);
 QByteArray foldNameUtf8(const QByteArray& name);
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <ctime>
 #include <dirent.h>
@@ -14,33 +15,37 @@ namespace pultora::ini {
 
 namespace {
 
-constexpr int kTempChars = 6;
+const QByteArray kMarker(".pultora-save-");
+constexpr int kRandomChars = 6;
+const char kRandomAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+bool isLetterOrDigit(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
 
 bool isTempOf(const char* name, const QByteArray& base)
 {
     const QByteArray n(name);
-    if (n.size() != base.size() + 1 + kTempChars || !n.startsWith(base) || n[base.size()] != '.')
+    const qsizetype random = base.size() + kMarker.size();
+    if (n.size() != random + kRandomChars || !n.startsWith(base) || n.mid(base.size(), kMarker.size()) != kMarker)
         return false;
-    bool lower = false, upper = false, digit = false;
-    for (qsizetype i = base.size() + 1; i < n.size(); ++i) {
-        const char c = n[i];
-        if (c >= 'a' && c <= 'z')
-            lower = true;
-        else if (c >= 'A' && c <= 'Z')
-            upper = true;
-        else if (c >= '0' && c <= '9')
-            digit = true;
-        else
+    for (qsizetype i = random; i < n.size(); ++i) {
+        if (!isLetterOrDigit(n[i]))
             return false;
     }
-    // The six are drawn at random from letters of both cases and digits. Six
-    // of one kind are far more likely a name a person gave a copy ("backup",
-    // "BACKUP", a date "202412"), which must not go; the one temp file in a
-    // hundred that draws them so is left.
-    return int(lower) + int(upper) + int(digit) >= 2;
+    return true;
 }
 
 } // namespace
+
+QString saveTempPath(const QString& path)
+{
+    QString random;
+    for (int i = 0; i < kRandomChars; ++i)
+        random += QLatin1Char(kRandomAlphabet[QRandomGenerator::global()->bounded(int(sizeof kRandomAlphabet) - 1)]);
+    return path + QString::fromLatin1(kMarker) + random;
+}
 
 int removeStaleTemps(const QString& path)
 {

@@ -70,6 +70,25 @@ std::optional<QByteArray> docValue(const ini::IniDocument& doc, const QByteArray
     return doc.value(fileSection(doc, SettingsStore::NormalSection(inDoc(doc, section))), inDoc(doc, key));
 }
 
+// True when the value stored under the names already reads as the value or
+// text given: saving it again leaves the line's bytes as they are. A value
+// the reader cannot show exactly (a byte that is not UTF-8 in a UTF-8 file)
+// read and saved back so is not turned into what the reader showed.
+bool readsAlready(const ini::IniDocument& doc, const QByteArray& section, const QByteArray& key,
+                  const QByteArray& value, const std::optional<QString>& text)
+{
+    const QByteArray s = SettingsStore::NormalSection(inDoc(doc, section));
+    const QByteArray k = inDoc(doc, key);
+    if (s.isEmpty() || !ini::IniDocument::validSection(s) || !ini::IniDocument::validKey(k))
+        return false;
+    const auto now = doc.value(fileSection(doc, s), k);
+    if (!now)
+        return false;
+    if (text)
+        return (doc.isUtf8() ? QString::fromUtf8(*now) : codepage::fromWindows1252(*now)) == *text;
+    return fromDoc(doc, *now) == value;
+}
+
 } // namespace
 
 SettingsStore::SettingsStore(const QByteArray& appName, const QString& settingsDir)
@@ -209,7 +228,8 @@ bool SettingsStore::save(const QByteArray& section, const QByteArray& key, const
     if (NormalSection(section).isEmpty())
         return false;
     return change([&](ini::IniDocument& doc) {
-        return doc.setValue(fileSection(doc, NormalSection(inDoc(doc, section))), inDoc(doc, key),
+        return readsAlready(doc, section, key, value, std::nullopt)
+            || doc.setValue(fileSection(doc, NormalSection(inDoc(doc, section))), inDoc(doc, key),
                             storedForm(inDoc(doc, value)));
     });
 }
@@ -226,6 +246,8 @@ bool SettingsStore::saveAll(const QList<Value>& values, QList<Value>* refused)
     const bool ok = change([&](ini::IniDocument& doc) {
         left.clear();
         for (const Value& v : values) {
+            if (readsAlready(doc, v.section, v.key, v.value, v.text))
+                continue;
             // Converting the document first keeps the section's name as the file spells it.
             const QByteArray value = v.text ? textInDoc(doc, *v.text) : inDoc(doc, v.value);
             const QByteArray s = NormalSection(inDoc(doc, v.section));

@@ -177,3 +177,55 @@ TEST(IniDocument, ChangesToACopyLeaveTheOriginalAlone)
         EXPECT_FALSE(original.value("Setup", "New").has_value());
     }
 }
+
+// In a UTF-8 file, names are the same when they are the same text without
+// regard to case; a byte that is no part of valid UTF-8 stands for itself, so
+// two such bytes (hand-written Windows-1252 letters) never make one name.
+// Section and key names follow the one rule, and a change under one name
+// leaves every line of the other name byte for byte.
+TEST(IniDocument, Utf8NamesAreOneOnlyWhenTheyAreTheSameText)
+{
+    struct Case {
+        QByteArray inFile, asked;
+        bool same;
+    } cases[] = {
+        {"\xDD", "\xFF", false},                              // two stray bytes
+        {"Group\\M\xE4ller", "Group\\M\xFCller", false},
+        {"Group\\M\xE4ller", "group\\m\xE4LLER", true},      // a stray byte is itself, the rest folds
+        {"\xE4", "\xC4", false},                              // no 1252 case for a stray byte
+        {"\xE4", "\xC3\xA4", false},                          // nor is it the letter it spells in 1252
+        {"M\xC3\xBCller", "M\xC3\x9CLLER", true},             // ü and Ü
+        {"\xC3\xA4", "\xC3\xB6", false},
+        {"\xC3", "\xC4", false},                              // cut sequences
+        {"\xE4\xBD", "\xE4\xBE", false},
+        {"\xC0\x80", "\xC1\x80", false},                      // overlong forms
+        {"\xED\xA0\x80", "\xED\xA0\x81", false},              // surrogates
+        {"\xF4\x90\x80\x80", "\xF4\x90\x80\x81", false},      // past U+10FFFF
+        {"\xEF\xBB\xBF" "a", "a", false},                     // a mark inside a name is text
+        {"\xFF" "\xC3\xA4", "\xFF" "\xC3\x84", true},
+        {"\xC3\xA4\xFF", "\xC3\xA4" "\xFF\xFF", false},
+    };
+    for (const Case& c : cases) {
+        const std::string label = c.inFile.toHex(' ').toStdString() + " / " + c.asked.toHex(' ').toStdString();
+        const QByteArray other = "[" + c.inFile + "]\r\n" + c.inFile + "=kept \xE4\xFF\r\n";
+        const QByteArray file = "\xEF\xBB\xBF" + other + "[S]\r\n" + c.inFile + "=1\r\n";
+        IniDocument doc = IniDocument::parse(file);
+        ASSERT_TRUE(doc.isUtf8());
+        EXPECT_EQ(doc.sameName(c.inFile, c.asked), c.same) << label;
+        EXPECT_EQ(doc.hasSection(c.asked), c.same) << label;
+        EXPECT_EQ(doc.value("S", c.asked).has_value(), c.same) << label;
+
+        IniDocument keyRemoved = doc;
+        EXPECT_EQ(keyRemoved.removeKey("S", c.asked), c.same) << label;
+        EXPECT_EQ(keyRemoved.serialize(), c.same ? "\xEF\xBB\xBF" + other + "[S]\r\n" : file) << label;
+
+        IniDocument sectionRemoved = doc;
+        EXPECT_EQ(sectionRemoved.removeSection(c.asked), c.same) << label;
+        EXPECT_EQ(sectionRemoved.serialize().contains(other), !c.same) << label;
+
+        IniDocument set = doc;
+        ASSERT_TRUE(set.setValue("S", c.asked, "2")) << label;
+        EXPECT_EQ(set.keys("S").size(), c.same ? 1 : 2) << label;
+        EXPECT_TRUE(set.serialize().startsWith("\xEF\xBB\xBF" + other)) << label;
+    }
+}

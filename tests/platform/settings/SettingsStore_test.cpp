@@ -315,21 +315,49 @@ TEST(SettingsStore, ASaveThatChangesNothingTakesNoLock)
     EXPECT_EQ(after.st_ino, before.st_ino);
 }
 
-TEST(SettingsStore, ASaveRemovesTheTempFileAKilledSaveLeftButNotAYoungOne)
+TEST(SettingsStore, ASaveRemovesTheTempFileAKilledSaveLeftButNotAYoungOneNorACopy)
 {
     Store st;
     st.s.save("Setup", "UsedPort", "6");
-    const QString killed = st.s.filePath() + ".k1Lled";
-    const QString running = st.s.filePath() + ".rUnn1n";
-    for (const QString& name : {killed, running}) {
+    const QString killed = st.s.filePath() + ".pultora-save-k1Lled";
+    const QString running = st.s.filePath() + ".pultora-save-rUnn1n";
+    const QString copy = st.s.filePath() + ".Kopie1";
+    for (const QString& name : {killed, running, copy}) {
         QFile f(name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("[Setup]\r\n");
         f.flush();
-        if (name == killed)
+        if (name != running) {
             ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
     }
     ASSERT_TRUE(st.s.save("Setup", "UsedPort", "7"));
     EXPECT_FALSE(QFile::exists(killed));
     EXPECT_TRUE(QFile::exists(running));
+    EXPECT_TRUE(QFile::exists(copy));
+}
+
+// A UTF-8 file that holds bytes a person typed in Windows-1252 keeps them when
+// a program reads its values and saves them back, as a byte value, a text or
+// all in one go; and a group removed by name takes no group of other letters.
+TEST(SettingsStore, HandWrittenBytesInAUtf8FileSurviveReadingAndWritingBack)
+{
+    Store st;
+    const QByteArray file = "\xEF\xBB\xBF[Setup]\r\nMsgTxt1=Gr\xFC\xDF" "e\r\nMsgTxt2=\xC5\x81\xC3\xB3" "d\xC5\xBA\r\n"
+                            "[Group\\M\xE4ller\\]\r\n1=201\r\n[Group\\M\xFCller\\]\r\n1=202\r\n"
+                            "[Group\\M\xC3\xBCller\\]\r\n1=203\r\n";
+    st.write(file);
+    const QByteArray bytes1 = st.s.get("Setup", "MsgTxt1");
+    const QByteArray bytes2 = st.s.get("Setup", "MsgTxt2");
+    const QString text1 = st.s.text("Setup", "MsgTxt1").value_or("(none)");
+    const QString text2 = st.s.text("Setup", "MsgTxt2").value_or("(none)");
+    EXPECT_TRUE(st.s.save("Setup", "MsgTxt1", bytes1));
+    EXPECT_TRUE(st.s.save("Setup", "MsgTxt2", bytes2));
+    EXPECT_TRUE(st.s.saveText("Setup", "MsgTxt1", text1));
+    EXPECT_TRUE(st.s.saveAll({{"Setup", "MsgTxt1", bytes1}, {"Setup", "MsgTxt2", {}, text2}, {"Setup", "New", "1"}}));
+    EXPECT_EQ(st.file(), file.left(file.indexOf("[Group")) + "New=1\r\n" + file.mid(file.indexOf("[Group")));
+
+    ASSERT_TRUE(st.s.removeSection("Group\\m\xDCller"));
+    EXPECT_FALSE(st.file().contains("203"));
+    EXPECT_TRUE(st.file().contains("[Group\\M\xE4ller\\]\r\n1=201\r\n[Group\\M\xFCller\\]\r\n1=202\r\n"));
 }
