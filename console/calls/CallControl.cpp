@@ -168,6 +168,11 @@ void CallControl::Form_KeyPress(int16_t& KeyAscii)
     }
 }
 
+bool CallControl::IsCallSign(int16_t KeyAscii)
+{
+    return KeyAscii == '+' || KeyAscii == '-' || KeyAscii == ',' || KeyAscii == '/';
+}
+
 void CallControl::Form_KeyUp(int16_t& KeyCode, int16_t& Shift)
 {
     if (Shift == CtrlOnly)

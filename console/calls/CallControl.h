@@ -47,6 +47,10 @@ public:
     void Bar_Main_EntryChosen(int group, const QByteArray& key);
     // The main window's key events; a handler sets the key to 0 when it used it.
     void Form_KeyPress(int16_t& KeyAscii);
+    // "+", "-", "," and "/": signs that command the call rather than type a
+    // digit. A held one is one command, as a held function key is; a held
+    // digit goes on typing.
+    static bool IsCallSign(int16_t KeyAscii);
     void Form_KeyUp(int16_t& KeyCode, int16_t& Shift);
 
     // The bounds of one physical key stroke (auto-repeat belongs to the stroke).

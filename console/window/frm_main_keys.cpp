@@ -93,6 +93,8 @@ bool frm_main::previewKey(QObject* watched, QKeyEvent* event)
         int16_t ascii = int16_t(keys::keyAscii(event));
         if (ascii == 0)
             return false;
+        if (event->isAutoRepeat() && CallControl::IsCallSign(ascii))
+            return true;
         Form_KeyPress(ascii);
         return ascii == 0;
     }
@@ -147,7 +149,7 @@ bool frm_main::ForwardKeyDown(const QKeyEvent& event, bool alsoKeyPress)
         used = code == 0;
     }
     int16_t ascii = int16_t(keys::keyAscii(&event));
-    if (alsoKeyPress && ascii != 0) {
+    if (alsoKeyPress && ascii != 0 && !(repeat && CallControl::IsCallSign(ascii))) {
         Form_KeyPress(ascii);
         used = used || ascii == 0;
     }

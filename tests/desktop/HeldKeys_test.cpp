@@ -126,8 +126,9 @@ void PrintTo(const HeldCase& c, std::ostream* os)
 class HeldKeysInEveryWindow : public HeldKeys, public ::testing::WithParamInterface<HeldCase> {};
 
 // The main window acts when a key comes up, the BLF page and the toolbar when
-// it goes down (passing it on to the main window): either way a key held for
-// a while answers one call, or releases once.
+// it goes down (passing it on to the main window), and a sign ("-" releases)
+// when it is typed: either way a key held for a while answers one call, or
+// releases once.
 TEST_P(HeldKeysInEveryWindow, AHeldKeyGivesOneCommand)
 {
     const HeldCase& c = GetParam();
@@ -169,7 +170,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, HeldKeysInEveryWindow,
                                            HeldCase{Focus::BlfPage, "F2", false, kAnswered},
                                            HeldCase{Focus::BlfPage, "F3", true, kReleased},
                                            HeldCase{Focus::Toolbar, "F2", false, kAnswered},
-                                           HeldCase{Focus::Toolbar, "F3", true, kReleased}));
+                                           HeldCase{Focus::Toolbar, "F3", true, kReleased},
+                                           HeldCase{Focus::MainWindow, "minus", true, kReleased},
+                                           HeldCase{Focus::Toolbar, "minus", true, kReleased}));
 
 } // namespace
 } // namespace desktop

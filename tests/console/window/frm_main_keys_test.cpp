@@ -106,6 +106,42 @@ TEST_F(CallKeys, ACompanionWindowsHeldKeyActsOnce)
     EXPECT_EQ(port.sent, (QList<QByteArray>{"7E 00 02 00 05", "7E 01 00"}));
 }
 
+// A held call-command sign is one command in the main window and in a
+// companion window alike; a held digit goes on typing, as a held letter does.
+TEST_F(CallKeys, AHeldSignIsOneCommandAndAHeldDigitTypesOn)
+{
+    calls->comm.state.AttendantState = 4;
+    struct Hold {
+        Qt::Key key;
+        QString text;
+        QList<QByteArray> sent;
+    };
+    const Hold holds[] = {
+        {Qt::Key_Minus, QStringLiteral("-"), {"7E 01 00"}},
+        {Qt::Key_Plus, QStringLiteral("+"), {"7E 0B 00"}},
+        {Qt::Key_Comma, QStringLiteral(","), {"7E 02 00"}},
+        {Qt::Key_Slash, QStringLiteral("/"), {"7E 0C 02 FF FF"}},
+        {Qt::Key_4, QStringLiteral("4"), {"40 44", "40 44", "40 44"}},
+    };
+    for (const Hold& h : holds) {
+        for (const bool companion : {false, true}) {
+            SCOPED_TRACE(h.text.toStdString() + (companion ? " in a companion window" : " in the main window"));
+            port.sent.clear();
+            for (const bool repeat : {false, true, true}) {
+                QKeyEvent down(QEvent::KeyPress, h.key, Qt::NoModifier, h.text, repeat);
+                if (companion)
+                    w->ForwardKeyDown(down, true);
+                else
+                    QApplication::sendEvent(w.get(), &down);
+            }
+            QKeyEvent up(QEvent::KeyRelease, h.key, Qt::NoModifier, h.text);
+            if (!companion)
+                QApplication::sendEvent(w.get(), &up);
+            EXPECT_EQ(port.sent, h.sent);
+        }
+    }
+}
+
 TEST_F(CallKeys, DigitsSignsAndFunctionKeysOnTheWindow)
 {
     calls->comm.state.AttendantState = 4;
