@@ -25,15 +25,15 @@ void ColleagueCalendar::getUserAppointments(const QString& mailText, const QStri
     const bool byName = Val(m_core.GetSetting(setting::Setup::UseOLName)) == 1;
     const QString lookupText = byName ? nameText : mailText;
     const ContactSearch found = m_contacts.findPerson(lookupText, byName ? LookupBy::Name : LookupBy::Address);
-    // Messages and the trace are written in Windows-1252.
+    // The trace is written in Windows-1252; the message shows every letter.
     const QByteArray lookup = ui::bytesFromScreen(lookupText);
     if (found.failed()) {
         fail(found.errorNumber, ui::bytesFromScreen(found.error));
         return;
     }
     if (!found.card) {
-        m_core.prompter().MsgBox("Unable to locate " + lookup + "." + " Try another name.",
-                                 Msg::Information | Msg::OkOnly, m_core.App_Title());
+        m_core.prompter().MsgBoxText(QStringLiteral("Unable to locate ") + lookupText + QStringLiteral(". Try another name."),
+                                     Msg::Information | Msg::OkOnly, m_core.App_Title());
         return;
     }
     const QString address = !found.card->calUri.trimmed().isEmpty() ? found.card->calUri.trimmed()

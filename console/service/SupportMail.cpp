@@ -53,8 +53,9 @@ void SupportMail::Send_SupportMail(const QString& address, const QByteArray& sub
         fallback);
     // The operator chose a mail and must learn why none comes.
     if (!started)
-        m_core.prompter().MsgBox("No mail was started: \"" + ui::bytesFromScreen(address) + "\" is not one e-mail address.",
-                                 Msg::Exclamation | Msg::OkOnly, m_core.App_Title());
+        m_core.prompter().MsgBoxText(QStringLiteral("No mail was started: \"") + address
+                                         + QStringLiteral("\" is not one e-mail address."),
+                                     Msg::Exclamation | Msg::OkOnly, m_core.App_Title());
 }
 
 } // namespace pultora

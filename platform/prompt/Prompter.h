@@ -50,6 +50,13 @@ public:
 
     // A modal message box; returns one of Msg::Answer.
     virtual int MsgBox(const QByteArray& text, int style, const QByteArray& caption) = 0;
+    // The same box with its text shown letter for letter: for a message that
+    // names what the operator typed or stored (an address, a name), which
+    // Windows-1252 could turn into another text.
+    virtual int MsgBoxText(const QString& text, int style, const QByteArray& caption)
+    {
+        return MsgBox(codepage::toWindows1252(text), style, caption);
+    }
 
     // The modal one-line input dialog; the confirmed text, or empty on cancel/close.
     virtual QByteArray Show_Input(const InputRequest& request) = 0;

@@ -49,11 +49,9 @@ QMessageBox::Icon iconOf(int style)
     }
 }
 
-} // namespace
-
-int WidgetPrompter::MsgBox(const QByteArray& text, int style, const QByteArray& caption)
+int showMessage(const QString& text, int style, const QByteArray& caption)
 {
-    QMessageBox box(iconOf(style), screenText(caption), screenText(text), QMessageBox::NoButton,
+    QMessageBox box(iconOf(style), screenText(caption), text, QMessageBox::NoButton,
                     QApplication::activeWindow(), windowFlagsOf(WindowKind::FixedDialog));
     keepUnminimised(&box);
     box.setObjectName(QStringLiteral("MsgBox"));
@@ -81,6 +79,18 @@ int WidgetPrompter::MsgBox(const QByteArray& text, int style, const QByteArray& 
         if (s.answer == Msg::Cancel)
             return Msg::Cancel;
     return specs.size() == 1 ? Msg::Ok : specs.last().answer;
+}
+
+} // namespace
+
+int WidgetPrompter::MsgBox(const QByteArray& text, int style, const QByteArray& caption)
+{
+    return showMessage(screenText(text), style, caption);
+}
+
+int WidgetPrompter::MsgBoxText(const QString& text, int style, const QByteArray& caption)
+{
+    return showMessage(text, style, caption);
 }
 
 QByteArray WidgetPrompter::Show_Input(const InputRequest& request)

@@ -8,6 +8,7 @@ namespace pultora::ui {
 class WidgetPrompter : public Prompter {
 public:
     int MsgBox(const QByteArray& text, int style, const QByteArray& caption) override;
+    int MsgBoxText(const QString& text, int style, const QByteArray& caption) override;
     QByteArray Show_Input(const InputRequest& request) override;
     QString Show_InputText(const InputRequest& request) override;
     QString Open_FileDialog(const QByteArray& title, const QByteArray& filter,

@@ -23,9 +23,15 @@ void ScriptedPrompter::opened(const Prompt& p)
 
 int ScriptedPrompter::MsgBox(const QByteArray& text, int style, const QByteArray& caption)
 {
+    return MsgBoxText(codepage::fromWindows1252(text), style, caption);
+}
+
+int ScriptedPrompter::MsgBoxText(const QString& text, int style, const QByteArray& caption)
+{
     Prompt p;
     p.kind = Prompt::Message;
-    p.text = text;
+    p.text = codepage::toWindows1252(text);
+    p.shownText = text;
     p.caption = caption;
     p.style = style;
     opened(p);

@@ -17,6 +17,7 @@ public:
     struct Prompt {
         enum Kind { Message, Input, OpenFile, Beep } kind = Message;
         QByteArray text;      // message text, input prompt or file dialog title
+        QString shownText;    // a message text as the box shows it
         QByteArray caption;   // message caption, input title or file filter
         int style = 0;        // message box style
         InputRequest input;   // the whole input request
@@ -30,6 +31,7 @@ public:
     void answerFile(const QString& path) { m_file.enqueue(path); }
 
     int MsgBox(const QByteArray& text, int style, const QByteArray& caption) override;
+    int MsgBoxText(const QString& text, int style, const QByteArray& caption) override;
     QByteArray Show_Input(const InputRequest& request) override;
     QString Show_InputText(const InputRequest& request) override;
     QString Open_FileDialog(const QByteArray& title, const QByteArray& filter,

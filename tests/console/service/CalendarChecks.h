@@ -17,10 +17,13 @@ inline void expectUnresolvedLookupsTold(ServiceRig& rig, ColleagueCalendar& cale
     calendar.getUserAppointments("", "Berger");
     rig.core->SaveSetting("Setup", "UseOLName", "1");
     calendar.getUserAppointments("anna.berger@example.com", "Anna");
-    ASSERT_EQ(rig.prompter->prompts.size(), 3);
+    // A name Windows-1252 cannot hold is told as it was looked up.
+    calendar.getUserAppointments("nobody@example.com", QStringLiteral("Dvořák"));
+    ASSERT_EQ(rig.prompter->prompts.size(), 4);
     EXPECT_EQ(rig.prompter->prompts[0].text, "Unable to locate nobody@example.com. Try another name.");
     EXPECT_EQ(rig.prompter->prompts[1].text, "Unable to locate . Try another name.");
     EXPECT_EQ(rig.prompter->prompts[2].text, "Unable to locate Anna. Try another name.");
+    EXPECT_EQ(rig.prompter->prompts[3].shownText, QStringLiteral("Unable to locate Dvořák. Try another name."));
     for (const auto& p : rig.prompter->prompts) {
         EXPECT_EQ(p.style, Msg::Information | Msg::OkOnly);
         EXPECT_EQ(p.caption, rig.core->App_Title());

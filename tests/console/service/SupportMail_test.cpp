@@ -149,6 +149,12 @@ TEST_F(SupportMailPrograms, EveryDotAtomAddressReachesTheMailProgramAndARefusedO
         EXPECT_EQ(prompter->prompts[0].kind, ScriptedPrompter::Prompt::Message);
         EXPECT_TRUE(prompter->prompts[0].text.contains("\"" + r.address + "\"")) << prompter->prompts[0].text.constData();
     }
+    // A refused address is named letter for letter, not as Windows-1252 has it.
+    prompter->prompts.clear();
+    mail.Send_SupportMail(QStringLiteral("dvořák novák@example.cz"), "", 0, false);
+    ASSERT_EQ(prompter->prompts.size(), 1);
+    EXPECT_TRUE(prompter->prompts[0].shownText.contains(QStringLiteral("\"dvořák novák@example.cz\"")))
+        << prompter->prompts[0].shownText.toStdString();
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_FALSE(recorded("xdg-email"));

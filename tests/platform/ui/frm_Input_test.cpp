@@ -172,3 +172,23 @@ TEST(WidgetPrompter, MessageBoxAnswersTheClickedButton)
         EXPECT_EQ(p.MsgBox("Trace is on.\r\nChanging to off?", c.style, "Pultora 2.0"), c.want);
     }
 }
+
+// A message naming what the operator typed shows it letter for letter, and a
+// message given as Windows-1252 bytes reads them as such.
+TEST(WidgetPrompter, MessageBoxShowsItsTextAsGiven)
+{
+    ui::WidgetPrompter p;
+    QString shown;
+    const auto readText = [&shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        box->button(QMessageBox::Ok)->click();
+    };
+    QTimer::singleShot(0, readText);
+    p.MsgBoxText(QStringLiteral("Unable to locate dvořák@example.cz."), Msg::OkOnly, "Pultora 2.0");
+    EXPECT_EQ(shown, QStringLiteral("Unable to locate dvořák@example.cz."));
+    QTimer::singleShot(0, readText);
+    p.MsgBox("M\xFCller", Msg::OkOnly, "Pultora 2.0");
+    EXPECT_EQ(shown, QStringLiteral("Müller"));
+}
