@@ -24,15 +24,7 @@ protected:
             return;
         writeKeyFile();
         // The help is opened through xdg-open: a stand-in on the path records what it was given.
-        QDir(dir.path()).mkpath("tools");
-        QFile open(dir.filePath("tools/xdg-open"));
-        ASSERT_TRUE(open.open(QIODevice::WriteOnly));
-        open.write("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + dir.filePath("opened.txt").toUtf8() + "'\n");
-        open.close();
-        open.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QProcessEnvironment env = console.processEnvironment();
-        env.insert("PATH", dir.filePath("tools") + ":" + env.value("PATH"));
-        console.setProcessEnvironment(env);
+        standIn("xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + dir.filePath("opened.txt").toUtf8() + "'\n");
     }
 
     // The key file of the user the console runs as: extension 102 first on

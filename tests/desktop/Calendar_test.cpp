@@ -17,15 +17,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         // xdg-open writes down what it was given instead of opening it.
-        QDir(dir.path()).mkpath("fakebin");
-        QFile script(dir.filePath("fakebin/xdg-open"));
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" + dir.filePath("opened").toUtf8() + "\"\n");
-        script.close();
-        script.setPermissions(script.permissions() | QFile::ExeOwner);
-        QProcessEnvironment env = console.processEnvironment();
-        env.insert("PATH", dir.filePath("fakebin") + ":" + env.value("PATH"));
-        console.setProcessEnvironment(env);
+        standIn("xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" + dir.filePath("opened").toUtf8() + "\"\n");
         QDir(dir.path()).mkpath("contacts/Team");
         QFile platform(dir.filePath("home/.config/Pultora/platform.ini"));
         ASSERT_TRUE(platform.open(QIODevice::WriteOnly));

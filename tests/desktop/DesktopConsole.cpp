@@ -126,6 +126,22 @@ QByteArray DesktopConsole::file(const char* name) const
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+void DesktopConsole::standIn(const char* name, const QByteArray& script)
+{
+    const QString tools = dir.filePath(QStringLiteral("tools"));
+    ASSERT_TRUE(QDir().mkpath(tools));
+    QFile f(tools + QLatin1Char('/') + QLatin1String(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(script);
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = console.processEnvironment();
+    if (!env.value("PATH").startsWith(tools + QLatin1Char(':'))) {
+        env.insert("PATH", tools + QLatin1Char(':') + env.value("PATH"));
+        console.setProcessEnvironment(env);
+    }
+}
+
 void DesktopConsole::installProgram(const QString& name, QProcess& process)
 {
     ASSERT_TRUE(QFile::exists(dir.filePath("bin/" + name)) ||

@@ -37,6 +37,11 @@ protected:
     QString keyFilePath() const;
     void writeKeyFile(const QByteArray& content);
 
+    // A program the console starts (xdg-open, xdg-email, ...) replaced by a
+    // shell script of the test's: written into the test's tools/ folder,
+    // which comes first on the console's path.
+    void standIn(const char* name, const QByteArray& script);
+
     // Copies a companion program of the build into the program folder and
     // readies a process for it with the console's environment.
     void installProgram(const QString& name, QProcess& process);

@@ -19,19 +19,11 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         // The mail program and xdg-open write down what they were given, one argument a line.
-        QDir(dir.path()).mkpath("tools");
         for (const char* name : {"xdg-email", "xdg-open"}) {
             const QByteArray record = dir.filePath(QLatin1String(name) + ".txt").toUtf8();
-            QFile f(dir.filePath(QStringLiteral("tools/") + QLatin1String(name)));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + record + ".part' && mv '" + record + ".part' '" + record +
-                    "'\n");
-            f.close();
-            f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            standIn(name, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + record + ".part' && mv '" + record + ".part' '" +
+                              record + "'\n");
         }
-        QProcessEnvironment env = console.processEnvironment();
-        env.insert("PATH", dir.filePath("tools") + ":" + env.value("PATH"));
-        console.setProcessEnvironment(env);
     }
 
     // What the program was given, as UTF-8; empty when it did not start.

@@ -23,23 +23,10 @@ protected:
         // lets it (a real one can take seconds). xdg-open writes down what it
         // was given; the help comes up in a window of another program, which
         // takes the focus as a browser does.
-        QDir(dir.path()).mkpath("tools");
         const QByteArray go = dir.filePath("mail-fails").toUtf8();
-        tool("xdg-email", "#!/bin/sh\nwhile [ ! -e '" + go + "' ]; do sleep 0.1; done\nexit 3\n");
-        tool("xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + dir.filePath("opened.txt").toUtf8() +
-                             "'\ncase \"$1\" in mailto:*) ;; *) xmessage -title 'Help viewer' \"$1\" & ;; esac\n");
-        QProcessEnvironment env = console.processEnvironment();
-        env.insert("PATH", dir.filePath("tools") + ":" + env.value("PATH"));
-        console.setProcessEnvironment(env);
-    }
-
-    void tool(const char* name, const QByteArray& script)
-    {
-        QFile f(dir.filePath(QStringLiteral("tools/") + QLatin1String(name)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(script);
-        f.close();
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        standIn("xdg-email", "#!/bin/sh\nwhile [ ! -e '" + go + "' ]; do sleep 0.1; done\nexit 3\n");
+        standIn("xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + dir.filePath("opened.txt").toUtf8() +
+                                "'\ncase \"$1\" in mailto:*) ;; *) xmessage -title 'Help viewer' \"$1\" & ;; esac\n");
     }
 
     // An item of the toolbar's service menu, by its row: the menu button is
@@ -168,7 +155,7 @@ TEST_F(MessageOwner, TheSupportMailNoticeShowsInFrontOfTheToolbarAndLeavesTheMen
 TEST_F(MessageOwner, TheSupportRequestTakesEveryDotAtomAddressAndNamesARefusedOne)
 {
     const QString record = dir.filePath("mail.txt");
-    tool("xdg-email", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + record.toUtf8() + ".part' && mv '" + record.toUtf8()
+    standIn("xdg-email", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + record.toUtf8() + ".part' && mv '" + record.toUtf8()
                           + ".part' '" + record.toUtf8() + "'\n");
     const struct { QByteArray address; bool refused; } cases[] = {
         {"o'brien@example.org", false},

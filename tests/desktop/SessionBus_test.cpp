@@ -159,16 +159,10 @@ protected:
             return;
         // The help is opened through xdg-open: a stand-in on the path writes
         // down the bus variable it got.
-        QDir(dir.path()).mkpath("tools");
-        QFile open(dir.filePath("tools/xdg-open"));
-        ASSERT_TRUE(open.open(QIODevice::WriteOnly));
-        open.write("#!/bin/sh\nif [ -n \"${DBUS_SESSION_BUS_ADDRESS+x}\" ]; then v=\"set:$DBUS_SESSION_BUS_ADDRESS\";"
-                   " else v=unset; fi\nprintf '%s\\n' \"$v\" > '" + dir.filePath("bus.part").toUtf8() + "' && mv '" +
-                   dir.filePath("bus.part").toUtf8() + "' '" + dir.filePath("bus").toUtf8() + "'\n");
-        open.close();
-        open.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        standIn("xdg-open", "#!/bin/sh\nif [ -n \"${DBUS_SESSION_BUS_ADDRESS+x}\" ]; then v=\"set:$DBUS_SESSION_BUS_ADDRESS\";"
+                            " else v=unset; fi\nprintf '%s\\n' \"$v\" > '" + dir.filePath("bus.part").toUtf8() +
+                                "' && mv '" + dir.filePath("bus.part").toUtf8() + "' '" + dir.filePath("bus").toUtf8() + "'\n");
         QProcessEnvironment env = console.processEnvironment();
-        env.insert("PATH", dir.filePath("tools") + ":" + env.value("PATH"));
         if (GetParam().address)
             env.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromLatin1(GetParam().address));
         console.setProcessEnvironment(env);

@@ -20,15 +20,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         // The help is opened through xdg-open: a stand-in on the path records what it was given.
-        QDir(dir.path()).mkpath("tools");
-        QFile open(dir.filePath("tools/xdg-open"));
-        ASSERT_TRUE(open.open(QIODevice::WriteOnly));
-        open.write("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + dir.filePath("opened.txt").toUtf8() + "'\n");
-        open.close();
-        open.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QProcessEnvironment env = console.processEnvironment();
-        env.insert("PATH", dir.filePath("tools") + ":" + env.value("PATH"));
-        console.setProcessEnvironment(env);
+        standIn("xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + dir.filePath("opened.txt").toUtf8() + "'\n");
     }
 
     List opened() const
