@@ -41,37 +41,10 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    // A window titled as the console, other than the main window.
-    quint64 messageBox(quint64 main) const
-    {
-        QByteArray out;
-        if (!x.xdotool({"search", "--onlyvisible", "--name", "^Pultora 2\\.0$"}, &out))
-            return 0;
-        for (const QByteArray& id : out.split('\n'))
-            if (!id.trimmed().isEmpty() && id.trimmed().toULongLong() != main)
-                return id.trimmed().toULongLong();
-        return 0;
-    }
-
-    // Right-clicks a row of the result list and chooses the calendar item (the
-    // fifth: mobile, home, e-mail, entry, calendar) until done() holds. The
-    // console may still be busy with its start when the first click comes, so a
-    // menu that led nowhere is closed and the click made again.
+    // The calendar is the phone-book menu's fifth item.
     bool chooseCalendar(quint64 main, const std::function<bool()>& done)
     {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            const QRect frame = x.frame(main);
-            if (!x.activate(main) || !frame.isValid())
-                return false;
-            x.xdotool({"mousemove", "--window", QString::number(main), "60", QString::number(frame.height() - 190)});
-            x.xdotool({"click", "3"});
-            waitFor([] { return false; }, 400 + 600 * attempt);
-            x.type({"Down", "Down", "Down", "Down", "Down", "Return"});
-            if (waitFor(done, 5000))
-                return true;
-            x.type({"Escape"});
-        }
-        return false;
+        return choosePhoneBookItem(main, 5, done);
     }
 };
 

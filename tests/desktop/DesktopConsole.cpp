@@ -142,6 +142,42 @@ void DesktopConsole::standIn(const char* name, const QByteArray& script)
     }
 }
 
+quint64 DesktopConsole::messageBox(quint64 main) const
+{
+    QByteArray out;
+    if (!x.xdotool({"search", "--onlyvisible", "--name", "^Pultora 2\\.0$"}, &out))
+        return 0;
+    for (const QByteArray& id : out.split('\n'))
+        if (!id.trimmed().isEmpty() && id.trimmed().toULongLong() != main)
+            return id.trimmed().toULongLong();
+    return 0;
+}
+
+bool DesktopConsole::choosePhoneBookItem(quint64 main, int downs, const std::function<bool()>& done,
+                                         const std::function<void()>& menuOpen)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const QRect frame = x.frame(main);
+        if (!x.activate(main) || !frame.isValid())
+            return false;
+        x.xdotool({"mousemove", "--window", QString::number(main), "60", QString::number(frame.height() - 190)});
+        x.xdotool({"click", "3"});
+        if (!x.waitForMenu())
+            continue;
+        waitFor([] { return false; }, 300 + 600 * attempt);
+        if (menuOpen)
+            menuOpen();
+        QStringList keys;
+        for (int i = 0; i < downs; ++i)
+            keys << QStringLiteral("Down");
+        x.type(keys + QStringList{QStringLiteral("Return")});
+        if (waitFor(done, 5000))
+            return true;
+        x.type({"Escape"});
+    }
+    return false;
+}
+
 void DesktopConsole::installProgram(const QString& name, QProcess& process)
 {
     ASSERT_TRUE(QFile::exists(dir.filePath("bin/" + name)) ||

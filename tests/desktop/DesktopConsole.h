@@ -42,6 +42,17 @@ protected:
     // which comes first on the console's path.
     void standIn(const char* name, const QByteArray& script);
 
+    // A window titled as the console other than the main window, shown now
+    // (a message box); 0 when none.
+    quint64 messageBox(quint64 main) const;
+    // Right-clicks the first row of the result list and chooses the item
+    // `downs` rows down the phone-book menu (mobile, home, e-mail, entry,
+    // calendar) until done() holds. The console may still be busy with its
+    // start when the first click comes, so a menu that led nowhere is closed
+    // and the click made again. menuOpen runs while the menu is open.
+    bool choosePhoneBookItem(quint64 main, int downs, const std::function<bool()>& done,
+                             const std::function<void()>& menuOpen = {});
+
     // Copies a companion program of the build into the program folder and
     // readies a process for it with the console's environment.
     void installProgram(const QString& name, QProcess& process);

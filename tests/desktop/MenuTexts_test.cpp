@@ -41,46 +41,6 @@ protected:
             shot.save(QDir(keep).filePath(name));
     }
 
-    // A window titled as the console other than the main window, shown now; 0 when none.
-    quint64 messageBox(quint64 main) const
-    {
-        QByteArray out;
-        if (!x.xdotool({"search", "--onlyvisible", "--name", "^Pultora 2\\.0$"}, &out))
-            return 0;
-        for (const QByteArray& id : out.split('\n'))
-            if (!id.trimmed().isEmpty() && id.trimmed().toULongLong() != main)
-                return id.trimmed().toULongLong();
-        return 0;
-    }
-
-    // Right-clicks a row of the result list and chooses the item `downs` rows
-    // down the phone-book menu (mobile, home, e-mail, entry, calendar) until
-    // done() holds. The console may still be busy with its start when the
-    // first click comes, so a menu that led nowhere is closed and the click
-    // made again. shot: a screenshot of the open menu, by this name.
-    bool choose(quint64 main, int downs, const std::function<bool()>& done, const char* shot = nullptr)
-    {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            const QRect frame = x.frame(main);
-            if (!x.activate(main) || !frame.isValid())
-                return false;
-            x.xdotool({"mousemove", "--window", QString::number(main), "60", QString::number(frame.height() - 190)});
-            x.xdotool({"click", "3"});
-            if (!x.waitForMenu())
-                continue;
-            waitFor([] { return false; }, 300 + 600 * attempt);
-            if (shot)
-                saveShot(shot);
-            QStringList keys;
-            for (int i = 0; i < downs; ++i)
-                keys << QStringLiteral("Down");
-            x.type(keys + QStringList{QStringLiteral("Return")});
-            if (waitFor(done, 5000))
-                return true;
-            x.type({"Escape"});
-        }
-        return false;
-    }
 
     quint64 openSettings(quint64 main)
     {
@@ -125,12 +85,13 @@ TEST_F(MenuTexts, ThePhoneBookMenuMailsAndLooksUpTheAddressAsStored)
     ASSERT_NE(main, 0u);
 
     // The e-mail item, the third: the mail program gets the address as stored.
-    ASSERT_TRUE(choose(main, 3, [&] { return !given("xdg-email").isEmpty(); }, "menu-texts-phonebook-menu.png"))
+    ASSERT_TRUE(choosePhoneBookItem(main, 3, [&] { return !given("xdg-email").isEmpty(); },
+                                    [&] { saveShot("menu-texts-phonebook-menu.png"); }))
         << "no mail";
     EXPECT_EQ(given("xdg-email"), "--utf8\n" + address.toUtf8() + "\n");
 
     // The calendar item, the fifth: the card is found by that address and its calendar opened.
-    ASSERT_TRUE(choose(main, 5, [&] { return !given("xdg-open").isEmpty() || messageBox(main) != 0; }))
+    ASSERT_TRUE(choosePhoneBookItem(main, 5, [&] { return !given("xdg-open").isEmpty() || messageBox(main) != 0; }))
         << "neither a calendar nor a message";
     EXPECT_EQ(given("xdg-open"), "https://cal.example.cz/dvorak\n");
     EXPECT_EQ(messageBox(main), 0u) << "a message came";
