@@ -32,11 +32,8 @@ protected:
 
 TEST_F(CallBarClicks, DoubleClickOnAWaitingCallAnswersThatCallOnce)
 {
-    const quint64 main = startConsole();
+    const quint64 main = startLinkedInFront();
     ASSERT_NE(main, 0u);
-    ASSERT_TRUE(linkedAndSettled());
-    ASSERT_TRUE(x.activate(main));
-    sim->attendantIn.clear();
 
     sim->offerCall(148, 11, "0891234");
     sim->offerCall(149, 12, "0897777");
@@ -51,11 +48,8 @@ TEST_F(CallBarClicks, DoubleClickOnAWaitingCallAnswersThatCallOnce)
 
 TEST_F(CallBarClicks, DoubleClickOnTheWaitingCallsHeaderOpensOrClosesItOnce)
 {
-    const quint64 main = startConsole();
+    const quint64 main = startLinkedInFront();
     ASSERT_NE(main, 0u);
-    ASSERT_TRUE(linkedAndSettled());
-    ASSERT_TRUE(x.activate(main));
-    sim->attendantIn.clear();
 
     sim->offerCall(148, 11, "0891234");
     ASSERT_TRUE(settled());

@@ -142,6 +142,15 @@ void DesktopConsole::standIn(const char* name, const QByteArray& script)
     }
 }
 
+quint64 DesktopConsole::startLinkedInFront()
+{
+    const quint64 main = startConsole();
+    if (!main || !linkedAndSettled() || !x.activate(main))
+        return 0;
+    sim->attendantIn.clear();
+    return main;
+}
+
 quint64 DesktopConsole::messageBox(quint64 main) const
 {
     QByteArray out;

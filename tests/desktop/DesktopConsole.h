@@ -59,6 +59,9 @@ protected:
 
     // Starts the console and waits for its main window; the window's id, 0 when it did not come.
     quint64 startConsole();
+    // Starts the console, waits until it is linked and settled, puts its main
+    // window in front and forgets what it sent so far; the window's id, 0 on failure.
+    quint64 startLinkedInFront();
     // Closes the console as an operator does (Alt+F4 on its window) and waits for its end.
     bool closeConsole(quint64 window);
 

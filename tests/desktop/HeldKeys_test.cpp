@@ -47,10 +47,7 @@ protected:
     quint64 start(const QByteArray& settingsExtra = QByteArray())
     {
         writeSettings(settingsExtra, true);
-        const quint64 main = startConsole();
-        if (!main || !linkedAndSettled() || !x.activate(main))
-            return 0;
-        return main;
+        return startLinkedInFront();
     }
 
     // Holds a key down as a finger does, for 1.5 s, with the X server's key repeat on.
@@ -66,7 +63,6 @@ TEST_F(HeldKeys, HeldReleaseKeyReleasesOnceOnABusyMachine)
 {
     const quint64 main = start();
     ASSERT_NE(main, 0u);
-    sim->attendantIn.clear();
     sim->offerCall(148, 11, "0891234");
     ASSERT_TRUE(settled());
     ASSERT_TRUE(x.type({"space"}));
@@ -86,7 +82,6 @@ void HeldKeys::answerKeyHeld(const QString& key, const QByteArray& settings)
 {
     const quint64 main = start(settings);
     ASSERT_NE(main, 0u);
-    sim->attendantIn.clear();
     sim->offerCall(148, 11, "0891234");
     sim->offerCall(149, 12, "0897777");
     ASSERT_TRUE(settled());

@@ -12,11 +12,8 @@ using TypedKeys = RelayedConsole;
 
 TEST_F(TypedKeys, AnswerHoldParkReleaseDigitAndDialFromTheKeyboard)
 {
-    const quint64 main = startConsole();
+    const quint64 main = startLinkedInFront();
     ASSERT_NE(main, 0u);
-    ASSERT_TRUE(linkedAndSettled());
-    ASSERT_TRUE(x.activate(main));
-    sim->attendantIn.clear();
 
     // Two offered calls, one Space: the first call is answered, once.
     sim->offerCall(148, 11, "0891234");
@@ -71,10 +68,8 @@ TEST_F(TypedKeys, AnswerHoldParkReleaseDigitAndDialFromTheKeyboard)
 // opened the question last round must not keep the next one from opening it.
 TEST_F(TypedKeys, SpaceAfterAnsweringOpensTheDialQuestionEveryRound)
 {
-    const quint64 main = startConsole();
+    const quint64 main = startLinkedInFront();
     ASSERT_NE(main, 0u);
-    ASSERT_TRUE(linkedAndSettled());
-    ASSERT_TRUE(x.activate(main));
     for (int round = 0; round < 50; ++round) {
         SCOPED_TRACE(round);
         const int ref = 200 + round;
