@@ -37,7 +37,7 @@ std::unique_ptr<telsim::TelSim> startSim(QByteArray* address)
 
 } // namespace
 
-void DesktopConsole::SetUp()
+void StartDesktop(XDesktop& x)
 {
     const QStringList missing = XDesktop::missingTools();
     if (!missing.isEmpty()) {
@@ -48,6 +48,13 @@ void DesktopConsole::SetUp()
     }
     QString error;
     ASSERT_TRUE(x.start(&error)) << error.toStdString();
+}
+
+void DesktopConsole::SetUp()
+{
+    StartDesktop(x);
+    if (IsSkipped() || HasFatalFailure())
+        return;
     sim = startSim(&address);
     ASSERT_TRUE(sim);
 

@@ -22,6 +22,10 @@ QT_END_NAMESPACE
 
 namespace desktop {
 
+// Starts the test's desktop; the test is skipped where its programs are
+// missing (and fails under CI, whose set-up installs them).
+void StartDesktop(XDesktop& x);
+
 class DesktopConsole : public ::testing::Test {
 protected:
     void SetUp() override;

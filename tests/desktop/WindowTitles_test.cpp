@@ -5,7 +5,7 @@
 // hold that drawing unchanged.
 #include "platform/settings/SettingsKeys.h"
 #include "platform/codepage/Cp1252.h"
-#include "tests/desktop/XDesktop.h"
+#include "tests/desktop/DesktopConsole.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -69,17 +69,7 @@ bool holds(const QImage& bar, const QImage& drawing)
 
 class WindowTitles : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const QStringList missing = XDesktop::missingTools();
-        if (!missing.isEmpty()) {
-            if (qEnvironmentVariableIsSet("CI"))
-                FAIL() << "missing: " << missing.join(' ').toStdString();
-            GTEST_SKIP() << "missing: " << missing.join(' ').toStdString();
-        }
-        QString error;
-        ASSERT_TRUE(x.start(&error)) << error.toStdString();
-    }
+    void SetUp() override { StartDesktop(x); }
 
     // The title bar of one window of the prompt layer, active, as the screen shows it.
     QImage titleBar(const QString& kind, const QString& title, int* frameWidth = nullptr)
