@@ -65,7 +65,7 @@ QByteArray CommandDispatcher::askBesideToolbar(int prompt, int title)
 QString CommandDispatcher::selectedResultField(int field) const
 {
     ui::ListControl& list = m_window.roListBox1();
-    return list.rowString(list.selectedIndex()).section(u'\t', field - 1, field - 1);
+    return list.rowField(list.selectedIndex(), field);
 }
 
 bool CommandDispatcher::menuCommand(const QByteArray& key, const QString& caption)

@@ -45,13 +45,12 @@ void ResultListEvents::MouseButton(int button)
         return;
     ui::ListControl& list = m_window.roListBox1();
     // As the phone book gave them: the items' commands take their captions.
-    const QString row = list.rowString(list.selectedIndex());
-    if (!row.isEmpty()) {
-        const auto piece = [&row](int n) { return row.section(u'\t', n - 1, n - 1); };
-        m_window.setMenuText("popB_Mobil", u' ' + piece(4));
-        m_window.setMenuText("popB_Home", u' ' + piece(5));
-        m_window.setMenuText("popB_Email", u' ' + piece(6));
-        const QString source = piece(8);
+    const int row = list.selectedIndex();
+    if (!list.rowString(row).isEmpty()) {
+        m_window.setMenuText("popB_Mobil", u' ' + list.rowField(row, 4));
+        m_window.setMenuText("popB_Home", u' ' + list.rowField(row, 5));
+        m_window.setMenuText("popB_Email", u' ' + list.rowField(row, 6));
+        const QString source = list.rowField(row, 8);
         m_window.setMenuEnabled("popB_Entry", source == u"O" || source == u"I");
     }
     if (ui::MenuItem* root = m_window.MenuBar1().find("MenuPopupBook"))

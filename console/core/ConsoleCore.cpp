@@ -471,11 +471,16 @@ std::optional<QByteArray> ConsoleCore::Show_Input1252(const InputRequest& reques
 {
     const QString typed = prompter().Show_InputText(request);
     if (!codepage::holdsAll(typed)) {
-        prompter().MsgBox("Error: Text not stored\r\n" + request.prompt + "\r\n" + why,
-                          Msg::OkOnly | Msg::Exclamation, m_appTitle);
+        Tell_TextNotStored(request.prompt, why);
         return std::nullopt;
     }
     return codepage::toWindows1252(typed);
+}
+
+void ConsoleCore::Tell_TextNotStored(const QByteArray& question, const QByteArray& why)
+{
+    prompter().MsgBox("Error: Text not stored\r\n" + question + "\r\n" + why, Msg::OkOnly | Msg::Exclamation,
+                      m_appTitle);
 }
 
 QString ConsoleCore::Open_FileDialog(const QByteArray& title, const QByteArray& filter, const QString& initialFolder)

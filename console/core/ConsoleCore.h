@@ -142,6 +142,8 @@ public:
     // a text with another letter is refused with a message giving the
     // question and why (nullopt), instead of coming back with "?" in it.
     std::optional<QByteArray> Show_Input1252(const InputRequest& request, const QByteArray& why);
+    // The message that a typed text was not stored: the question, then why.
+    void Tell_TextNotStored(const QByteArray& question, const QByteArray& why);
     QString Open_FileDialog(const QByteArray& title, const QByteArray& filter,
                             const QString& initialFolder = QString());
     void Show_Help();

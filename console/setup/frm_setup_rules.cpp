@@ -159,11 +159,9 @@ bool frm_setup::messageTextsSendable()
         QLineEdit* field = m_msgTxt[i];
         if (codepage::holdsAll(field->text()))
             continue;
-        m_core.prompter().MsgBox("Error: Text not stored\r\n" + m_core.lese_Sprache(1051) + " " +
-                                     QByteArray::number(i + 1) +
-                                     "\r\nThe telephone system takes only characters of Windows-1252 in a "
-                                     "message text; no setting was saved.",
-                                 Msg::OkOnly | Msg::Exclamation, m_core.App_Title());
+        m_core.Tell_TextNotStored(m_core.lese_Sprache(1051) + " " + QByteArray::number(i + 1),
+                                  "The telephone system takes only characters of Windows-1252 in a message text; "
+                                  "no setting was saved.");
         m_tab1->setCurrentIndex(2);
         field->setFocus();
         field->selectAll();

@@ -70,6 +70,12 @@ std::optional<QByteArray> docValue(const ini::IniDocument& doc, const QByteArray
     return doc.value(fileSection(doc, SettingsStore::NormalSection(inDoc(doc, section))), inDoc(doc, key));
 }
 
+// A value as text, read in the document's encoding.
+QString docText(const ini::IniDocument& doc, const QByteArray& stored)
+{
+    return doc.isUtf8() ? QString::fromUtf8(stored) : codepage::fromWindows1252(stored);
+}
+
 // True when the value stored under the names already reads as the value or
 // text given: saving it again leaves the line's bytes as they are. A value
 // the reader cannot show exactly (a byte that is not UTF-8 in a UTF-8 file)
@@ -78,15 +84,12 @@ bool readsAlready(const ini::IniDocument& doc, const QByteArray& section, const 
                   const QByteArray& value, const std::optional<QString>& text)
 {
     const QByteArray s = SettingsStore::NormalSection(inDoc(doc, section));
-    const QByteArray k = inDoc(doc, key);
-    if (s.isEmpty() || !ini::IniDocument::validSection(s) || !ini::IniDocument::validKey(k))
+    if (s.isEmpty() || !ini::IniDocument::validSection(s) || !ini::IniDocument::validKey(inDoc(doc, key)))
         return false;
-    const auto now = doc.value(fileSection(doc, s), k);
+    const auto now = docValue(doc, section, key);
     if (!now)
         return false;
-    if (text)
-        return (doc.isUtf8() ? QString::fromUtf8(*now) : codepage::fromWindows1252(*now)) == *text;
-    return fromDoc(doc, *now) == value;
+    return text ? docText(doc, *now) == *text : fromDoc(doc, *now) == value;
 }
 
 } // namespace
@@ -165,7 +168,7 @@ std::optional<QString> SettingsStore::text(const QByteArray& section, const QByt
     const auto v = doc ? docValue(*doc, section, key) : std::nullopt;
     if (!v)
         return std::nullopt;
-    return doc->isUtf8() ? QString::fromUtf8(*v) : codepage::fromWindows1252(*v);
+    return docText(*doc, *v);
 }
 
 QString SettingsStore::text(const setting::Key& k) const

@@ -51,6 +51,8 @@ public:
     int rowCount() const { return m_rows->rows(); }
     QByteArray rowText(int row) const { return m_rows->rowText(row - 1); } // empty for a row that does not exist
     QString rowString(int row) const { return m_rows->rowString(row - 1); }
+    // A field (from 1) of a row, without loss.
+    QString rowField(int row, int field) const { return rowString(row).section(u'\t', field - 1, field - 1); }
     int selectedIndex() const;           // 0 when no row is selected
     void setSelectedIndex(int row);
     void setRedraw(bool on);

@@ -58,7 +58,6 @@ frm_Input::frm_Input(QWidget* parent) : QDialog(parent, windowFlagsOf(WindowKind
     layout->addWidget(LblPrompt);
     layout->addWidget(inTxt);
     layout->addLayout(buttons);
-    setMinimumWidth(320);
     // A fixed dialog whose size is its contents'.
     layout->setSizeConstraint(QLayout::SetFixedSize);
     keepUnminimised(this);
