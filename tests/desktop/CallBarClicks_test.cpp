@@ -63,6 +63,12 @@ TEST_F(CallBarClicks, DoubleClickOnTheWaitingCallsHeaderOpensOrClosesItOnce)
         ASSERT_TRUE(x.xdotool({"click", "--repeat", "2", "--delay", "80", "1"}));
         EXPECT_TRUE(waitFor([&] { return waitingCallsShown(main) == shown; }));
     }
+    // A single click on the text opens or closes nothing, as in a tree (the
+    // pause before it keeps it from joining the last double click).
+    waitFor([] { return false; }, 800);
+    ASSERT_TRUE(x.xdotool({"click", "1"}));
+    waitFor([] { return false; }, 800);
+    EXPECT_TRUE(waitingCallsShown(main));
     // The header is no call: nothing was answered.
     ASSERT_TRUE(settled());
     EXPECT_EQ(sent(), List{});

@@ -46,10 +46,6 @@ TEST(IniFile, ADiskThatTakesOnlyPartOfTheFileLeavesTheOldOneWholeAndNoTempFile)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
-} // namespace
-
-namespace {
-
 // The replace is invisible to everything but the text: the file keeps its
 // permissions, a link stays a link, and a file that may not be written stays.
 TEST(IniFile, ASaveKeepsTheFilesPermissionsAndLinksAndSparesAReadOnlyFile)
