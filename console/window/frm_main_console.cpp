@@ -100,16 +100,12 @@ bool frm_main::speedButtonVisible() const { return m_speedVisible; }
 
 bool frm_main::setMenuCaption(const QByteArray& key, const QByteArray& caption)
 {
-    ui::MenuItem* it = m_menuBar->find(key);
-    if (it)
-        it->setCaption(caption);
-    return it != nullptr;
+    return setMenuText(key, ui::screenText(caption));
 }
 
 QByteArray frm_main::menuCaption(const QByteArray& key) const
 {
-    ui::MenuItem* it = m_menuBar->find(key);
-    return it ? it->caption() : QByteArray();
+    return ui::bytesFromScreen(menuText(key));
 }
 
 bool frm_main::setMenuText(const QByteArray& key, const QString& text)
