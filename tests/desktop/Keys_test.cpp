@@ -82,7 +82,8 @@ TEST_F(TypedKeys, SpaceAfterAnsweringOpensTheDialQuestionEveryRound)
         ASSERT_EQ(sent(), (List{"7E 00 02 00 " + QByteArray::number(ref, 16).toUpper()}));
 
         ASSERT_TRUE(x.type({"space"}));
-        const quint64 question = x.findWindow(QStringLiteral("^New$"), 5000);
+        // A loaded machine may take its time; a Space that is lost never opens it.
+        const quint64 question = x.findWindow(QStringLiteral("^New$"));
         ASSERT_NE(question, 0u) << "sent " << sent().join(" | ").constData();
         ASSERT_TRUE(x.activate(question));
         ASSERT_TRUE(x.type({"Escape"}));

@@ -3,6 +3,7 @@
 // support mail to an address typed in the settings dialog, and a message text
 // the telephone system could not take, refused when the dialog is saved.
 #include "tests/desktop/DesktopConsole.h"
+#include "tests/desktop/KeyboardMap.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,8 @@ protected:
         DesktopConsole::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        // ł, ř and á, which the tests type, as keys of the desktop's keyboard.
+        ASSERT_TRUE(MapKeysyms(x.display(), {0x1b3, 0x1f8, 0xe1}));
         // The mail program and xdg-open write down what they were given, one argument a line.
         for (const char* name : {"xdg-email", "xdg-open"}) {
             const QByteArray record = dir.filePath(QLatin1String(name) + ".txt").toUtf8();
