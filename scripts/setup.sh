@@ -23,10 +23,20 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
 SUDO=
 [ "$(id -u)" -ne 0 ] && SUDO=sudo
+
+# Tests started as root try what depends on the user as these ordinary
+# accounts: an operator never is root. A test run as an ordinary user needs
+# none of them.
+if [ "$(id -u)" -eq 0 ]; then
+  for user in pultora-op pultora-op2; do
+    id -u "$user" >/dev/null 2>&1 \
+      || useradd --system --user-group --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user"
+  done
+fi
+
+[ ${#missing[@]} -eq 0 ] && exit 0
 export DEBIAN_FRONTEND=noninteractive
 # slapd must not create a database or start a system server of its own.
 echo "slapd slapd/no_configuration boolean true" | $SUDO debconf-set-selections
