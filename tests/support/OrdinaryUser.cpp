@@ -50,8 +50,8 @@ void runAs(const char* name, const std::function<void()>& body)
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0) {
     }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << "as " << name << ": " << (WIFEXITED(status) ? "exit status " : "signal ")
+    const bool passed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    EXPECT_TRUE(passed) << "as " << name << ": " << (WIFEXITED(status) ? "exit status " : "signal ")
         << (WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status)) << " (its failures are printed above)";
 }
 
