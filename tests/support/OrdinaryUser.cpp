@@ -1,17 +1,20 @@
 #include "tests/support/OrdinaryUser.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace pultora::test {
 namespace {
 
-void runAs(const char* name, const std::function<void()>& body)
+// extraGroup: a group the child holds besides its own, or none.
+void runAs(const char* name, const gid_t* extraGroup, const std::function<void()>& body)
 {
     const passwd* pw = ::getpwnam(name);
     ASSERT_NE(pw, nullptr) << "there is no user " << name << ": run scripts/setup.sh as root";
@@ -23,7 +26,7 @@ void runAs(const char* name, const std::function<void()>& body)
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0) << "fork failed";
     if (pid == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0 || ::getuid() != uid) {
+        if (::setgroups(extraGroup ? 1 : 0, extraGroup) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0 || ::getuid() != uid) {
             std::fprintf(stderr, "could not become %s\n", name);
             std::_Exit(97);
         }
@@ -68,14 +71,31 @@ void AsOrdinaryUser(const std::function<void()>& body)
         body();
         return;
     }
-    runAs(OrdinaryUserName, body);
+    runAs(OrdinaryUserName, nullptr, body);
+}
+
+void AsOrdinaryUserAlsoIn(const char* groupName, const std::function<void()>& body)
+{
+    const group* gr = ::getgrnam(groupName);
+    ASSERT_NE(gr, nullptr) << "there is no group " << groupName;
+    const gid_t extra = gr->gr_gid;
+    if (RunsAsRoot()) {
+        runAs(OrdinaryUserName, &extra, body);
+        return;
+    }
+    const int count = ::getgroups(0, nullptr);
+    std::vector<gid_t> groups(size_t(count > 0 ? count : 0));
+    if (count < 0 || ::getgroups(count, groups.data()) != count
+        || std::find(groups.begin(), groups.end(), extra) == groups.end())
+        GTEST_SKIP() << "the user is not in the group " << groupName << "; as root the test gives it that group";
+    body();
 }
 
 void AsSecondUser(const std::function<void()>& body)
 {
     if (!RunsAsRoot())
         GTEST_SKIP() << "a second user needs the test started as root, as scripts/test.sh is in CI";
-    runAs(SecondUserName, body);
+    runAs(SecondUserName, nullptr, body);
 }
 
 } // namespace pultora::test

@@ -22,6 +22,12 @@ inline constexpr const char* SecondUserName = "pultora-op2";
 // Runs body as the first ordinary user.
 void AsOrdinaryUser(const std::function<void()>& body);
 
+// Runs body as the first ordinary user holding one more group besides its
+// own, as an operator who shares files with colleagues through a common group.
+// Started as root the child is given the group; started as an ordinary user
+// the body runs when that user is in the group, and the test skips otherwise.
+void AsOrdinaryUserAlsoIn(const char* groupName, const std::function<void()>& body);
+
 // Runs body as the second ordinary user; needs root to become one, and skips
 // the test rather than run it as the same user twice.
 void AsSecondUser(const std::function<void()>& body);
