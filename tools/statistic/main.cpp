@@ -11,12 +11,18 @@ int main(int argc, char** argv)
     pultora::ProgramApplication app(argc, argv);
     // A second viewer ends at once; the console brings the running one to the front itself.
     pultora::statistic::ViewerInstance instance;
-    if (!instance.Acquire())
+    const pultora::statistic::ViewerInstance::Outcome outcome = instance.Acquire();
+    if (outcome == pultora::statistic::ViewerInstance::AnotherRuns)
         return 0;
     // The whole command line is the language file, blanks in its path included.
     const QString commandLine = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
-    pultora::statistic::frm_Statistic window(QCoreApplication::applicationDirPath(), commandLine,
-                                              std::make_shared<pultora::ui::WidgetPrompter>());
+    const auto prompter = std::make_shared<pultora::ui::WidgetPrompter>();
+    pultora::statistic::frm_Statistic window(QCoreApplication::applicationDirPath(), commandLine, prompter);
+    if (outcome == pultora::statistic::ViewerInstance::CannotRun) {
+        prompter->MsgBoxText(QStringLiteral("The statistics viewer cannot start: %1.").arg(instance.problem()),
+                             pultora::Msg::OkOnly | pultora::Msg::Critical, window.Get_Lang_Entry(1801));
+        return 1;
+    }
     QObject::connect(&window, &pultora::statistic::frm_Statistic::programEnd, &app, [] { QCoreApplication::exit(0); },
                      Qt::QueuedConnection);
     if (!window.Form_Load())
