@@ -3,6 +3,7 @@
 #include "tools/statistic/ViewerInstance.h"
 #include "tools/statistic/frm_Statistic.h"
 
+#include "platform/ini/Profile.h"
 #include "platform/program/ProgramApplication.h"
 #include "platform/ui/WidgetPrompter.h"
 
@@ -17,12 +18,16 @@ int main(int argc, char** argv)
     // The whole command line is the language file, blanks in its path included.
     const QString commandLine = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
     const auto prompter = std::make_shared<pultora::ui::WidgetPrompter>();
-    pultora::statistic::frm_Statistic window(QCoreApplication::applicationDirPath(), commandLine, prompter);
     if (outcome == pultora::statistic::ViewerInstance::CannotRun) {
+        // Titled as the viewer's other messages: with its window's caption.
+        const QByteArray caption = pultora::ini::GetPrivateProfileString(
+            "Statistik", "1801", QByteArray(), 255,
+            pultora::statistic::DerivePaths(QCoreApplication::applicationDirPath(), commandLine).languageFile);
         prompter->MsgBoxText(QStringLiteral("The statistics viewer cannot start: %1.").arg(instance.problem()),
-                             pultora::Msg::OkOnly | pultora::Msg::Critical, window.Get_Lang_Entry(1801));
+                             pultora::Msg::OkOnly | pultora::Msg::Critical, caption);
         return 1;
     }
+    pultora::statistic::frm_Statistic window(QCoreApplication::applicationDirPath(), commandLine, prompter);
     QObject::connect(&window, &pultora::statistic::frm_Statistic::programEnd, &app, [] { QCoreApplication::exit(0); },
                      Qt::QueuedConnection);
     if (!window.Form_Load())
