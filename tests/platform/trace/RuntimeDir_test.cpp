@@ -71,7 +71,7 @@ TEST(RuntimeDir, IsTheSessionsPrivateFolderElseOneOfTheUsersOwnNamedByItsId)
                 qunsetenv("XDG_RUNTIME_DIR");
             else
                 qputenv("XDG_RUNTIME_DIR", QFile::encodeName(c.xdg));
-            EXPECT_EQ(UserRuntimeDir(), c.used);
+            EXPECT_EQ(UserRuntimeDir().toStdString(), c.used.toStdString());
         }
         qunsetenv("XDG_RUNTIME_DIR");
         // The fallback lies in the temporary folder, named by the user id, and
@@ -81,7 +81,7 @@ TEST(RuntimeDir, IsTheSessionsPrivateFolderElseOneOfTheUsersOwnNamedByItsId)
         EXPECT_TRUE(e.folder);
         EXPECT_EQ(e.owner, ::geteuid());
         EXPECT_EQ(e.mode, mode_t(0700));
-        EXPECT_EQ(UserSocketPath("MyIncomingMessage"), own + "/MyIncomingMessage");
+        EXPECT_EQ(UserSocketPath("MyIncomingMessage").toStdString(), (own + "/MyIncomingMessage").toStdString());
     });
 }
 
@@ -144,8 +144,8 @@ TEST(RuntimeDir, AFolderOfThatNameThatIsNotTheUsersAloneIsRefused)
 
         test::AsOrdinaryUser([&] {
             qputenv("TMPDIR", QFile::encodeName(shared.path()));
-            EXPECT_EQ(UserRuntimeDir(), QString());
-            EXPECT_EQ(UserSocketPath("MyIncomingMessage"), QString());
+            EXPECT_EQ(UserRuntimeDir().toStdString(), "");
+            EXPECT_EQ(UserSocketPath("MyIncomingMessage").toStdString(), "");
         });
         // Left as it was, and nothing was made beside it.
         const Entry after = entryAt(taken);
@@ -155,7 +155,10 @@ TEST(RuntimeDir, AFolderOfThatNameThatIsNotTheUsersAloneIsRefused)
         if (c.mode == 0)
             expected << "elsewhere";
         expected.sort();
-        EXPECT_EQ(QDir(shared.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name),
-                  expected);
+        EXPECT_EQ(QDir(shared.path())
+                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name)
+                      .join(' ')
+                      .toStdString(),
+                  expected.join(' ').toStdString());
     }
 }
