@@ -31,7 +31,7 @@ struct BenchConsole {
     const std::unique_ptr<pultora::MainWindowSeam> window = pultora::CreateMainWindow(core);
 
     // The console's start-up; false when it ended there.
-    bool start() { return pultora::Modul_Main::Main(core, instance, *window); }
+    bool start() { return pultora::Modul_Main::Main(core, instance, *window) == pultora::Modul_Main::Shown; }
 };
 
 } // namespace benchsupport

@@ -43,8 +43,14 @@ int main(int argc, char** argv)
         ended = true;
         QCoreApplication::exit(0);
     });
-    if (!pultora::Modul_Main::Main(core, instance, *window))
+    switch (pultora::Modul_Main::Main(core, instance, *window)) {
+    case pultora::Modul_Main::AnotherConsoleRuns:
         return 0;
+    case pultora::Modul_Main::CannotStart:
+        return 1;   // said why; whatever started it learns that it did not run
+    case pultora::Modul_Main::Shown:
+        break;
+    }
     // A request that came before the main window was shown found nothing to close.
     if (stopRequested)
         QApplication::closeAllWindows();

@@ -408,6 +408,17 @@ void ConsoleCore::Log_StartStop(bool start)
     }
 }
 
+void ConsoleCore::Log_CannotStart(const ErrorRecord& record)
+{
+    if (m_log.isOpen())
+        m_log.close();
+    m_log.setFileName(m_paths.App_Path + QStringLiteral("Log.trc"));
+    if (!m_log.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    Write_ErrorLog(record);
+    m_log.close();
+}
+
 void ConsoleCore::Trace_Out(const QByteArray& prefix, const QByteArray& text, int mode)
 {
     if (!m_traceActive)

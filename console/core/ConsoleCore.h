@@ -129,6 +129,9 @@ public:
     void Write_ErrorLog(const ErrorRecord& rec);
     void Switch_Trace(int mode);
     void Log_StartStop(bool start);
+    // The record of a start that cannot go on: no run begins, so the log is
+    // opened for this record alone, without a start line.
+    void Log_CannotStart(const ErrorRecord& record);
     bool TraceActive() const { return m_traceActive; }
     // A date "-" time text as the log writes it.
     QByteArray DateTimeText() const;

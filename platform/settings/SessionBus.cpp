@@ -1,7 +1,6 @@
 #include "platform/settings/SessionBus.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QFileInfo>
 #include <QString>
 
@@ -10,6 +9,8 @@ namespace pultora {
 namespace {
 const char kAddress[] = "DBUS_SESSION_BUS_ADDRESS";
 const QByteArray kNoBus = "disabled:";
+const QByteArray kUnset = "unset";
+const QByteArray kSet = "set:";
 }
 
 bool SessionBusNamed()
@@ -23,23 +24,31 @@ bool SessionBusNamed()
 
 void KeepFromLaunchingASessionBus()
 {
-    if (!SessionBusNamed())
-        qputenv(kAddress, kNoBus);
+    if (SessionBusNamed())
+        return;
+    // Refused already by this process: what it was started with is kept.
+    const bool refusedBefore = qgetenv(kAddress) == kNoBus && qEnvironmentVariableIsSet(SessionBusAsStarted);
+    if (!refusedBefore)
+        qputenv(SessionBusAsStarted, qEnvironmentVariableIsSet(kAddress) ? kSet + qgetenv(kAddress) : kUnset);
+    qputenv(kAddress, kNoBus);
 }
 
 QProcessEnvironment StartEnvironment()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    // The block the kernel keeps is the one the process was started with;
-    // changes the process made to its own environment are not in it.
-    QFile started(QStringLiteral("/proc/self/environ"));
-    if (!started.open(QIODevice::ReadOnly))
-        return env; // without it, the own environment is all that is known
-    const QByteArray prefix = QByteArray(kAddress) + '=';
-    env.remove(QString::fromLatin1(kAddress));
-    for (const QByteArray& entry : started.readAll().split('\0'))
-        if (entry.startsWith(prefix))
-            env.insert(QString::fromLatin1(kAddress), QString::fromLocal8Bit(entry.mid(prefix.size())));
+    const QString asStarted = QString::fromLatin1(SessionBusAsStarted);
+    if (!env.contains(asStarted))
+        return env;
+    const QByteArray kept = qgetenv(SessionBusAsStarted);
+    env.remove(asStarted);
+    // A bus the process named for itself after the refusal is its to give.
+    if (qgetenv(kAddress) != kNoBus)
+        return env;
+    const QString address = QString::fromLatin1(kAddress);
+    if (kept.startsWith(kSet))
+        env.insert(address, QString::fromLocal8Bit(kept.mid(kSet.size())));
+    else
+        env.remove(address);
     return env;
 }
 

@@ -14,7 +14,16 @@ bool SessionBusNamed();
 // bus library launch a bus for the display, which outlives the program, as
 // do the services it then starts. Named "disabled:", the bus is refused at
 // once instead. Call before the first use, before the application object.
+// The variable as the process was started with it is kept first, in the
+// variable named by SessionBusAsStarted.
 void KeepFromLaunchingASessionBus();
+
+// Where the process keeps the bus variable as it was started with it once it
+// refused the bus: in its own environment, which every copy of this code in
+// the process shares (the program's and its control libraries'). The kernel's
+// copy of the start environment cannot serve: once the process is kept out of
+// core dumps, it is root's to read. "unset", or "set:" and the value.
+inline constexpr char SessionBusAsStarted[] = "PULTORA_SESSION_BUS_AS_STARTED";
 
 // The environment of every program this one starts: its own, with the bus
 // variable as this program's parent set it, or unset when it did not. The

@@ -1,7 +1,7 @@
 #pragma once
 // One viewer per user: the first start holds a lock file in the user's
 // runtime folder; a later start finds it taken (a lock of a viewer that died
-// is taken over).
+// is taken over). Without a runtime folder of the user's own no viewer runs.
 #include <QString>
 #include <memory>
 
@@ -11,14 +11,22 @@ namespace pultora::statistic {
 
 class ViewerInstance {
 public:
+    enum Outcome {
+        Acquired,      // no other viewer of this user runs; the lock is held from now on
+        AnotherRuns,
+        CannotRun,     // no lock can be held: problem() tells why
+    };
+
     ViewerInstance();
     ~ViewerInstance();
-    // True when no other viewer of this user runs; the lock is held from then on.
-    bool Acquire();
+    Outcome Acquire();
+    QString problem() const { return m_problem; }
+    // Empty when the user has no runtime folder.
     static QString LockPath();
 
 private:
     std::unique_ptr<QLockFile> m_lock;
+    QString m_problem;
 };
 
 }

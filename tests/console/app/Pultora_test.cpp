@@ -1,6 +1,8 @@
 // The real program in a program folder and a user environment of its own.
 #include "platform/shell/WindowRaise.h"
+#include "platform/trace/RuntimeDir.h"
 #include "tests/sim/TelSim.h"
+#include "tests/support/OrdinaryUser.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
+#include <pwd.h>
 
 namespace {
 
@@ -122,6 +125,41 @@ TEST_F(PultoraRun, StaleLockOfAKilledConsoleIsTakenOver)
     ::kill(static_cast<pid_t>(again.processId()), SIGTERM);
     ASSERT_TRUE(again.waitForFinished(15000));
     EXPECT_TRUE(log().contains("Close Attendant: "));
+}
+
+// An operator whose own runtime folder others may enter: the console ends
+// with a non-zero status and a record in the log, not as a second start does.
+TEST_F(PultoraRun, WithoutAPrivateRuntimeFolderEndsWithAnErrorStatus)
+{
+    if (pultora::test::RunsAsRoot()) {
+        // The program folder and home become the operator's.
+        const passwd* pw = ::getpwnam(pultora::test::OrdinaryUserName);
+        ASSERT_NE(pw, nullptr);
+        const QString owner = QString::number(pw->pw_uid) + ":" + QString::number(pw->pw_gid);
+        ASSERT_EQ(QProcess::execute("chown", {"-R", owner, tmp.path()}), 0);
+    }
+    pultora::test::AsOrdinaryUser([&] {
+        QTemporaryDir temp;
+        qputenv("TMPDIR", QFile::encodeName(temp.path()));
+        const QString folder = pultora::UserRuntimeDir();
+        ASSERT_FALSE(folder.isEmpty());
+        ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                      | QFile::ReadGroup | QFile::ExeGroup));
+        env.remove("XDG_RUNTIME_DIR");
+        env.insert("TMPDIR", temp.path());
+        QProcess console;
+        start(console);
+        ASSERT_TRUE(console.waitForStarted());
+        ASSERT_TRUE(waitFor([&] { return log().contains("Kuv ERR: The console cannot start: "); }))
+            << console.readAllStandardError().constData();
+        // Nobody here answers its message: the stop request closes it.
+        ::kill(static_cast<pid_t>(console.processId()), SIGTERM);
+        ASSERT_TRUE(console.waitForFinished(15000));
+        EXPECT_EQ(console.exitStatus(), QProcess::NormalExit);
+        EXPECT_NE(console.exitCode(), 0);
+        EXPECT_TRUE(log().contains(QFile::encodeName(folder))) << log().constData();
+        EXPECT_FALSE(log().contains("Start Attendant")) << log().constData();
+    });
 }
 
 namespace {

@@ -13,7 +13,8 @@ namespace {
 class BusEnvironment {
 public:
     BusEnvironment(const char* address, const QString& runtime)
-        : m_address(qgetenv("DBUS_SESSION_BUS_ADDRESS")), m_runtime(qgetenv("XDG_RUNTIME_DIR"))
+        : m_address(qgetenv("DBUS_SESSION_BUS_ADDRESS")), m_runtime(qgetenv("XDG_RUNTIME_DIR")),
+          m_asStarted(qgetenv(SessionBusAsStarted))
     {
         set("DBUS_SESSION_BUS_ADDRESS", address ? QByteArray(address) : QByteArray());
         set("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
@@ -22,6 +23,7 @@ public:
     {
         set("DBUS_SESSION_BUS_ADDRESS", m_address);
         set("XDG_RUNTIME_DIR", m_runtime);
+        set(SessionBusAsStarted, m_asStarted);
     }
 
 private:
@@ -32,7 +34,7 @@ private:
         else
             qputenv(name, value);
     }
-    QByteArray m_address, m_runtime;
+    QByteArray m_address, m_runtime, m_asStarted;
 };
 
 } // namespace
