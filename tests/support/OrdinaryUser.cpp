@@ -13,6 +13,20 @@
 namespace pultora::test {
 namespace {
 
+// The failures the running test has recorded so far: the child inherits the
+// parent's, and only those it adds are its own.
+int failuresSoFar()
+{
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!test)
+        return 0;
+    const ::testing::TestResult* result = test->result();
+    int failed = 0;
+    for (int i = 0; i < result->total_part_count(); ++i)
+        failed += result->GetTestPartResult(i).failed() ? 1 : 0;
+    return failed;
+}
+
 // extraGroup: a group the child holds besides its own, or none.
 void runAs(const char* name, const gid_t* extraGroup, const std::function<void()>& body)
 {
@@ -21,6 +35,7 @@ void runAs(const char* name, const gid_t* extraGroup, const std::function<void()
     const uid_t uid = pw->pw_uid;
     const gid_t gid = pw->pw_gid;
     const std::string home = pw->pw_dir ? pw->pw_dir : "/";
+    const int failedBefore = failuresSoFar();
     std::fflush(stdout);
     std::fflush(stderr);
     const pid_t pid = ::fork();
@@ -41,7 +56,7 @@ void runAs(const char* name, const gid_t* extraGroup, const std::function<void()
         int status = 0;
         try {
             body();
-            status = ::testing::Test::HasFailure() ? 1 : 0;
+            status = failuresSoFar() > failedBefore ? 1 : 0;
         } catch (...) {
             std::fprintf(stderr, "the body ended with an exception\n");
             status = 2;
