@@ -1,5 +1,7 @@
 #include "console/links/IpCtiFrame.h"
 
+#include <cstring>
+
 namespace pultora {
 
 namespace {
@@ -11,6 +13,12 @@ QByteArray word(int value)
     b[0] = char((value >> 8) & 0xFF);
     b[1] = char(value & 0xFF);
     return b;
+}
+
+// The whole size of the frame whose header begins at at.
+qsizetype frameSizeAt(const QByteArray& buffer, qsizetype at)
+{
+    return kCtiHeaderSize + ((quint8(buffer[at + 6]) << 8) | quint8(buffer[at + 7]));
 }
 } // namespace
 
@@ -56,48 +64,126 @@ int CtiFrameId(const QByteArray& frame)
     return frame.size() > 9 ? quint8(frame[9]) : -1;
 }
 
-void CtiFrameSplitter::append(const QByteArray& bytes)
+void CtiFrameSplitter::passOverOtherKinds()
 {
-    if (!broken_)
-        buffer_ += bytes;
+    if (passOver_)
+        return;
+    passOver_ = true;
+    if (broken_)
+        return;
+    // The frames held so far go through again, now as the gateway's later ones would.
+    const QByteArray held = buffer_.mid(head_);
+    buffer_.clear();
+    head_ = begun_ = 0;
+    append(held);
 }
 
-bool CtiFrameSplitter::partial() const
+void CtiFrameSplitter::append(const QByteArray& bytes)
 {
-    if (broken_ || buffer_.isEmpty())
-        return false;
-    return buffer_.size() < kCtiHeaderSize || buffer_.size() < kCtiHeaderSize + CtiFrameWord(buffer_, 6);
+    const char* at = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0 && !broken_) {
+        if (skip_ > 0) {
+            const qsizetype n = qMin(skip_, left);
+            skip_ -= n;
+            at += n;
+            left -= n;
+            continue;
+        }
+        compact();
+        // The header first, so that the frame's kind is known before its payload is kept.
+        const qsizetype have = buffer_.size() - begun_;
+        const qsizetype want = have < kCtiHeaderSize ? kCtiHeaderSize - have : frameSizeAt(buffer_, begun_) - have;
+        const qsizetype n = qMin(want, left);
+        buffer_.append(at, n);
+        at += n;
+        left -= n;
+        checkBegun();
+    }
+}
+
+void CtiFrameSplitter::checkBegun()
+{
+    const qsizetype have = buffer_.size() - begun_;
+    // A wrong prefix shows as soon as its first bytes are in.
+    if (std::memcmp(buffer_.constData() + begun_, kPrefix.constData(), size_t(qMin(have, kPrefix.size()))) != 0) {
+        broken_ = Result::BadPrefix;
+        return;
+    }
+    if (have < kCtiHeaderSize)
+        return;
+    const int id = quint8(buffer_[begun_ + 9]);
+    const qsizetype size = frameSizeAt(buffer_, begun_);
+    // Waiting for the rest of such a message would take every later frame as its payload.
+    if (id == CTI_ATTENDANT_DATA && size > kCtiHeaderSize + kCtiMaxAttendantPayload) {
+        broken_ = Result::BadLength;
+        return;
+    }
+    if (passOver_ && id != CTI_ATTENDANT_DATA) {
+        skipHeader_ = buffer_.mid(begun_, kCtiHeaderSize);
+        skip_ = size - have;
+        buffer_.truncate(begun_);
+        return;
+    }
+    if (have == size)
+        begun_ = buffer_.size();
+}
+
+void CtiFrameSplitter::compact()
+{
+    // Taking a frame only moves the head; the bytes still held move to the
+    // front once at least as many have been taken, so each byte moves about once.
+    if (head_ == 0 || head_ < buffer_.size() - head_)
+        return;
+    buffer_.remove(0, head_);
+    begun_ -= head_;
+    head_ = 0;
 }
 
 CtiFrameSplitter::Result CtiFrameSplitter::next(QByteArray* frame)
 {
+    // The frames before one that broke the stream are whole and still taken.
+    if (head_ < begun_) {
+        const qsizetype size = frameSizeAt(buffer_, head_);
+        *frame = buffer_.mid(head_, size);
+        head_ += size;
+        return Result::Frame;
+    }
+    return broken_ ? *broken_ : Result::Incomplete;
+}
+
+qsizetype CtiFrameSplitter::room(qsizetype bound) const
+{
     if (broken_)
-        return *broken_;
-    // A wrong prefix shows as soon as its first bytes are in.
-    const qsizetype have = qMin(buffer_.size(), kPrefix.size());
-    if (buffer_.left(have) != kPrefix.left(have)) {
-        broken_ = Result::BadPrefix;
-        return *broken_;
-    }
-    if (buffer_.size() < kCtiHeaderSize)
-        return Result::Incomplete;
-    const int length = CtiFrameWord(buffer_, 6);
-    // Waiting for the rest of such a message would take every later frame as its payload.
-    if (CtiFrameId(buffer_) == CTI_ATTENDANT_DATA && length > kCtiMaxAttendantPayload) {
-        broken_ = Result::BadLength;
-        return *broken_;
-    }
-    const int total = kCtiHeaderSize + length;
-    if (buffer_.size() < total)
-        return Result::Incomplete;
-    *frame = buffer_.left(total);
-    buffer_.remove(0, total);
-    return Result::Frame;
+        return 0;
+    const qsizetype have = buffer_.size() - begun_;
+    qsizetype rest = 0; // of the frame begun
+    if (have > 0)
+        rest = have < kCtiHeaderSize ? kCtiHeaderSize - have : frameSizeAt(buffer_, begun_) - have;
+    return skip_ + qMax(bound - pending(), rest);
+}
+
+QByteArray CtiFrameSplitter::header() const
+{
+    if (pending() == 0 && skip_ > 0)
+        return skipHeader_;
+    return buffer_.mid(head_, kCtiHeaderSize);
+}
+
+bool CtiFrameSplitter::partial() const
+{
+    // A whole frame first is the reader's turn, not an unfinished one.
+    if (broken_ || head_ < begun_)
+        return false;
+    return skip_ > 0 || buffer_.size() > begun_;
 }
 
 void CtiFrameSplitter::clear()
 {
     buffer_.clear();
+    head_ = begun_ = skip_ = 0;
+    skipHeader_.clear();
+    passOver_ = false;
     broken_.reset();
 }
 
