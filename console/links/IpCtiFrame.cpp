@@ -80,53 +80,56 @@ void CtiFrameSplitter::passOverOtherKinds()
 
 void CtiFrameSplitter::append(const QByteArray& bytes)
 {
-    const char* at = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0 && !broken_) {
-        if (skip_ > 0) {
-            const qsizetype n = qMin(skip_, left);
-            skip_ -= n;
-            at += n;
-            left -= n;
+    if (broken_)
+        return;
+    // The rest of a frame passed over goes as it comes.
+    const qsizetype passed = qMin(skip_, bytes.size());
+    skip_ -= passed;
+    if (passed == bytes.size())
+        return;
+    compact();
+    buffer_.append(bytes.constData() + passed, bytes.size() - passed);
+
+    // From the frame begun on, whole frames stay and move down over the ones
+    // passed over; one pass over the new bytes, whatever they hold.
+    char* data = buffer_.data();
+    const qsizetype end = buffer_.size();
+    qsizetype from = begun_; // the next frame's header
+    qsizetype to = begun_;   // where it is kept
+    while (from < end) {
+        const qsizetype have = end - from;
+        // A wrong prefix shows as soon as its first bytes are in.
+        if (std::memcmp(data + from, kPrefix.constData(), size_t(qMin(have, kPrefix.size()))) != 0) {
+            broken_ = Result::BadPrefix;
+            break;
+        }
+        if (have < kCtiHeaderSize)
+            break;
+        const int id = quint8(data[from + 9]);
+        const qsizetype size = frameSizeAt(buffer_, from);
+        // Waiting for the rest of such a message would take every later frame as its payload.
+        if (id == CTI_ATTENDANT_DATA && size > kCtiHeaderSize + kCtiMaxAttendantPayload) {
+            broken_ = Result::BadLength;
+            break;
+        }
+        if (passOver_ && id != CTI_ATTENDANT_DATA) {
+            skipHeader_ = QByteArray(data + from, kCtiHeaderSize);
+            skip_ = size - qMin(size, have);
+            from += qMin(size, have);
             continue;
         }
-        compact();
-        // The header first, so that the frame's kind is known before its payload is kept.
-        const qsizetype have = buffer_.size() - begun_;
-        const qsizetype want = have < kCtiHeaderSize ? kCtiHeaderSize - have : frameSizeAt(buffer_, begun_) - have;
-        const qsizetype n = qMin(want, left);
-        buffer_.append(at, n);
-        at += n;
-        left -= n;
-        checkBegun();
+        if (have < size)
+            break;
+        if (to != from)
+            std::memmove(data + to, data + from, size_t(size));
+        to += size;
+        from += size;
     }
-}
-
-void CtiFrameSplitter::checkBegun()
-{
-    const qsizetype have = buffer_.size() - begun_;
-    // A wrong prefix shows as soon as its first bytes are in.
-    if (std::memcmp(buffer_.constData() + begun_, kPrefix.constData(), size_t(qMin(have, kPrefix.size()))) != 0) {
-        broken_ = Result::BadPrefix;
-        return;
-    }
-    if (have < kCtiHeaderSize)
-        return;
-    const int id = quint8(buffer_[begun_ + 9]);
-    const qsizetype size = frameSizeAt(buffer_, begun_);
-    // Waiting for the rest of such a message would take every later frame as its payload.
-    if (id == CTI_ATTENDANT_DATA && size > kCtiHeaderSize + kCtiMaxAttendantPayload) {
-        broken_ = Result::BadLength;
-        return;
-    }
-    if (passOver_ && id != CTI_ATTENDANT_DATA) {
-        skipHeader_ = buffer_.mid(begun_, kCtiHeaderSize);
-        skip_ = size - have;
-        buffer_.truncate(begun_);
-        return;
-    }
-    if (have == size)
-        begun_ = buffer_.size();
+    // What is left, a frame begun or the header that broke the stream, follows the whole ones.
+    if (to != from)
+        std::memmove(data + to, data + from, size_t(end - from));
+    buffer_.truncate(to + (end - from));
+    begun_ = to;
 }
 
 void CtiFrameSplitter::compact()

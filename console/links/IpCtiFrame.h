@@ -95,8 +95,6 @@ public:
     bool partial() const;
 
 private:
-    // Checks the header of the frame begun once bytes of it are in.
-    void checkBegun();
     void compact();
 
     QByteArray buffer_;
