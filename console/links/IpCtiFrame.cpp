@@ -69,12 +69,12 @@ void CtiFrameSplitter::passOverOtherKinds()
     if (passOver_)
         return;
     passOver_ = true;
-    if (broken_)
-        return;
-    // The frames held so far go through again, now as the gateway's later ones would.
+    // The bytes held so far go through again, now as the gateway's later ones
+    // would; a stream out of step goes out of step again at the same header.
     const QByteArray held = buffer_.mid(head_);
     buffer_.clear();
     head_ = begun_ = 0;
+    broken_.reset();
     append(held);
 }
 

@@ -214,6 +214,18 @@ TEST(IpCtiFrame, PassingOverBeginsWithTheFramesAlreadyHeld)
     EXPECT_EQ(s.next(&f), CtiFrameSplitter::Result::Incomplete);
 }
 
+TEST(IpCtiFrame, AStreamOutOfStepWhenPassingOverBeginsStaysSoWithoutOtherFrames)
+{
+    CtiFrameSplitter s;
+    s.append(kMessageA + kPing + hex("001F"));
+    s.passOverOtherKinds();
+    QByteArray f;
+    ASSERT_EQ(s.next(&f), CtiFrameSplitter::Result::Frame);
+    EXPECT_EQ(f, kMessageA);
+    EXPECT_EQ(s.next(&f), CtiFrameSplitter::Result::BadPrefix);
+    EXPECT_EQ(s.header(), hex("001F"));
+}
+
 TEST(IpCtiFrame, RoomKeepsHeldBytesWithinTheBoundButCompletesAFrameBegun)
 {
     const QByteArray logonId = otherFrame("0002", 300);
