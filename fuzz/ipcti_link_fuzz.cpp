@@ -63,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // header and the length it gives, and no message is longer than one can be.
     CtiFrameSplitter s;
     QByteArray frame;
+    QList<QByteArray> messages;
     for (char c : stream) {
         s.append(QByteArray(1, c));
         while (s.next(&frame) == CtiFrameSplitter::Result::Frame) {
@@ -70,7 +71,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 __builtin_trap();
             if (CtiFrameId(frame) == CTI_ATTENDANT_DATA && frame.size() > kCtiHeaderSize + kCtiMaxAttendantPayload)
                 __builtin_trap();
+            if (CtiFrameId(frame) == CTI_ATTENDANT_DATA)
+                messages << frame;
         }
     }
+
+    // Passing the other kinds over, from a point of the stream on, gives the
+    // same messages and stops where the stream does, holding no other frame.
+    CtiFrameSplitter p;
+    QList<QByteArray> passed;
+    auto take = [&] {
+        while (p.next(&frame) == CtiFrameSplitter::Result::Frame)
+            passed << frame;
+    };
+    p.append(stream.left(cut));
+    p.passOverOtherKinds();
+    for (qsizetype at = cut; at < stream.size(); at += 1 + data[1] % 7) {
+        p.append(stream.mid(at, 1 + data[1] % 7));
+        take();
+    }
+    take();
+    if (passed != messages || p.next(&frame) != s.next(&frame))
+        __builtin_trap();
     return 0;
 }

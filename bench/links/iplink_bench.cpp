@@ -38,6 +38,46 @@ static void BM_SplitStream(benchmark::State& state)
 }
 BENCHMARK(BM_SplitStream)->Arg(7)->Arg(1460)->Arg(65536);
 
+// Messages that waited for the reader, taken one by one from the front while
+// as many again arrive behind them.
+static void BM_TakeFromTheFront(benchmark::State& state)
+{
+    const int held = int(state.range(0));
+    const QByteArray s = stream(held);
+    const QByteArray one = stream(1);
+    for (auto _ : state) {
+        CtiFrameSplitter splitter;
+        splitter.append(s);
+        QByteArray frame;
+        for (int i = 0; i < held; ++i) {
+            splitter.next(&frame);
+            splitter.append(one);
+        }
+        benchmark::DoNotOptimize(frame);
+    }
+    state.SetItemsProcessed(state.iterations() * held);
+}
+BENCHMARK(BM_TakeFromTheFront)->Arg(4)->Arg(1000)->Arg(100000);
+
+// After the log-on: frames of another kind with the longest payload, in reads
+// of the socket's size, passed over as they come.
+static void BM_PassOverLongFrames(benchmark::State& state)
+{
+    QByteArray flood;
+    for (int i = 0; i < 16; ++i)
+        flood += CtiFrameHeader(CTI_LOGON_ID, 0xFFFF) + QByteArray(0xFFFF, 'o');
+    const int read = 64 * 1024;
+    for (auto _ : state) {
+        CtiFrameSplitter splitter;
+        splitter.passOverOtherKinds();
+        for (qsizetype at = 0; at < flood.size(); at += read)
+            splitter.append(flood.mid(at, read));
+        benchmark::DoNotOptimize(splitter.pending());
+    }
+    state.SetBytesProcessed(state.iterations() * flood.size());
+}
+BENCHMARK(BM_PassOverLongFrames);
+
 static void BM_LogonFrame(benchmark::State& state)
 {
     for (auto _ : state)

@@ -1,5 +1,7 @@
 #include "console/links/IpCtiFrame.h"
 
+#include <cstring>
+
 namespace pultora {
 
 namespace {
@@ -11,6 +13,12 @@ QByteArray word(int value)
     b[0] = char((value >> 8) & 0xFF);
     b[1] = char(value & 0xFF);
     return b;
+}
+
+// The whole size of the frame whose header begins at at.
+qsizetype frameSizeAt(const QByteArray& buffer, qsizetype at)
+{
+    return kCtiHeaderSize + ((quint8(buffer[at + 6]) << 8) | quint8(buffer[at + 7]));
 }
 } // namespace
 
@@ -56,48 +64,129 @@ int CtiFrameId(const QByteArray& frame)
     return frame.size() > 9 ? quint8(frame[9]) : -1;
 }
 
-void CtiFrameSplitter::append(const QByteArray& bytes)
+void CtiFrameSplitter::passOverOtherKinds()
 {
-    if (!broken_)
-        buffer_ += bytes;
+    if (passOver_)
+        return;
+    passOver_ = true;
+    // The bytes held so far go through again, now as the gateway's later ones
+    // would; a stream out of step goes out of step again at the same header.
+    const QByteArray held = buffer_.mid(head_);
+    buffer_.clear();
+    head_ = begun_ = 0;
+    broken_.reset();
+    append(held);
 }
 
-bool CtiFrameSplitter::partial() const
+void CtiFrameSplitter::append(const QByteArray& bytes)
 {
-    if (broken_ || buffer_.isEmpty())
-        return false;
-    return buffer_.size() < kCtiHeaderSize || buffer_.size() < kCtiHeaderSize + CtiFrameWord(buffer_, 6);
+    if (broken_)
+        return;
+    // The rest of a frame passed over goes as it comes.
+    const qsizetype passed = qMin(skip_, bytes.size());
+    skip_ -= passed;
+    if (passed == bytes.size())
+        return;
+    compact();
+    buffer_.append(bytes.constData() + passed, bytes.size() - passed);
+
+    // From the frame begun on, whole frames stay and move down over the ones
+    // passed over; one pass over the new bytes, whatever they hold.
+    char* data = buffer_.data();
+    const qsizetype end = buffer_.size();
+    qsizetype from = begun_; // the next frame's header
+    qsizetype to = begun_;   // where it is kept
+    while (from < end) {
+        const qsizetype have = end - from;
+        // A wrong prefix shows as soon as its first bytes are in.
+        if (std::memcmp(data + from, kPrefix.constData(), size_t(qMin(have, kPrefix.size()))) != 0) {
+            broken_ = Result::BadPrefix;
+            break;
+        }
+        if (have < kCtiHeaderSize)
+            break;
+        const int id = quint8(data[from + 9]);
+        const qsizetype size = frameSizeAt(buffer_, from);
+        // Waiting for the rest of such a message would take every later frame as its payload.
+        if (id == CTI_ATTENDANT_DATA && size > kCtiHeaderSize + kCtiMaxAttendantPayload) {
+            broken_ = Result::BadLength;
+            break;
+        }
+        if (passOver_ && id != CTI_ATTENDANT_DATA) {
+            skipHeader_ = QByteArray(data + from, kCtiHeaderSize);
+            skip_ = size - qMin(size, have);
+            from += qMin(size, have);
+            continue;
+        }
+        if (have < size)
+            break;
+        if (to != from)
+            std::memmove(data + to, data + from, size_t(size));
+        to += size;
+        from += size;
+    }
+    // What is left, a frame begun or the header that broke the stream, follows the whole ones.
+    if (to != from)
+        std::memmove(data + to, data + from, size_t(end - from));
+    buffer_.truncate(to + (end - from));
+    begun_ = to;
+}
+
+void CtiFrameSplitter::compact()
+{
+    // Taking a frame only moves the head; the bytes still held move to the
+    // front once at least as many have been taken, so each byte moves about once.
+    if (head_ == 0 || head_ < buffer_.size() - head_)
+        return;
+    buffer_.remove(0, head_);
+    begun_ -= head_;
+    head_ = 0;
 }
 
 CtiFrameSplitter::Result CtiFrameSplitter::next(QByteArray* frame)
 {
+    // The frames before one that broke the stream are whole and still taken.
+    if (head_ < begun_) {
+        const qsizetype size = frameSizeAt(buffer_, head_);
+        *frame = buffer_.mid(head_, size);
+        head_ += size;
+        return Result::Frame;
+    }
+    return broken_ ? *broken_ : Result::Incomplete;
+}
+
+qsizetype CtiFrameSplitter::room(qsizetype bound) const
+{
     if (broken_)
-        return *broken_;
-    // A wrong prefix shows as soon as its first bytes are in.
-    const qsizetype have = qMin(buffer_.size(), kPrefix.size());
-    if (buffer_.left(have) != kPrefix.left(have)) {
-        broken_ = Result::BadPrefix;
-        return *broken_;
-    }
-    if (buffer_.size() < kCtiHeaderSize)
-        return Result::Incomplete;
-    const int length = CtiFrameWord(buffer_, 6);
-    // Waiting for the rest of such a message would take every later frame as its payload.
-    if (CtiFrameId(buffer_) == CTI_ATTENDANT_DATA && length > kCtiMaxAttendantPayload) {
-        broken_ = Result::BadLength;
-        return *broken_;
-    }
-    const int total = kCtiHeaderSize + length;
-    if (buffer_.size() < total)
-        return Result::Incomplete;
-    *frame = buffer_.left(total);
-    buffer_.remove(0, total);
-    return Result::Frame;
+        return 0;
+    const qsizetype have = buffer_.size() - begun_;
+    qsizetype rest = 0; // of the frame begun
+    if (have > 0)
+        rest = have < kCtiHeaderSize ? kCtiHeaderSize - have : frameSizeAt(buffer_, begun_) - have;
+    return skip_ + qMax(bound - pending(), rest);
+}
+
+QByteArray CtiFrameSplitter::header() const
+{
+    if (pending() == 0 && skip_ > 0)
+        return skipHeader_;
+    return buffer_.mid(head_, kCtiHeaderSize);
+}
+
+bool CtiFrameSplitter::partial() const
+{
+    // A whole frame first is the reader's turn, not an unfinished one.
+    if (broken_ || head_ < begun_)
+        return false;
+    return skip_ > 0 || buffer_.size() > begun_;
 }
 
 void CtiFrameSplitter::clear()
 {
     buffer_.clear();
+    head_ = begun_ = skip_ = 0;
+    skipHeader_.clear();
+    passOver_ = false;
     broken_.reset();
 }
 

@@ -75,17 +75,34 @@ class CtiFrameSplitter {
 public:
     enum class Result { Incomplete, Frame, BadPrefix, BadLength };
 
+    // From now until clear(), frames other than attendant data are passed over
+    // as their bytes come, the ones held included: a gateway's frames of any
+    // length then cost nothing to hold.
+    void passOverOtherKinds();
     void append(const QByteArray& bytes);
+    // Takes the first whole frame held.
     Result next(QByteArray* frame);
     void clear();
-    qsizetype pending() const { return buffer_.size(); }
-    // The first header held (less when fewer bytes are in).
-    QByteArray header() const { return buffer_.left(kCtiHeaderSize); }
-    // Whether the first frame held is begun but not yet complete.
+    // Bytes held: whole frames not yet taken and the frame begun.
+    qsizetype pending() const { return buffer_.size() - head_; }
+    // How many bytes may be appended now so that no more than bound are held;
+    // a frame begun may always be completed, and the rest of one passed over
+    // costs nothing.
+    qsizetype room(qsizetype bound) const;
+    // The first header held or passed over (less when fewer bytes are in).
+    QByteArray header() const;
+    // Whether the first frame held or passed over is begun but not yet complete.
     bool partial() const;
 
 private:
+    void compact();
+
     QByteArray buffer_;
+    qsizetype head_ = 0;      // where the first frame not yet taken begins
+    qsizetype begun_ = 0;     // where the frame not yet complete begins; whole frames before it
+    qsizetype skip_ = 0;      // bytes still to come of a frame passed over
+    QByteArray skipHeader_;   // that frame's header
+    bool passOver_ = false;
     std::optional<Result> broken_; // why the stream went out of step
 };
 

@@ -33,6 +33,7 @@ BrontalIpLink::BrontalIpLink(LinkServices& services, OperatorView* view, IpLinkH
     ipAliveTimer_.setInterval(15000);
     frameIncomplete_.setInterval(kFrameCompleteMs);
     frameIncomplete_.setSingleShot(true);
+    tcp_.setReadBufferSize(kSocketReadBuffer);
     connect(&findPhone_, &QTimer::timeout, this, &BrontalIpLink::findPhone_Timer);
     connect(&time1GetIP_, &QTimer::timeout, this, &BrontalIpLink::Time1GetIP_Timer);
     connect(&ipAliveTimer_, &QTimer::timeout, this, &BrontalIpLink::ipAliveTimer_Timer);
@@ -199,7 +200,22 @@ void BrontalIpLink::findPhone_Timer()
 
 void BrontalIpLink::Winsock1_DataArrival()
 {
-    TakeReceived(tcp_.getData());
+    readReceived();
+}
+
+void BrontalIpLink::readReceived()
+{
+    // Before the log-on every frame is handled as it completes, so this reads
+    // all there is; afterwards it stops while the reader has enough to take.
+    while (tcp_.state() == net::TcpSocket::Connected) {
+        const qsizetype room = splitter_.room(kHeldBytes);
+        if (room <= 0)
+            return;
+        const QByteArray bytes = tcp_.getData(room);
+        if (bytes.isEmpty())
+            return;
+        TakeReceived(bytes);
+    }
 }
 
 void BrontalIpLink::TakeReceived(const QByteArray& bytes)
@@ -283,6 +299,8 @@ void BrontalIpLink::handleLogonReply(const QByteArray& frame)
     switch (CtiFrameWord(frame, 12)) {
     case CTI_ERR_OK:
         loggedOn_ = true;
+        // From here only attendant data waits for the reader.
+        splitter_.passOverOtherKinds();
         time1GetIP_.start();
         ipAliveTimer_.start();
         trace("Kuv TCP:", "CTI_LOGON_USER_REPLY OK", kTextMode);
@@ -315,6 +333,8 @@ void BrontalIpLink::Time1GetIP_Timer()
         outOfStep(r, "Time1GetIP");
         return;
     }
+    // The frame taken leaves room for the bytes that waited with the socket.
+    readReceived();
     if (r != CtiFrameSplitter::Result::Frame)
         return;
     watchPartialFrame();

@@ -43,7 +43,7 @@ public:
     void SetCtiLoggedOn(bool on) { loggedOn_ = on; }
     bool ServiceRequestPending() const { return servicePending_; }
     const CtiFixedFrames& Frames() const { return frames_; }
-    // Received bytes not yet taken as frames.
+    // Received bytes the link holds, not yet taken as frames.
     qsizetype PendingBytes() const { return splitter_.pending(); }
 
     // Event handlers and timer ticks, callable directly.
@@ -62,6 +62,11 @@ public:
 
     // How long the rest of a begun frame may take; a gateway sends a frame in one go.
     static constexpr int kFrameCompleteMs = 5000;
+    // The reader takes one message per tick: beyond a few messages held here and
+    // a bounded read-ahead in the socket, received bytes stay with TCP, which
+    // holds the gateway back. Frames of other kinds are passed over as they come.
+    static constexpr qsizetype kHeldBytes = 4 * (kCtiHeaderSize + kCtiMaxAttendantPayload);
+    static constexpr qsizetype kSocketReadBuffer = 64 * 1024;
 
     QTimer& findPhone() { return findPhone_; }
     QTimer& Time1GetIP() { return time1GetIP_; }
@@ -79,6 +84,8 @@ signals:
     void linkLost();
 
 private:
+    // Takes from the socket what the held frames leave room for.
+    void readReceived();
     void handleFrameBeforeLogOn(const QByteArray& frame);
     void handleLogonReply(const QByteArray& frame);
     // The stream cannot go on: recorded, and the connection ends as if lost.

@@ -37,6 +37,8 @@ public:
     virtual void connectTo(const QByteArray& host, quint16 port) = 0;
     virtual qint64 write(const QByteArray& data) = 0;
     virtual qint64 bytesAvailable() const = 0;
+    // Received bytes held at most (0: no bound); the rest waits in the system's buffers.
+    virtual void setReadBufferSize(qint64 bytes) = 0;
     virtual QByteArray read(qint64 maxLen) = 0; // all when maxLen < 0
     // A connected socket is closed after its pending bytes went out; one
     // still connecting is given up.
@@ -74,7 +76,7 @@ struct ModuleApi {
 };
 
 // Raised whenever the interfaces above change, so an older module is refused.
-constexpr int kModuleVersion = 2;
+constexpr int kModuleVersion = 3;
 
 // The module, opened on the first call from the program folder (the folder
 // of the running program, then $PULTORA_BIN_DIR). Null when it cannot be

@@ -64,6 +64,8 @@ public:
 
     qint64 bytesAvailable() const override { return socket_.bytesAvailable(); }
 
+    void setReadBufferSize(qint64 bytes) override { socket_.setReadBufferSize(bytes); }
+
     QByteArray read(qint64 maxLen) override { return maxLen < 0 ? socket_.readAll() : socket_.read(maxLen); }
 
     void close() override

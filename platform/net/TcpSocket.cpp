@@ -39,6 +39,7 @@ void TcpSocket::connectTo(const QByteArray& host, quint16 port)
             return;
         }
         socket_.reset(api->newTcp(*this));
+        socket_->setReadBufferSize(readBufferSize_);
     }
     socket_->connectTo(host, port);
 }
@@ -48,6 +49,13 @@ bool TcpSocket::sendData(const QByteArray& data)
     if (state() != Connected)
         return false;
     return socket_->write(data) == data.size();
+}
+
+void TcpSocket::setReadBufferSize(qint64 bytes)
+{
+    readBufferSize_ = bytes;
+    if (socket_)
+        socket_->setReadBufferSize(bytes);
 }
 
 qint64 TcpSocket::bytesReceived() const

@@ -35,6 +35,9 @@ public:
     void connectTo(const QByteArray& host, quint16 port);
     // Sends when connected; false otherwise.
     bool sendData(const QByteArray& data);
+    // At most this many received bytes are held (0: no bound); beyond them the
+    // socket reads nothing more, so the peer's sending is held back by TCP.
+    void setReadBufferSize(qint64 bytes);
     qint64 bytesReceived() const;
     // Takes up to maxLen received bytes; all of them when maxLen is negative.
     QByteArray getData(qint64 maxLen = -1);
@@ -57,6 +60,7 @@ private:
 
     std::unique_ptr<TcpBackend, Disposer> socket_;
     bool closingLocally_ = false;
+    qint64 readBufferSize_ = 0;
 };
 
 } // namespace pultora::net

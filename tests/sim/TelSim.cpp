@@ -43,6 +43,11 @@ bool TelSim::connected() const
     return peer_ && peer_->state() == QAbstractSocket::ConnectedState;
 }
 
+qint64 TelSim::unsentBytes() const
+{
+    return peer_ ? peer_->bytesToWrite() : 0;
+}
+
 QByteArray TelSim::expectedDigest() const
 {
     return QCryptographicHash::hash(script.password + script.appConstant, QCryptographicHash::Md5).toHex();

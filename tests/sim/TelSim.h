@@ -58,6 +58,8 @@ public:
     bool loggedOn() const { return loggedOn_; }
     bool connected() const;
     bool streamBroken() const { return cutter_.broken(); }
+    // Bytes written to the console that the system has not yet taken.
+    qint64 unsentBytes() const;
 
     // Gateway actions.
     void sendFrame(int id, const QByteArray& payload = QByteArray());

@@ -1,6 +1,8 @@
 #include "platform/net/TcpSocket.h"
 
+#include <QDeadlineTimer>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
@@ -68,4 +70,33 @@ TEST(TcpSocket, PeerCloseRaisesClosedButOwnCloseDoesNot)
         EXPECT_EQ(closed.count(), 0);
         EXPECT_EQ(p.client.state(), TcpSocket::Closed);
     }
+}
+
+TEST(TcpSocket, ReadBufferBoundsWhatIsHeldAndReadingResumes)
+{
+    Pair p;
+    p.client.setReadBufferSize(4096);
+    p.open();
+    QByteArray sent;
+    for (int i = 0; sent.size() < 1024 * 1024; ++i)
+        sent += QByteArray::number(i) + ';';
+    QSignalSpy arrival(&p.client, &TcpSocket::dataArrival);
+    p.peer->write(sent);
+    ASSERT_TRUE(arrival.wait(2000));
+    // Time for the peer's bytes to reach the client's side.
+    QTest::qWait(100);
+    EXPECT_LE(p.client.bytesReceived(), 4096);
+
+    // Taking the bytes in small pieces lets the socket read on, in order.
+    QByteArray got;
+    qint64 most = 0;
+    QDeadlineTimer deadline(10000);
+    while (got.size() < sent.size() && !deadline.hasExpired()) {
+        got += p.client.getData(1000);
+        most = qMax(most, p.client.bytesReceived());
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    EXPECT_LE(most, 4096);
+    EXPECT_EQ(got.size(), sent.size());
+    EXPECT_TRUE(got == sent);
 }

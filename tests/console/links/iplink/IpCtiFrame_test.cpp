@@ -131,3 +131,152 @@ TEST(IpCtiFrame, SplitterTellsAFrameBegunFromOneWaitingWhole)
         EXPECT_EQ(s.partial(), c.partial) << c.held.toHex().constData();
     }
 }
+
+namespace {
+const QByteArray kMessageA = QByteArray::fromHex("001E0044001F 0003 0016 0000 7E0601");
+const QByteArray kMessageB = QByteArray::fromHex("001E0044001F 0007 0016 0000 7E1F04000B0003");
+const QByteArray kPing = QByteArray::fromHex("001E0044001F 0000 000F 0000");
+
+// A frame of another kind than attendant data, with a payload of its own length.
+QByteArray otherFrame(const char* idHex, int payload)
+{
+    QByteArray f = QByteArray::fromHex("001E0044001F") + char(payload >> 8) + char(payload & 0xFF) +
+                   QByteArray::fromHex(idHex) + QByteArray::fromHex("0000");
+    f.append(payload, 'o');
+    return f;
+}
+} // namespace
+
+TEST(IpCtiFrame, PassingOverHoldsOnlyMessagesAtEveryCut)
+{
+    const QByteArray logonId = otherFrame("0002", 300);
+    const QByteArray stream = kMessageA + logonId + kPing + kMessageB + otherFrame("0063", 40) + kMessageA;
+    for (int cut = 0; cut <= stream.size(); ++cut) {
+        CtiFrameSplitter s;
+        s.passOverOtherKinds();
+        QList<QByteArray> frames;
+        QByteArray f;
+        s.append(stream.left(cut));
+        // What is held is messages and at most the header of a frame not yet known.
+        EXPECT_LE(s.pending(), 2 * kMessageA.size() + kMessageB.size()) << "cut at " << cut;
+        while (s.next(&f) == CtiFrameSplitter::Result::Frame)
+            frames << f;
+        s.append(stream.mid(cut));
+        while (s.next(&f) == CtiFrameSplitter::Result::Frame)
+            frames << f;
+        ASSERT_EQ(frames, (QList<QByteArray>{kMessageA, kMessageB, kMessageA})) << "cut at " << cut;
+        EXPECT_EQ(s.pending(), 0);
+        EXPECT_FALSE(s.partial());
+    }
+}
+
+TEST(IpCtiFrame, AFloodOfLongFramesIsNeverHeld)
+{
+    CtiFrameSplitter s;
+    s.passOverOtherKinds();
+    QByteArray flood;
+    for (const char* id : {"0000", "0002", "0008", "000F", "0063"})
+        flood += otherFrame(id, 0xFFFF);
+    QByteArray f;
+    qsizetype most = 0;
+    for (int round = 0; round < 20; ++round)
+        for (qsizetype at = 0; at < flood.size(); at += 1460) {
+            s.append(flood.mid(at, 1460));
+            most = qMax(most, s.pending());
+            ASSERT_EQ(s.next(&f), CtiFrameSplitter::Result::Incomplete);
+        }
+    EXPECT_LT(most, kCtiHeaderSize);
+    s.append(kMessageB);
+    ASSERT_EQ(s.next(&f), CtiFrameSplitter::Result::Frame);
+    EXPECT_EQ(f, kMessageB);
+}
+
+TEST(IpCtiFrame, PassingOverBeginsWithTheFramesAlreadyHeld)
+{
+    const QByteArray logonId = otherFrame("0002", 300);
+    CtiFrameSplitter s;
+    s.append(logonId + kMessageA + kPing + logonId.left(20));
+    s.passOverOtherKinds();
+    EXPECT_EQ(s.pending(), kMessageA.size());
+    QByteArray f;
+    ASSERT_EQ(s.next(&f), CtiFrameSplitter::Result::Frame);
+    EXPECT_EQ(f, kMessageA);
+    // The frame begun is passed over as its rest comes, and told as unfinished till then.
+    EXPECT_TRUE(s.partial());
+    EXPECT_EQ(s.header(), logonId.left(kCtiHeaderSize));
+    s.append(logonId.mid(20, 100));
+    EXPECT_TRUE(s.partial());
+    EXPECT_EQ(s.pending(), 0);
+    s.append(logonId.mid(120) + kMessageB);
+    EXPECT_FALSE(s.partial());
+    ASSERT_EQ(s.next(&f), CtiFrameSplitter::Result::Frame);
+    EXPECT_EQ(f, kMessageB);
+    EXPECT_EQ(s.next(&f), CtiFrameSplitter::Result::Incomplete);
+}
+
+TEST(IpCtiFrame, AStreamOutOfStepWhenPassingOverBeginsStaysSoWithoutOtherFrames)
+{
+    CtiFrameSplitter s;
+    s.append(kMessageA + kPing + hex("001F"));
+    s.passOverOtherKinds();
+    QByteArray f;
+    ASSERT_EQ(s.next(&f), CtiFrameSplitter::Result::Frame);
+    EXPECT_EQ(f, kMessageA);
+    EXPECT_EQ(s.next(&f), CtiFrameSplitter::Result::BadPrefix);
+    EXPECT_EQ(s.header(), hex("001F"));
+}
+
+TEST(IpCtiFrame, RoomKeepsHeldBytesWithinTheBoundButCompletesAFrameBegun)
+{
+    const QByteArray logonId = otherFrame("0002", 300);
+    struct Case {
+        const char* what;
+        QByteArray held;
+        bool passOver;
+        qsizetype bound;
+        qsizetype room;
+    };
+    const Case cases[] = {
+        {"nothing held", {}, true, 100, 100},
+        {"whole messages below the bound", kMessageA + kMessageA, true, 100, 100 - 2 * kMessageA.size()},
+        {"whole messages at the bound", kMessageA + kMessageB, true, kMessageA.size() + kMessageB.size(), 0},
+        {"whole messages beyond the bound", kMessageA + kMessageB + kMessageA, true, 20, 0},
+        {"a message begun beyond the bound", kMessageA + kMessageA + kMessageB.left(14), true, 20,
+         kMessageB.size() - 14},
+        {"a header begun", kMessageB.left(3), true, 100, 97},
+        {"a long frame begun, held whole", logonId.left(22), false, 100, logonId.size() - 22},
+        {"a long frame begun, passed over", logonId.left(22), true, 100, logonId.size() - 22 + 100},
+    };
+    for (const Case& c : cases) {
+        CtiFrameSplitter s;
+        if (c.passOver)
+            s.passOverOtherKinds();
+        s.append(c.held);
+        EXPECT_EQ(s.room(c.bound), c.room) << c.what;
+    }
+}
+
+TEST(IpCtiFrame, FramesTakenOneByOneWhileMoreArriveKeepOrderAndContent)
+{
+    // Frame i carries i in its payload; some arrive split over two appends.
+    auto frame = [](int i) {
+        return QByteArray::fromHex("001E0044001F 0007 0016 0000 7E1F04") + char(i >> 8) + char(i & 0xFF) +
+               QByteArray::fromHex("0003");
+    };
+    CtiFrameSplitter s;
+    int sent = 0;
+    for (; sent < 50; ++sent)
+        s.append(frame(sent));
+    QByteArray f;
+    for (int taken = 0; taken < 2000; ++taken) {
+        ASSERT_EQ(s.next(&f), CtiFrameSplitter::Result::Frame) << taken;
+        ASSERT_EQ(f, frame(taken)) << taken;
+        if (sent < 2000) {
+            const QByteArray next = frame(sent++);
+            s.append(next.left(taken % next.size()));
+            s.append(next.mid(taken % next.size()));
+        }
+    }
+    EXPECT_EQ(s.next(&f), CtiFrameSplitter::Result::Incomplete);
+    EXPECT_EQ(s.pending(), 0);
+}
