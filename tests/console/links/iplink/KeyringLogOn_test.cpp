@@ -219,7 +219,7 @@ TEST(KeyringLogOn, TheOperatorUnlocksLateOrCancels)
             << "no unlock prompt of the keyring";
         if (c.unlock) {
             // The time limit passes while the operator has not answered yet.
-            ASSERT_TRUE(waitFor([&] { return !rig.prompter->prompts.isEmpty(); }, 20000)) << "no message";
+            EXPECT_TRUE(waitFor([&] { return !rig.prompter->prompts.isEmpty(); }, 20000)) << "no message";
             EXPECT_FALSE(link.CtiLoggedOn());
         }
         ASSERT_TRUE(x.activate(prompt));
