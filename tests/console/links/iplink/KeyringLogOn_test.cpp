@@ -9,144 +9,18 @@
 #include "platform/settings/KeychainCredentialStore.h"
 #include "tests/desktop/XDesktop.h"
 #include "tests/support/CoreRig.h"
+#include "tests/support/OwnKeyring.h"
 
-#include <QDBusArgument>
 #include <QDBusConnection>
-#include <QDBusInterface>
-#include <QDBusMetaType>
-#include <QDBusObjectPath>
-#include <QDBusReply>
-#include <QDBusVariant>
 #include <QUuid>
 #include <cstdlib>
 
 namespace {
 
-// A secret as the Secret Service carries it: (session, parameters, value, content type).
-struct SecretValue {
-    QDBusObjectPath session;
-    QByteArray parameters;
-    QByteArray value;
-    QString contentType = QStringLiteral("text/plain");
-};
-
-} // namespace
-
-Q_DECLARE_METATYPE(SecretValue)
-
-namespace {
-
-QDBusArgument& operator<<(QDBusArgument& a, const SecretValue& s)
-{
-    a.beginStructure();
-    a << s.session << s.parameters << s.value << s.contentType;
-    a.endStructure();
-    return a;
-}
-
-const QDBusArgument& operator>>(const QDBusArgument& a, SecretValue& s)
-{
-    a.beginStructure();
-    a >> s.session >> s.parameters >> s.value >> s.contentType;
-    a.endStructure();
-    return a;
-}
-
-using Attributes = QMap<QString, QString>;
-const QString kSecrets = QStringLiteral("org.freedesktop.secrets");
-const QString kServicePath = QStringLiteral("/org/freedesktop/secrets");
-
 bool inCi()
 {
     const char* ci = std::getenv("CI");
     return ci && QByteArray(ci) == "true";
-}
-
-// A keyring of the test's own beside the login keyring, with a password the
-// test knows, holding one entry as QtKeychain keeps it.
-class OwnKeyring {
-public:
-    explicit OwnKeyring(const QByteArray& unlockPassword) : m_unlock(unlockPassword)
-    {
-        qDBusRegisterMetaType<SecretValue>();
-        qDBusRegisterMetaType<Attributes>();
-        QDBusInterface service(kSecrets, kServicePath, QStringLiteral("org.freedesktop.Secret.Service"));
-        const QDBusMessage opened =
-            service.call(QStringLiteral("OpenSession"), QStringLiteral("plain"), QVariant::fromValue(QDBusVariant(QString())));
-        if (opened.type() != QDBusMessage::ReplyMessage || opened.arguments().size() != 2) {
-            m_error = QStringLiteral("OpenSession: ") + opened.errorMessage();
-            return;
-        }
-        m_session = opened.arguments()[1].value<QDBusObjectPath>();
-        QDBusInterface internal(kSecrets, kServicePath,
-                                QStringLiteral("org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface"));
-        const QDBusReply<QDBusObjectPath> made = internal.call(
-            QStringLiteral("CreateWithMasterPassword"),
-            QVariantMap{{QStringLiteral("org.freedesktop.Secret.Collection.Label"), QStringLiteral("Pultora test")}},
-            QVariant::fromValue(secret(m_unlock)));
-        if (!made.isValid()) {
-            m_error = QStringLiteral("CreateWithMasterPassword: ") + made.error().message();
-            return;
-        }
-        m_collection = made.value();
-    }
-    ~OwnKeyring()
-    {
-        if (!m_collection.path().isEmpty())
-            QDBusInterface(kSecrets, m_collection.path(), QStringLiteral("org.freedesktop.Secret.Collection"))
-                .call(QStringLiteral("Delete"));
-    }
-    QString error() const { return m_error; }
-
-    // The entry QtKeychain reads for (service, key): its attributes, the bytes base64.
-    bool store(const QString& service, const QString& key, const QByteArray& bytes)
-    {
-        const Attributes attributes{{QStringLiteral("server"), service},
-                                    {QStringLiteral("user"), key},
-                                    {QStringLiteral("type"), QStringLiteral("base64")},
-                                    {QStringLiteral("xdg:schema"), QStringLiteral("org.qt.keychain")}};
-        QDBusInterface collection(kSecrets, m_collection.path(), QStringLiteral("org.freedesktop.Secret.Collection"));
-        const QDBusMessage r = collection.call(
-            QStringLiteral("CreateItem"),
-            QVariantMap{{QStringLiteral("org.freedesktop.Secret.Item.Label"), service},
-                        {QStringLiteral("org.freedesktop.Secret.Item.Attributes"), QVariant::fromValue(attributes)}},
-            QVariant::fromValue(secret(bytes.toBase64())), true);
-        m_error = r.type() == QDBusMessage::ReplyMessage ? QString() : QStringLiteral("CreateItem: ") + r.errorMessage();
-        return m_error.isEmpty();
-    }
-    bool lock()
-    {
-        QDBusInterface service(kSecrets, kServicePath, QStringLiteral("org.freedesktop.Secret.Service"));
-        const QDBusMessage r =
-            service.call(QStringLiteral("Lock"), QVariant::fromValue(QList<QDBusObjectPath>{m_collection}));
-        m_error = r.type() == QDBusMessage::ReplyMessage ? QString() : QStringLiteral("Lock: ") + r.errorMessage();
-        return m_error.isEmpty() && locked();
-    }
-    bool locked() const
-    {
-        return QDBusInterface(kSecrets, m_collection.path(), QStringLiteral("org.freedesktop.Secret.Collection"))
-            .property("Locked")
-            .toBool();
-    }
-
-private:
-    SecretValue secret(const QByteArray& value) const { return {m_session, {}, value}; }
-
-    QByteArray m_unlock;
-    QDBusObjectPath m_session;
-    QDBusObjectPath m_collection;
-    QString m_error;
-};
-
-// The keyring's prompter is started by the bus: it shows on the test's desktop.
-bool promptOn(const QString& display)
-{
-    qDBusRegisterMetaType<Attributes>();
-    QDBusInterface bus(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-                       QStringLiteral("org.freedesktop.DBus"));
-    const QDBusMessage r = bus.call(QStringLiteral("UpdateActivationEnvironment"),
-                                    QVariant::fromValue(Attributes{{QStringLiteral("DISPLAY"), display}}));
-    return r.type() == QDBusMessage::ReplyMessage;
 }
 
 } // namespace
@@ -172,7 +46,7 @@ TEST(KeyringLogOn, TheOperatorUnlocksLateOrCancels)
     desktop::XDesktop x;
     QString error;
     ASSERT_TRUE(x.start(&error)) << error.toStdString();
-    ASSERT_TRUE(promptOn(x.display()));
+    ASSERT_TRUE(pultora::testing::OwnKeyring::PromptsOn(x.display()));
 
     const QByteArray lateMessage = "The password for the log-on to the telephone system could not be read: the "
                                    "keyring did not answer in time. The console logs on as soon as the keyring gives it.";
@@ -191,7 +65,7 @@ TEST(KeyringLogOn, TheOperatorUnlocksLateOrCancels)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QByteArray unlockPassword = "keyring-" + QUuid::createUuid().toByteArray(QUuid::Id128);
-        OwnKeyring keyring(unlockPassword);
+        pultora::testing::OwnKeyring keyring(unlockPassword);
         ASSERT_TRUE(keyring.error().isEmpty()) << keyring.error().toStdString();
         const QString service = QStringLiteral("Pultora test ") + QUuid::createUuid().toString();
         ASSERT_TRUE(keyring.store(service, QStringLiteral("Setup/Used-PSW"), "secret")) << keyring.error().toStdString();
