@@ -26,7 +26,8 @@ public:
 
 class QuietHost : public IpLinkHost {
 public:
-    QByteArray Password() override { return "secret"; }
+    // At once, so that every input reaches the states after the log-on frame.
+    void RequestPassword(QObject*, std::function<void(const QByteArray&)> done) override { done("secret"); }
     QByteArray AppConstant() override { return "TARNELCT"; }
     void MsgBox(const QByteArray&, int) override {}
 };

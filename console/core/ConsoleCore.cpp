@@ -23,6 +23,7 @@
 #include <QLocale>
 #include <QUrl>
 #include <cmath>
+#include <utility>
 #include <stdexcept>
 
 namespace pultora {
@@ -82,6 +83,10 @@ ConsoleCore::ConsoleCore(CoreOptions options, QObject* parent)
     if (!app.endsWith(QLatin1Char('/')))
         app += QLatin1Char('/');
     m_paths.App_Path = app;
+
+    m_pswWait.setSingleShot(true);
+    m_pswWait.setInterval(m_opt.passwordWaitMs);
+    connect(&m_pswWait, &QTimer::timeout, this, &ConsoleCore::PasswordWait_Timer);
 
     if (!m_opt.credentials) {
 #ifdef PULTORA_HAVE_KEYCHAIN
@@ -235,10 +240,8 @@ QByteArray ConsoleCore::Get_UsedPSW()
         }
         if (r.ok()) {
             m_settings->removeKey(setting::Setup::UsedPSW);
-        } else if (!m_pswWarned) {
-            m_pswWarned = true;
-            Write_ErrorLog({"Setup/Used-PSW could not be protected: " + r.error.toUtf8(),
-                            "Get_UsedPSW", QByteArray()});
+        } else {
+            recordNotProtected(r.error);
         }
         return *plain;
     }
@@ -250,6 +253,98 @@ QByteArray ConsoleCore::Get_UsedPSW()
         Write_ErrorLog({"Setup/Used-PSW could not be read: " + r.error.toUtf8(), "Get_UsedPSW", QByteArray()});
     }
     return QByteArray();
+}
+
+void ConsoleCore::recordNotProtected(const QString& why)
+{
+    if (m_pswWarned)
+        return;
+    m_pswWarned = true;
+    Write_ErrorLog({"Setup/Used-PSW could not be protected: " + why.toUtf8(), "Get_UsedPSW", QByteArray()});
+}
+
+void ConsoleCore::Get_UsedPSW_Later(QObject* context, std::function<void(const QByteArray&)> done)
+{
+    std::optional<QByteArray> now = m_pswPending;
+    if (!now) {
+        now = m_settings->value(setting::Setup::UsedPSW);
+        if (now)
+            movePlainPassword(*now);
+    }
+    if (now) {
+        QMetaObject::invokeMethod(context, [secret = *now, done = std::move(done)] { done(secret); },
+                                  Qt::QueuedConnection);
+        return;
+    }
+    m_pswWaiters.append({context, std::move(done)});
+    if (m_pswReading)
+        return;
+    m_pswReading = true;
+    m_pswWait.start();
+    m_opt.credentials->readLater(kPasswordKey, this, [this](const CredentialStore::Result& r) { passwordRead(r); });
+}
+
+void ConsoleCore::PasswordWait_Timer()
+{
+    m_pswWait.stop();
+    if (!m_pswReading)
+        return;
+    Write_ErrorLog({"Setup/Used-PSW could not be read: The secret service did not answer in time", "Get_UsedPSW",
+                    QByteArray()});
+    // A nested event loop: the store's answer may come, and be handed on, while it is open.
+    prompter().MsgBox("The password for the log-on to the telephone system could not be read: the keyring did not "
+                      "answer in time. The console logs on as soon as the keyring gives it.",
+                      Msg::OkOnly | Msg::Exclamation, m_appTitle);
+}
+
+void ConsoleCore::passwordRead(const CredentialStore::Result& r)
+{
+    m_pswReading = false;
+    m_pswWait.stop();
+    const QList<PasswordWaiter> waiters = std::exchange(m_pswWaiters, {});
+    QByteArray secret;
+    if (m_pswPending)
+        secret = *m_pswPending;   // typed meanwhile: the newer password
+    else if (r.ok())
+        secret = r.secret;
+    else if (r.status == CredentialStore::Status::Locked)
+        Write_ErrorLog({"Setup/Used-PSW could not be read: " + r.error.toUtf8(), "Get_UsedPSW", QByteArray()});
+    else if (r.status == CredentialStore::Status::Unavailable && !m_pswWarned) {
+        m_pswWarned = true;
+        Write_ErrorLog({"Setup/Used-PSW could not be read: " + r.error.toUtf8(), "Get_UsedPSW", QByteArray()});
+    }
+    for (const PasswordWaiter& w : waiters)
+        if (w.context)
+            w.done(secret);
+    if (!m_pswPending && r.status == CredentialStore::Status::Locked)
+        prompter().MsgBox("The password for the log-on to the telephone system (Setup/Used-PSW) is missing: the "
+                          "keyring that holds it stayed locked. The console does not log on without it; unlock the "
+                          "keyring and start the console again.",
+                          Msg::OkOnly | Msg::Exclamation, m_appTitle);
+}
+
+void ConsoleCore::movePlainPassword(const QByteArray& plain)
+{
+    // As Get_UsedPSW moves it, without waiting: the plain copy goes only once
+    // the store gives the password back, and only while the file still holds it.
+    if (m_pswMoving)
+        return;
+    m_pswMoving = true;
+    m_opt.credentials->writeLater(kPasswordKey, plain, this, [this, plain](const CredentialStore::Result& w) {
+        if (!w.ok()) {
+            m_pswMoving = false;
+            recordNotProtected(w.error);
+            return;
+        }
+        m_opt.credentials->readLater(kPasswordKey, this, [this, plain](const CredentialStore::Result& back) {
+            m_pswMoving = false;
+            if (!back.ok() || back.secret != plain)
+                recordNotProtected(back.ok() ? QStringLiteral("the stored password reads back differently")
+                                             : back.error);
+            else if (m_settings->value(setting::Setup::UsedPSW) == plain)
+                m_settings->removeKey(setting::Setup::UsedPSW);
+        });
+    });
 }
 
 bool ConsoleCore::Save_UsedPSW(const QByteArray& password)

@@ -3,6 +3,7 @@
 #include "console/core/ConsolePaths.h"
 #include "console/core/ErrorRecord.h"
 #include "platform/prompt/Prompter.h"
+#include "platform/settings/CredentialStore.h"
 #include "platform/ini/IniFileCache.h"
 #include "platform/settings/SettingsKeys.h"
 #include "platform/settings/SettingsStore.h"
@@ -12,15 +13,17 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace pultora {
 
 class CoreClock;
-class CredentialStore;
 class KuvSoft;
 class SettingsStore;
 class Shell;
@@ -37,6 +40,9 @@ struct CoreOptions {
     std::shared_ptr<TraceSink> traceViewer;        // empty: the "MyIncomingMessage" socket
     std::shared_ptr<CoreClock> clock;              // empty: the system clock
     std::shared_ptr<Shell> shell;                  // empty: xdg-open
+    // How long the log-on waits for the password before the operator is told
+    // that it could not be read (the keyring may be asking to be unlocked).
+    int passwordWaitMs = 10000;
 };
 
 // The colours of the BLF keys (32-bit OLE colours) and the call icons
@@ -107,6 +113,20 @@ public:
     // A plain value still in the settings store is moved there first. From
     // here on the process writes no core file.
     QByteArray Get_UsedPSW();
+    // The same for the log-on, which must not wait in a nested event loop: a
+    // locked keyring asks the operator to unlock it, for as long as the
+    // operator takes. Returns at once; done gets the password through
+    // context's event loop once the credential store answered, however late
+    // (empty when it has none), and is dropped when context is gone first.
+    // Asks while one read is in flight share it. When the store has not
+    // answered within CoreOptions::passwordWaitMs, a message and an error
+    // record say that the password could not be read; a keyring that stayed
+    // locked gets a message naming what is missing. A plain value still in the
+    // settings store is given at once and moved to the credential store.
+    void Get_UsedPSW_Later(QObject* context, std::function<void(const QByteArray&)> done);
+    // The time limit of that read, and its tick.
+    QTimer& PasswordWait() { return m_pswWait; }
+    void PasswordWait_Timer();
     // Stores the password in the credential store; false when it could not.
     bool Save_UsedPSW(const QByteArray& password);
     // Starts storing the password and returns at once. Until the credential
@@ -191,6 +211,9 @@ private:
     void derivePaths();
     void readStartupSettings();
     void writeLogLine(const QByteArray& line);
+    void passwordRead(const CredentialStore::Result& r);
+    void movePlainPassword(const QByteArray& plain);
+    void recordNotProtected(const QString& why);
 
     CoreOptions m_opt;
     std::unique_ptr<SettingsStore> m_settings;
@@ -213,6 +236,14 @@ private:
     bool m_pswWarned = false;
     std::optional<QByteArray> m_pswPending;   // written, not yet answered, or refused: this run's password
     quint64 m_pswWrites = 0;
+    struct PasswordWaiter {
+        QPointer<QObject> context;
+        std::function<void(const QByteArray&)> done;
+    };
+    QList<PasswordWaiter> m_pswWaiters;   // asked for the password while the store reads it
+    bool m_pswReading = false;
+    bool m_pswMoving = false;             // a plain value on its way into the credential store
+    QTimer m_pswWait;
 };
 
 }

@@ -5,9 +5,9 @@
 
 namespace pultora {
 
-QByteArray CoreIpLinkHost::Password()
+void CoreIpLinkHost::RequestPassword(QObject* context, std::function<void(const QByteArray&)> done)
 {
-    return core_.Get_UsedPSW();
+    core_.Get_UsedPSW_Later(context, std::move(done));
 }
 
 QByteArray CoreIpLinkHost::AppConstant()

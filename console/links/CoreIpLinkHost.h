@@ -12,7 +12,7 @@ class CoreIpLinkHost : public IpLinkHost {
 public:
     explicit CoreIpLinkHost(ConsoleCore& core) : core_(core) {}
 
-    QByteArray Password() override;
+    void RequestPassword(QObject* context, std::function<void(const QByteArray&)> done) override;
     QByteArray AppConstant() override;
     void MsgBox(const QByteArray& text, int style) override;
 

@@ -167,6 +167,7 @@ void BrontalIpLink::JX_messageSelector(const QByteArray& datagram, const QByteAr
         if (port < 0 || tcp_.state() != net::TcpSocket::Closed)
             return;
         servicePending_ = false;
+        logonAsked_ = 0;
         splitter_.clear();
         frameIncomplete_.stop();
         tcp_.connectTo(address, quint16(port));
@@ -273,10 +274,7 @@ void BrontalIpLink::handleFrameBeforeLogOn(const QByteArray& frame)
     case CTI_LOGON_ID: {
         trace("Kuv TCP:", "CTI_LOGON_ID ", kTextMode);
         SendeWinsock(frames_.CtiFramePing);
-        const QByteArray logon =
-            Make_CTI_Logon_User_Send(services_.GetSetting(setting::Setup::UsedNumber), host_.Password());
-        if (!logon.isEmpty())
-            SendeWinsock(logon);
+        sendLogonWhenPasswordComes();
         break;
     }
     case CTI_LOGON_USER_SEND:
@@ -292,6 +290,21 @@ void BrontalIpLink::handleFrameBeforeLogOn(const QByteArray& frame)
     default: // attendant data before the log-on is dropped
         break;
     }
+}
+
+void BrontalIpLink::sendLogonWhenPasswordComes()
+{
+    // The keyring may ask the operator first; frames go on meanwhile, and the
+    // answer may come after the connection it was asked for has gone.
+    const quint64 ask = logonAsked_ = ++logonAsks_;
+    host_.RequestPassword(this, [this, ask](const QByteArray& password) {
+        if (ask != logonAsked_ || loggedOn_)
+            return;
+        logonAsked_ = 0;
+        const QByteArray logon = Make_CTI_Logon_User_Send(services_.GetSetting(setting::Setup::UsedNumber), password);
+        if (!logon.isEmpty())
+            SendeWinsock(logon);
+    });
 }
 
 void BrontalIpLink::handleLogonReply(const QByteArray& frame)
@@ -379,6 +392,7 @@ void BrontalIpLink::ipAliveTimer_Timer()
 void BrontalIpLink::Winsock1_Close()
 {
     frameIncomplete_.stop();
+    logonAsked_ = 0;
     if (!loggedOn_)
         return;
     loggedOn_ = false;
@@ -389,6 +403,7 @@ void BrontalIpLink::Winsock1_Close()
 void BrontalIpLink::CloseLink()
 {
     servicePending_ = false;
+    logonAsked_ = 0;
     frameIncomplete_.stop();
     if (tcp_.state() == net::TcpSocket::Connected) {
         SendeWinsock(frames_.CtiFrameClose);

@@ -88,6 +88,8 @@ private:
     void readReceived();
     void handleFrameBeforeLogOn(const QByteArray& frame);
     void handleLogonReply(const QByteArray& frame);
+    // Sends the log-on frame once the password has come, if this connection still waits for it.
+    void sendLogonWhenPasswordComes();
     // The stream cannot go on: recorded, and the connection ends as if lost.
     void linkFault(const QByteArray& why, const QByteArray& source, const QByteArray& detail);
     void outOfStep(CtiFrameSplitter::Result result, const QByteArray& source);
@@ -112,6 +114,8 @@ private:
     bool loggedOn_ = false;
     bool servicePending_ = false;
     bool foreignAnswerRecorded_ = false;   // this start's record of a stranger's answer
+    quint64 logonAsks_ = 0;                // the gateway's asks for the log-on so far
+    quint64 logonAsked_ = 0;               // the one the password is awaited for; 0: none
 };
 
 } // namespace pultora

@@ -12,4 +12,10 @@ void CredentialStore::writeLater(const QString& key, const QByteArray& secret, Q
     QMetaObject::invokeMethod(context, [r, done = std::move(done)] { done(r); }, Qt::QueuedConnection);
 }
 
+void CredentialStore::readLater(const QString& key, QObject* context, std::function<void(const Result&)> done)
+{
+    const Result r = read(key);
+    QMetaObject::invokeMethod(context, [r, done = std::move(done)] { done(r); }, Qt::QueuedConnection);
+}
+
 }

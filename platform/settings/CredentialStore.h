@@ -11,7 +11,9 @@ namespace pultora {
 // The user's protected credential storage: secrets by key, never in a plain file.
 class CredentialStore {
 public:
-    enum class Status { Ok, NotFound, Unavailable };
+    // Locked: the entry is there, in a keyring that stayed locked (its owner
+    // refused to unlock it).
+    enum class Status { Ok, NotFound, Locked, Unavailable };
     struct Result {
         Status status = Status::Unavailable;
         QByteArray secret;   // for a read that answered Ok
@@ -29,6 +31,12 @@ public:
     // form writes at once and delivers the result later.
     virtual void writeLater(const QString& key, const QByteArray& secret, QObject* context,
                             std::function<void(const Result&)> done);
+    // Starts a read and returns at once, running no event loop; done gets the
+    // answer through context's event loop whenever it arrives (never within
+    // this call) and is dropped when context is gone first. It sets no time
+    // limit: a keyring that asks its owner to unlock it answers once the owner
+    // did. This form reads at once and delivers the answer later.
+    virtual void readLater(const QString& key, QObject* context, std::function<void(const Result&)> done);
 };
 
 }

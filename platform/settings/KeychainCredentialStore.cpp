@@ -77,4 +77,13 @@ void KeychainCredentialStore::writeLater(const QString& key, const QByteArray& s
         CredentialStore::writeLater(key, secret, context, std::move(done));   // the failed write, through the event loop
 }
 
+void KeychainCredentialStore::readLater(const QString& key, QObject* context,
+                                        std::function<void(const Result&)> done)
+{
+    if (CredentialStore* s = store())
+        s->readLater(key, context, std::move(done));
+    else
+        CredentialStore::readLater(key, context, std::move(done));   // the failed read, through the event loop
+}
+
 }

@@ -9,7 +9,8 @@ namespace pultora {
 // The Secret Service, never with a plain-text fallback. Each call waits at
 // most `timeoutMs` (a locked keyring may open a prompt that nobody answers)
 // and runs a nested event loop meanwhile; writeLater runs none and gives up
-// after the same time.
+// after the same time; readLater runs none and waits as long as the keyring
+// does, which tells a refused unlock (Locked) from a missing entry.
 // The keyring libraries are opened only by the first call: they live in the
 // keyring module in `programDir` (empty: the folder of the executable). When
 // the module cannot be opened, or the process has no session bus, every call
@@ -26,6 +27,7 @@ public:
     Result remove(const QString& key) override;
     void writeLater(const QString& key, const QByteArray& secret, QObject* context,
                     std::function<void(const Result&)> done) override;
+    void readLater(const QString& key, QObject* context, std::function<void(const Result&)> done) override;
 
     // The module's file name, as the build makes it.
     static QString moduleFileName();

@@ -8,7 +8,7 @@ namespace pultora::keychain {
 
 // Raised whenever the store's class or this call changes, so that a module
 // from another build is refused instead of called the wrong way.
-constexpr int kModuleVersion = 1;
+constexpr int kModuleVersion = 2;
 constexpr const char kFactoryName[] = "pultora_keychain_store";
 
 // Returns a new store on the Secret Service, owned by the caller, or null

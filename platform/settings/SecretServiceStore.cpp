@@ -1,6 +1,13 @@
 #include "platform/settings/SecretServiceStore.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QEventLoop>
+#include <QMap>
 #include <QPointer>
 #include <QTimer>
 #include <memory>
@@ -37,6 +44,25 @@ CredentialStore::Result resultOf(QKeychain::Job* job)
 CredentialStore::Result timedOut()
 {
     return {Status::Unavailable, {}, QStringLiteral("The secret service did not answer in time")};
+}
+
+// Whether the entry lies in a keyring that is locked, asked of the Secret
+// Service without a prompt; then gets the answer through context's event loop.
+// The attributes are those under which QtKeychain keeps an entry.
+void whetherLocked(const QString& service, const QString& key, QObject* context, std::function<void(bool)> then)
+{
+    using Attributes = QMap<QString, QString>;
+    qDBusRegisterMetaType<Attributes>();
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+        QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("SearchItems"));
+    call << QVariant::fromValue(Attributes{{QStringLiteral("server"), service}, {QStringLiteral("user"), key}});
+    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), context);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context, [watcher, then = std::move(then)] {
+        watcher->deleteLater();
+        const QDBusPendingReply<QList<QDBusObjectPath>, QList<QDBusObjectPath>> reply = *watcher;
+        then(!reply.isError() && !reply.argumentAt<1>().isEmpty());
+    });
 }
 
 // Runs the job to its end or to the time-out. A job that times out is left to
@@ -116,6 +142,28 @@ void SecretServiceStore::writeLater(const QString& key, const QByteArray& secret
     };
     QObject::connect(job, &QKeychain::Job::finished, context, [finish, job] { finish(resultOf(job)); });
     QTimer::singleShot(m_timeoutMs, context, [finish] { finish(timedOut()); });
+    job->start();
+}
+
+void SecretServiceStore::readLater(const QString& key, QObject* context, std::function<void(const Result&)> done)
+{
+    auto* job = new QKeychain::ReadPasswordJob(m_service);
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    job->setKey(key);
+    const QString service = m_service;
+    QObject::connect(job, &QKeychain::Job::finished, context, [job, service, key, context, done] {
+        const Result r = resultOf(job);
+        if (r.status != Status::NotFound) {
+            done(r);
+            return;
+        }
+        // A keyring whose owner refused to unlock it reads as one without the
+        // entry; the service tells the two apart.
+        whetherLocked(service, key, context, [r, done](bool locked) {
+            done(locked ? Result{Status::Locked, {}, QStringLiteral("The keyring that holds it stayed locked")} : r);
+        });
+    });
     job->start();
 }
 

@@ -1,5 +1,7 @@
 #include "tests/support/MemoryCredentialStore.h"
 
+#include <utility>
+
 namespace pultora {
 
 namespace {
@@ -34,6 +36,29 @@ CredentialStore::Result MemoryCredentialStore::remove(const QString& key)
     if (secrets.remove(key) == 0)
         return {Status::NotFound, {}, QStringLiteral("No such entry")};
     return {Status::Ok, {}, {}};
+}
+
+void MemoryCredentialStore::readLater(const QString& key, QObject* context, std::function<void(const Result&)> done)
+{
+    if (!holdReads) {
+        CredentialStore::readLater(key, context, std::move(done));
+        return;
+    }
+    heldReads.append({key, context, std::move(done)});
+}
+
+void MemoryCredentialStore::answerReads()
+{
+    for (const HeldRead& h : std::exchange(heldReads, {}))
+        if (h.context)
+            h.done(read(h.key));
+}
+
+void MemoryCredentialStore::answerReads(const Result& r)
+{
+    for (const HeldRead& h : std::exchange(heldReads, {}))
+        if (h.context)
+            h.done(r);
 }
 
 }

@@ -1,4 +1,6 @@
 #include "platform/settings/KeychainCredentialStore.h"
+#include "tests/support/OwnKeyring.h"
+#include "tests/support/WaitFor.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -71,6 +73,50 @@ TEST(KeychainCredentialStore, WriteLaterAnswersThroughTheEventLoop)
     EXPECT_TRUE(answer->ok()) << answer->error.toStdString();
     EXPECT_EQ(store.read(key).secret, QByteArray("later"));
     EXPECT_TRUE(store.remove(key).ok());
+}
+
+// A read from a locked keyring waits for the keyring's unlock prompt; a
+// refused prompt answers Locked, which the keyring library itself reports as
+// an entry that is not there. An entry that is nowhere is still NotFound.
+TEST(KeychainCredentialStore, ReadLaterTellsARefusedUnlockFromAMissingEntry)
+{
+    const QString service = QStringLiteral("Pultora test ") + QUuid::createUuid().toString();
+    KeychainCredentialStore store(service, 5000, qEnvironmentVariable("PULTORA_BIN_DIR"));
+    if (store.read(QStringLiteral("probe")).status == CredentialStore::Status::Unavailable) {
+        const char* ci = std::getenv("CI");
+        if (ci && QByteArray(ci) == "true")
+            FAIL() << "No secret service in CI";
+        GTEST_SKIP() << "No secret service";
+    }
+    pultora::testing::OwnKeyring keyring("throwaway-" + QUuid::createUuid().toByteArray(QUuid::Id128));
+    ASSERT_TRUE(keyring.error().isEmpty()) << keyring.error().toStdString();
+    ASSERT_TRUE(keyring.store(service, QStringLiteral("Setup/Used-PSW"), "secret")) << keyring.error().toStdString();
+    ASSERT_TRUE(store.read(QStringLiteral("Setup/Used-PSW")).secret == "secret") << "not readable as stored";
+    ASSERT_TRUE(keyring.lock()) << keyring.error().toStdString();
+
+    const struct {
+        const char* key;
+        CredentialStore::Status status;
+    } cases[] = {
+        {"Setup/Used-PSW", CredentialStore::Status::Locked},
+        {"Setup/None", CredentialStore::Status::NotFound},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        QObject context;
+        std::optional<CredentialStore::Result> answer;
+        store.readLater(QString::fromLatin1(c.key), &context, [&answer](const CredentialStore::Result& r) { answer = r; });
+        EXPECT_FALSE(answer.has_value()) << "answered within the call";
+        // Cancelled as the prompt's Cancel does; where no prompter can show
+        // it, the keyring has refused it already.
+        ASSERT_TRUE(waitFor([&] {
+            pultora::testing::OwnKeyring::DismissPrompts();
+            return answer.has_value();
+        }, 20000));
+        EXPECT_EQ(answer->status, c.status) << answer->error.toStdString();
+        EXPECT_TRUE(answer->secret.isEmpty());
+    }
+    EXPECT_TRUE(keyring.locked());
 }
 
 // A desktop without a session bus (the display set, no bus address): asking

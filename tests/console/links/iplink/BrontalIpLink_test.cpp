@@ -524,3 +524,39 @@ TEST_F(IpLinkTest, LinkEndWhileConnectingGivesTheConnectionUp)
     link.CloseLink();
     EXPECT_EQ(link.Winsock1().state(), 0);
 }
+
+// While the keyring asks the operator to unlock it, the link goes on without
+// the password, and logs on when it comes, however late.
+TEST_F(IpLinkTest, TheLogOnWaitsForThePassword)
+{
+    host.holdPassword = true;
+    link.InitBrontalIP();
+    ASSERT_TRUE(waitFor([&] { return !host.asks.isEmpty(); })) << "no ask for the password";
+    QTest::qWait(50);
+    EXPECT_TRUE(simFramesWithId(7).isEmpty()) << "a log-on frame before the password came";
+    EXPECT_FALSE(link.CtiLoggedOn());
+
+    host.answer("secret");
+    ASSERT_TRUE(waitFor([&] { return link.CtiLoggedOn(); })) << "no log-on";
+    EXPECT_EQ(simFramesWithId(7).size(), 1);
+    EXPECT_EQ(logOns, 1);
+}
+
+// An answer for a connection that has gone is not sent on the next one: that
+// one waits for its own.
+TEST_F(IpLinkTest, APasswordForAnEndedConnectionIsDropped)
+{
+    host.holdPassword = true;
+    link.InitBrontalIP();
+    ASSERT_TRUE(waitFor([&] { return host.asks.size() == 1; }));
+    link.CloseLink();
+    link.InitBrontalIP();
+    ASSERT_TRUE(waitFor([&] { return host.asks.size() == 2; }));
+    host.asks.takeFirst()("wrong");
+    QTest::qWait(50);
+    EXPECT_TRUE(simFramesWithId(7).isEmpty());
+
+    host.answer("secret");
+    ASSERT_TRUE(waitFor([&] { return link.CtiLoggedOn(); })) << "no log-on";
+    EXPECT_EQ(simFramesWithId(7).size(), 1);
+}

@@ -1,8 +1,10 @@
 #include "console/links/CoreIpLinkHost.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "platform/prompt/Prompter.h"
 #include "tests/support/CoreRig.h"
@@ -25,7 +27,12 @@ TEST(CoreIpLinkHost, PasswordFromTheCredentialStoreAndBoxesThroughThePrompter)
     CoreRig f;
     CoreIpLinkHost host(*f.core);
     ASSERT_TRUE(f.core->Save_UsedPSW("secret"));
-    EXPECT_EQ(host.Password(), "secret");
+    QObject context;
+    std::optional<QByteArray> password;
+    host.RequestPassword(&context, [&](const QByteArray& p) { password = p; });
+    EXPECT_FALSE(password) << "given within the ask";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(password, QByteArray("secret"));
 
     host.MsgBox("Error connecting phone", Msg::Critical);
     ASSERT_EQ(f.prompter->prompts.size(), 1);

@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMap>
+#include <QPointer>
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <gtest/gtest.h>
 
 #include "platform/prompt/Prompter.h"
@@ -38,12 +40,33 @@ struct FakeServices : pultora::testing::FakeLinkServices {
 
 using FakeView = pultora::testing::FakeOperatorView;
 
+// Gives the password through the event loop, as the credential store does;
+// with holdPassword set the asks wait until the test answers them, as while
+// the keyring asks the operator to unlock it.
 class FakeHost : public pultora::IpLinkHost {
 public:
     QByteArray password = "secret";
     QByteArray constant = "TARNELCT";
     QList<QPair<QByteArray, int>> boxes;
-    QByteArray Password() override { return password; }
+    bool holdPassword = false;
+    QList<std::function<void(const QByteArray&)>> asks;
+    void RequestPassword(QObject* context, std::function<void(const QByteArray&)> done) override
+    {
+        if (holdPassword) {
+            asks << [context = QPointer<QObject>(context), done](const QByteArray& p) {
+                if (context)
+                    done(p);
+            };
+            return;
+        }
+        QMetaObject::invokeMethod(context, [p = password, done] { done(p); }, Qt::QueuedConnection);
+    }
+    // Answers every held ask.
+    void answer(const QByteArray& p)
+    {
+        for (const auto& ask : std::exchange(asks, {}))
+            ask(p);
+    }
     QByteArray AppConstant() override { return constant; }
     void MsgBox(const QByteArray& text, int style) override { boxes << qMakePair(text, style); }
 };

@@ -29,7 +29,7 @@ namespace {
 using View = pultora::testing::FakeOperatorView;
 
 struct NoIp : IpLinkHost {
-    QByteArray Password() override { return {}; }
+    void RequestPassword(QObject*, std::function<void(const QByteArray&)>) override {}
     QByteArray AppConstant() override { return {}; }
     void MsgBox(const QByteArray&, int) override {}
 };
