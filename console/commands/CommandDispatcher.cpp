@@ -7,6 +7,7 @@
 #include "console/window/CompanionWindows.h"
 #include "console/commands/LinkCommands.h"
 #include "console/commands/PhoneBookCommands.h"
+#include "console/protocol/TextRefusals.h"
 #include "console/window/PortListWindow.h"
 #include "console/window/ServiceWindows.h"
 #include "console/window/SettingsDialog.h"
@@ -48,7 +49,7 @@ void CommandDispatcher::MenuBar1_ItemClick(ui::MenuItem& item)
         numberedCommand(key, caption);
 }
 
-QByteArray CommandDispatcher::askBesideToolbar(int prompt, int title)
+InputRequest CommandDispatcher::besideToolbar(int prompt, int title)
 {
     InputRequest r;
     r.prompt = m_core.lese_Sprache(prompt);
@@ -59,7 +60,26 @@ QByteArray CommandDispatcher::askBesideToolbar(int prompt, int title)
         r.top = int(std::nearbyint(bar->top + bar->height / 2.0));
         r.left = bar->left - bar->width;
     }
-    return m_core.Show_Input(r);
+    return r;
+}
+
+QByteArray CommandDispatcher::askBesideToolbar(int prompt, int title)
+{
+    return m_core.Show_Input(besideToolbar(prompt, title));
+}
+
+QByteArray CommandDispatcher::askTargetBesideToolbar(int title, const QByteArray& target)
+{
+    const InputRequest r = besideToolbar(1022, title);
+    return m_core.Show_InputForSystem(r, TargetNotStored(r.title, target));
+}
+
+bool CommandDispatcher::infoTextSendable(const QString& text)
+{
+    if (codepage::holdsAll(text))
+        return true;
+    m_core.prompter().MsgBoxText(StoredInfoTextNotSent(text), Msg::OkOnly | Msg::Exclamation, m_core.App_Title());
+    return false;
 }
 
 QString CommandDispatcher::selectedResultField(int field) const
@@ -120,7 +140,7 @@ bool CommandDispatcher::menuCommand(const QByteArray& key, const QString& captio
     } else if (key == "umltgziel") {
         m_link.Sende_Umleitung();
     } else if (key == "umltgchange") {
-        const QByteArray destination = askBesideToolbar(1022, 2032);
+        const QByteArray destination = askTargetBesideToolbar(2032, "forwarding target");
         if (destination.isEmpty())
             return true;
         m_core.SaveSetting(setting::Setup::Forward, destination);
@@ -128,7 +148,7 @@ bool CommandDispatcher::menuCommand(const QByteArray& key, const QString& captio
     } else if (key == "Nachtziel") {
         m_link.Sende_Nachtschaltung();
     } else if (key == "Nachtchange") {
-        const QByteArray destination = askBesideToolbar(1022, 2031);
+        const QByteArray destination = askTargetBesideToolbar(2031, "night service target");
         if (destination.isEmpty())
             return true;
         m_core.SaveSetting(setting::Setup::Night, destination);
@@ -155,6 +175,12 @@ bool CommandDispatcher::menuCommand(const QByteArray& key, const QString& captio
 bool CommandDispatcher::numberedCommand(const QByteArray& key, const QString& text)
 {
     const QByteArray caption = codepage::toWindows1252(text);
+    // A message text stored by hand may hold letters the telephone system
+    // cannot take; such a text is not sent changed.
+    const bool infoText = familyNumber(key, "Msg", 1, 5) >= 0 || familyNumber(key, "MsgSP", 1, 5) >= 0
+                          || familyNumber(key, "TMsg", 1, 5) >= 0;
+    if (infoText && !infoTextSendable(text))
+        return true;
     int n;
     if ((n = familyNumber(key, "StatusGrp", 1, 15)) >= 0) {
         m_link.show_tln_Status(1, caption);

@@ -46,7 +46,14 @@ private:
     bool menuCommand(const QByteArray& key, const QString& caption);
     bool numberedCommand(const QByteArray& key, const QString& caption);
     // The asking commands' dialog, placed beside the toolbar.
+    InputRequest besideToolbar(int prompt, int title);
     QByteArray askBesideToolbar(int prompt, int title);
+    // A forwarding or night-service target: refused, the dialog open, while it
+    // holds a letter Windows-1252 has not.
+    QByteArray askTargetBesideToolbar(int title, const QByteArray& target);
+    // False, after telling the operator, for a message text the telephone
+    // system cannot take.
+    bool infoTextSendable(const QString& text);
     // A field (from 1) of the selected result row, as the phone book gave it.
     QString selectedResultField(int field) const;
 

@@ -583,6 +583,18 @@ std::optional<QByteArray> ConsoleCore::Show_Input1252(const InputRequest& reques
     return codepage::toWindows1252(typed);
 }
 
+QByteArray ConsoleCore::Show_InputForSystem(const InputRequest& request, const QByteArray& refusal)
+{
+    InputRequest r = request;
+    r.accepts = [this, refusal](const QString& typed) {
+        if (codepage::holdsAll(typed))
+            return true;
+        prompter().MsgBox(refusal, Msg::OkOnly | Msg::Exclamation, m_appTitle);
+        return false;
+    };
+    return codepage::toWindows1252(prompter().Show_InputText(r));
+}
+
 void ConsoleCore::Tell_TextNotStored(const QByteArray& question, const QByteArray& why)
 {
     prompter().MsgBox("Error: Text not stored\r\n" + question + "\r\n" + why, Msg::OkOnly | Msg::Exclamation,

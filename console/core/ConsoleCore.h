@@ -165,6 +165,11 @@ public:
     // a text with another letter is refused with a message giving the
     // question and why (nullopt), instead of coming back with "?" in it.
     std::optional<QByteArray> Show_Input1252(const InputRequest& request, const QByteArray& why);
+    // The input dialog for a text the telephone system is sent, which takes
+    // Windows-1252 only: confirming a text with another letter shows the
+    // refusal message and leaves the dialog open with the text. The
+    // confirmed text, or empty.
+    QByteArray Show_InputForSystem(const InputRequest& request, const QByteArray& refusal);
     // The message that a typed text was not stored: the question, then why.
     void Tell_TextNotStored(const QByteArray& question, const QByteArray& why);
     QString Open_FileDialog(const QByteArray& title, const QByteArray& filter,

@@ -70,6 +70,11 @@ QByteArray CoreLinkServices::Show_Input(const InputRequest& request)
     return m_core.Show_Input(request);
 }
 
+QByteArray CoreLinkServices::Show_InputForSystem(const InputRequest& request, const QByteArray& refusal)
+{
+    return m_core.Show_InputForSystem(request, refusal);
+}
+
 void CoreLinkServices::Beep()
 {
     m_core.prompter().Beep();

@@ -8,6 +8,7 @@
 #include "console/protocol/OperatorView.h"
 #include "console/protocol/Sender.h"
 #include "console/protocol/ServerLineSender.h"
+#include "console/protocol/TextRefusals.h"
 
 #include <cmath>
 
@@ -121,7 +122,7 @@ void KeypadFeatures::Sende_Umleitung()
         toolbarPlace(request);
         request.caption1 = m_services.lese_Sprache(1024);
         request.caption2 = m_services.lese_Sprache(1025);
-        destination = m_services.Show_Input(request);
+        destination = m_services.Show_InputForSystem(request, TargetNotStored(request.title, "forwarding target"));
         if (destination.isEmpty())
             return;
         m_services.SaveSetting(setting::Setup::Forward, destination);
@@ -254,7 +255,7 @@ void KeypadFeatures::Sende_Info(const QByteArray& number, const QByteArray& text
         request.caption1 = m_services.lese_Sprache(1024);
         request.caption2 = m_services.lese_Sprache(1025);
         request.maxLength = kMaxInfoLength;
-        info = m_services.Show_Input(request);
+        info = m_services.Show_InputForSystem(request, InfoTextNotSent(request.title));
         if (info.isEmpty())
             return;
     }

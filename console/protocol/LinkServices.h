@@ -48,6 +48,10 @@ public:
     virtual void DoEventsStep() { DoEvents(); }
 
     virtual QByteArray Show_Input(const InputRequest& request) = 0;
+    // The dialog for a text the telephone system is sent: confirming a text
+    // with a letter Windows-1252 has not shows the refusal message and leaves
+    // the dialog open with the text. The confirmed text, or empty.
+    virtual QByteArray Show_InputForSystem(const InputRequest& request, const QByteArray& refusal) = 0;
     virtual void Beep() = 0;
 
     // The console telephone's key codes read at start-up (Setup/KeyService 18, Setup/KeyOK 17).

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace pultora {
 
@@ -39,6 +40,9 @@ struct InputRequest {
     QByteArray caption1;     // confirm button
     QByteArray caption2;     // cancel button
     int maxLength = 0;       // 0: no limit; 24 also refuses umlauts and sharp s
+    // Asked when the operator confirms a text that is not empty: false keeps
+    // the dialog open with the text (the check has told the operator why).
+    std::function<bool(const QString& typed)> accepts;
 };
 
 // Every question and message to the operator. Texts are bytes (Windows-1252);

@@ -42,7 +42,13 @@ frm_Input::frm_Input(QWidget* parent) : QDialog(parent, windowFlagsOf(WindowKind
     }
     Command1[0]->setDefault(true);
     connect(Command1[0], &QPushButton::clicked, this, [this] {
-        m_result = inTxt->text();
+        const QString typed = inTxt->text();
+        if (!typed.isEmpty() && m_accepts && !m_accepts(typed)) {
+            // Refused: the operator mends the text or cancels.
+            inTxt->setFocus();
+            return;
+        }
+        m_result = typed;
         accept();
     });
     connect(Command1[1], &QPushButton::clicked, this, [this] {
@@ -66,6 +72,7 @@ frm_Input::frm_Input(QWidget* parent) : QDialog(parent, windowFlagsOf(WindowKind
 void frm_Input::apply(const InputRequest& r)
 {
     m_result.clear();
+    m_accepts = r.accepts;
     setWindowTitle(screenText(r.title));
     // The dialog takes the size its layout asks for: the field asks for the
     // width the frame needs to show the whole title.

@@ -13,6 +13,8 @@ namespace pultora::ui {
 
 // The modal one-line input dialog: prompt LblPrompt, field inTxt, confirm
 // button Command1_0 (also Enter), cancel button Command1_1 (also Escape).
+// A request's check may refuse a confirmed text: the dialog then stays open
+// with it.
 class frm_Input : public QDialog {
     Q_OBJECT
 public:
@@ -35,6 +37,7 @@ protected:
 
 private:
     QString m_result;
+    std::function<bool(const QString&)> m_accepts;
     // The edges of the request in pixels, when given.
     std::optional<int> m_top;
     std::optional<int> m_left;

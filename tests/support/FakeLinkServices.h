@@ -50,6 +50,8 @@ public:
     std::function<void(double seconds)> onPause;
     std::deque<QByteArray> inputAnswers;    // answers of Show_Input, in order
     std::vector<InputRequest> inputs;
+    // The refusal message of each question for the telephone system, in order.
+    std::vector<QByteArray> refusals;
     int beeps = 0;
     int keyService = 18;
     int keyOK = 17;
@@ -124,6 +126,11 @@ public:
         const QByteArray answer = inputAnswers.front();
         inputAnswers.pop_front();
         return answer;
+    }
+    QByteArray Show_InputForSystem(const InputRequest& request, const QByteArray& refusal) override
+    {
+        refusals.push_back(refusal);
+        return Show_Input(request);
     }
     void Beep() override
     {

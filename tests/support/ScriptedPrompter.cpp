@@ -51,7 +51,13 @@ QString ScriptedPrompter::Show_InputText(const InputRequest& request)
     p.caption = request.title;
     p.input = request;
     opened(p);
-    return m_input.isEmpty() ? QString() : m_input.dequeue();
+    // A refused text leaves the dialog open: the next answer is what the
+    // operator confirms in it then (none: the dialog is cancelled).
+    for (;;) {
+        const QString answer = m_input.isEmpty() ? QString() : m_input.dequeue();
+        if (answer.isEmpty() || !request.accepts || request.accepts(answer))
+            return answer;
+    }
 }
 
 QString ScriptedPrompter::Open_FileDialog(const QByteArray& title, const QByteArray& filter,

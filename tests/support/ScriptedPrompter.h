@@ -11,7 +11,8 @@ namespace pultora {
 // The prompter of tests: answers from a script and records every prompt.
 // Without a scripted answer a message box answers its cautious button
 // (Ok for OkOnly, No for YesNo, Abort for AbortRetryIgnore, else Cancel),
-// the input and file dialogs answer the empty text.
+// the input and file dialogs answer the empty text. An input answer the
+// request's check refuses keeps the dialog open for the next answer.
 class ScriptedPrompter : public Prompter {
 public:
     struct Prompt {

@@ -144,6 +144,56 @@ TEST_F(Dispatcher, SpeedButtonCommandsNeedItsNumber)
     EXPECT_TRUE(log.calls.isEmpty());
 }
 
+// A message text stored by hand in the settings file with letters the
+// telephone system cannot take is not sent changed from any message menu; one
+// in Windows-1252 goes out byte for byte.
+TEST_F(Dispatcher, StoredMessageTextsGoOutOnlyWhenWindows1252HoldsThem)
+{
+    struct Case {
+        const char* key;
+        const char* stored;   // UTF-8
+        QStringList calls;
+        int messages;
+    };
+    const QString controlBytes = q(QByteArray("\x4D\xFC\x6C\x6C\x65\x72\x20\x8E\x9E", 9));
+    const Case cases[] = {
+        {"Msg1", "P\u0159\u00edjem \u0159", {}, 1},
+        {"MsgSP1", "P\u0159\u00edjem \u0159", {}, 1},
+        {"TMsg1", "P\u0159\u00edjem \u0159", {}, 1},
+        {"Msg1", "M\u00fcller \u017d\u017e", {"Sende_Info 210|" + controlBytes}, 0},
+        {"MsgSP1", "M\u00fcller \u017d\u017e", {"Sende_Info 300|" + controlBytes}, 0},
+        {"TMsg1", "M\u00fcller \u017d\u017e", {"Sende_Info 230|" + controlBytes}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((QByteArray(c.key) + " " + c.stored).constData());
+        const QString stored = QString::fromUtf8(c.stored);
+        core.reset();
+        makeCommandCore();
+        ASSERT_TRUE(core->settings().saveText(setting::Setup::MsgTxt[0], stored));
+        frm_main& w = loadWindow();
+        blfKey.KeyNumber = "210";
+        w.setSpeedButtonCaption("300");
+        w.setMenuText("MsgSP1", stored);
+        ASSERT_EQ(w.menuText(c.key), stored);
+        prompter->answerInput("230");   // the extension, where it is asked
+        click(c.key);
+        EXPECT_EQ(log.calls, c.calls);
+        int messages = 0;
+        for (const auto& p : prompter->prompts) {
+            if (p.kind != ScriptedPrompter::Prompt::Message)
+                continue;
+            ++messages;
+            EXPECT_TRUE(p.shownText.contains("\"" + stored + "\"")) << p.shownText.toStdString();
+            EXPECT_TRUE(p.shownText.startsWith("Error: Text not sent")) << p.shownText.toStdString();
+        }
+        EXPECT_EQ(messages, c.messages);
+        if (c.messages > 0)
+            EXPECT_EQ(prompter->prompts.size(), 1);   // and no question before it
+        window.reset();
+        commands.reset();
+    }
+}
+
 TEST_F(Dispatcher, ExitUnloadsTheWindow)
 {
     frm_main& w = loadWindow();

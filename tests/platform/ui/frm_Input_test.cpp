@@ -85,6 +85,36 @@ TEST(frm_Input, TheTextAnswerKeepsEveryTypedLetter)
     EXPECT_EQ(ui::Show_InputText(request()), typed);
 }
 
+// A text the request's check refuses leaves the dialog open with it, by the
+// button and by Enter; the operator mends it and confirms again.
+TEST(frm_Input, ARefusedTextKeepsTheDialogOpenWithIt)
+{
+    const QString refused = QStringLiteral(u"12\u1F08\u03B8");
+    InputRequest r = request();
+    QStringList checked;
+    r.accepts = [&checked](const QString& typed) {
+        checked << typed;
+        return !typed.contains(QChar(0x1F08));
+    };
+    const QString got = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<frm_Input*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            d->inTxt->setText(refused);
+            d->Command1[0]->click();
+            QTest::keyClick(d->inTxt, Qt::Key_Return);
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_EQ(QApplication::activeModalWidget(), d);
+            EXPECT_EQ(d->inTxt->text(), refused);
+            d->inTxt->setText(QStringLiteral("123"));
+            d->Command1[0]->click();
+        });
+        return ui::Show_InputText(r);
+    }();
+    EXPECT_EQ(got, QStringLiteral("123"));
+    EXPECT_EQ(checked, (QStringList{refused, refused, QStringLiteral("123")}));
+}
+
 TEST(frm_Input, CancelCloseAndEmptyConfirmReturnEmpty)
 {
     const std::function<void(frm_Input*)> ways[] = {
