@@ -1,0 +1,32 @@
+#pragma once
+// A column's order as one number a row: rows whose keys are equal share a
+// rank, a row with a greater key has a greater rank. Building a key (a
+// collation key above all) costs far more than comparing two; once the ranks
+// are made, sorting by the column either way round compares two ints.
+#include <QVector>
+
+#include <algorithm>
+#include <numeric>
+
+namespace pultora::ui {
+
+// keys: one a row, indexed from 0; less: a strict weak order on them.
+template <typename Keys, typename Less>
+QVector<int> sortRanks(const Keys& keys, Less less)
+{
+    const int n = int(keys.size());
+    QVector<int> byKey(n);
+    std::iota(byKey.begin(), byKey.end(), 0);
+    // Rows with equal keys get one rank whatever their place here, so this sort need not be stable.
+    std::sort(byKey.begin(), byKey.end(), [&](int a, int b) { return less(keys[a], keys[b]); });
+    QVector<int> ranks(n);
+    int rank = 0;
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && less(keys[byKey[i - 1]], keys[byKey[i]]))
+            ++rank;
+        ranks[byKey[i]] = rank;
+    }
+    return ranks;
+}
+
+} // namespace pultora::ui
