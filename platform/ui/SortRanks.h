@@ -17,8 +17,9 @@ QVector<int> sortRanks(const Keys& keys, Less less)
     const int n = int(keys.size());
     QVector<int> byKey(n);
     std::iota(byKey.begin(), byKey.end(), 0);
-    // Rows with equal keys get one rank whatever their place here, so this sort need not be stable.
-    std::sort(byKey.begin(), byKey.end(), [&](int a, int b) { return less(keys[a], keys[b]); });
+    // Equal keys get one rank whichever comes first; a merge sort is chosen
+    // for making fewer comparisons of keys than a quicksort.
+    std::stable_sort(byKey.begin(), byKey.end(), [&](int a, int b) { return less(keys[a], keys[b]); });
     QVector<int> ranks(n);
     int rank = 0;
     for (int i = 0; i < n; ++i) {
