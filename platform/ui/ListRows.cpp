@@ -6,10 +6,9 @@
 #include <QDate>
 #include <QHash>
 #include <QLocale>
-#include <algorithm>
 #include <functional>
 #include <limits>
-#include <numeric>
+#include <utility>
 #include <vector>
 
 namespace pultora::ui {
@@ -134,13 +133,7 @@ void ListRows::resort()
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
-    QVector<int> oldOrder = m_order;
-    std::iota(m_order.begin(), m_order.end(), 0);
-    const QVector<int>& rank = ranks(col);
-    const bool descending = m_sortOrder == Descending;
-    std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
-        return descending ? rank[b] < rank[a] : rank[a] < rank[b];
-    });
+    const QVector<int> oldOrder = std::exchange(m_order, orderByRanks(ranks(col), m_sortOrder == Descending));
     // Keep the selection on the same rows.
     QVector<int> shownAt(m_rows.size());
     for (int i = 0; i < m_order.size(); ++i)

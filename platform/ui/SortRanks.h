@@ -2,7 +2,7 @@
 // A column's order as one number a row: rows whose keys are equal share a
 // rank, a row with a greater key has a greater rank. Building a key (a
 // collation key above all) costs far more than comparing two; once the ranks
-// are made, sorting by the column either way round compares two ints.
+// are made, sorting by the column either way round takes one pass.
 #include <QVector>
 
 #include <algorithm>
@@ -28,6 +28,23 @@ QVector<int> sortRanks(const Keys& keys, Less less)
         ranks[byKey[i]] = rank;
     }
     return ranks;
+}
+
+// The rows (from 0) in the order of their ranks, either way round; rows of
+// one rank keep their order. Ranks lie below the row count, so a counting
+// sort places each row at once.
+inline QVector<int> orderByRanks(const QVector<int>& ranks, bool descending)
+{
+    const int n = int(ranks.size());
+    auto slot = [&](int row) { return descending ? n - 1 - ranks[row] : ranks[row]; };
+    QVector<int> next(n + 1, 0);
+    for (int row = 0; row < n; ++row)
+        ++next[slot(row) + 1];
+    std::partial_sum(next.begin(), next.end(), next.begin());
+    QVector<int> order(n);
+    for (int row = 0; row < n; ++row)
+        order[next[slot(row)]++] = row;
+    return order;
 }
 
 } // namespace pultora::ui
