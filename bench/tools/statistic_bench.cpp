@@ -1,5 +1,6 @@
 // The statistics viewer loads a file of 100,000 lines into its list, and
-// its list sorts 100,000 rows by a text column in the alphabet of a locale.
+// its list sorts 100,000 rows by a text column in the alphabet of a locale,
+// alone and in the viewer's window.
 #include "platform/ui/ListControl.h"
 #include "platform/ui/ListRows.h"
 #include "tools/statistic/frm_Statistic.h"
@@ -8,15 +9,18 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QHeaderView>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
-void BM_ViewerLoads100000Lines(benchmark::State& state)
+void startApplication()
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     int argc = 1;
@@ -24,24 +28,33 @@ void BM_ViewerLoads100000Lines(benchmark::State& state)
     char* argv[] = {name, nullptr};
     static QApplication* app = new QApplication(argc, argv);
     (void)app;
+}
 
+// The viewer's folder: its language file and a statistics file of the lines
+// a caller's name gives, dated in the desktop's short format as the console does.
+void writeViewerFolder(const QTemporaryDir& dir, int lines, const std::function<QByteArray(int)>& caller)
+{
+    QFile lang(dir.filePath("English.dll"));
+    lang.open(QIODevice::WriteOnly);
+    lang.write("[Statistik]\r\n1801=Call statistics\r\n1806=Date\r\n");
+    QFile f(dir.filePath("Statistic.txt"));
+    f.open(QIODevice::WriteOnly);
+    const QLocale locale = QLocale::system();
+    QByteArray text;
+    for (int i = 0; i < lines; ++i) {
+        const QByteArray date = locale.toString(QDate(2024, 1, 1).addDays(i % 365), QLocale::ShortFormat).toLatin1();
+        text += (i % 7 ? "1," : "19,") + QByteArray::number(3012345600LL + i) + "," + caller(i) + ","
+                + QByteArray::number(20 + i % 80) + "," + date + ",09:15:02\r\n";
+    }
+    f.write(text);
+}
+
+void BM_ViewerLoads100000Lines(benchmark::State& state)
+{
+    startApplication();
     QTemporaryDir dir, runtime;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    {
-        QFile lang(dir.filePath("English.dll"));
-        lang.open(QIODevice::WriteOnly);
-        lang.write("[Statistik]\r\n1801=Call statistics\r\n1806=Date\r\n");
-        QFile f(dir.filePath("Statistic.txt"));
-        f.open(QIODevice::WriteOnly);
-        const QLocale locale = QLocale::system();
-        QByteArray text;
-        for (int i = 0; i < 100000; ++i) {
-            const QByteArray date = locale.toString(QDate(2024, 1, 1).addDays(i % 365), QLocale::ShortFormat).toLatin1();
-            text += (i % 7 ? "1," : "19,") + QByteArray::number(3012345600LL + i) + ",Caller " + QByteArray::number(i)
-                    + "," + QByteArray::number(20 + i % 80) + "," + date + ",09:15:02\r\n";
-        }
-        f.write(text);
-    }
+    writeViewerFolder(dir, 100000, [](int i) { return "Caller " + QByteArray::number(i); });
     pultora::statistic::frm_Statistic window(dir.path(), dir.filePath("English.dll"),
                                               std::make_shared<pultora::ScriptedPrompter>());
     window.Form_Load();
@@ -77,5 +90,38 @@ void BM_ListSorts100000RowsByText(benchmark::State& state)
     state.SetLabel(locales[state.range(0)]);
 }
 BENCHMARK(BM_ListSorts100000RowsByText)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The same two clicks on the viewer's text column with 100,000 lines loaded,
+// the view laid out again after each. The viewer sorts in the desktop's
+// alphabet: run it under LC_ALL=de_DE.UTF-8 or cs_CZ.UTF-8; the label says
+// which it ran in.
+void BM_ViewerSorts100000RowsByHeading(benchmark::State& state)
+{
+    startApplication();
+    QTemporaryDir dir, runtime;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    // Names in Windows-1252, as the console writes them.
+    const QList<QByteArray> names = {"Dvor\xe1k", "M\xfcller", "\x8aimon", "Lukasz Nowak", "chalupa", "Zeta GmbH",
+                                     "\xe4rger", "Hrabal"};
+    writeViewerFolder(dir, 100000, [&](int i) {
+        return names[i % names.size()] + ' ' + QByteArray::number((i * 7919) % 100000);
+    });
+    pultora::statistic::frm_Statistic window(dir.path(), dir.filePath("English.dll"),
+                                              std::make_shared<pultora::ScriptedPrompter>());
+    window.Form_Load();
+    window.show();
+    QCoreApplication::processEvents();
+    QHeaderView* header = window.ListBox1().view()->header();
+    for (auto _ : state) {
+        emit header->sectionClicked(2);
+        QCoreApplication::processEvents();
+        emit header->sectionClicked(2);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window.ListBox1().rowText(1));
+    }
+    state.counters["rows"] = window.ListBox1().rowCount();
+    state.SetLabel(QLocale::system().collation().name().toStdString());
+}
+BENCHMARK(BM_ViewerSorts100000RowsByHeading)->Unit(benchmark::kMillisecond);
 
 } // namespace

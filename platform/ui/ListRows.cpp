@@ -1,13 +1,14 @@
 #include "platform/ui/ListRows.h"
 
 #include "platform/ui/ScreenText.h"
+#include "platform/ui/SortRanks.h"
 
 #include <QDate>
 #include <QHash>
 #include <QLocale>
-#include <algorithm>
+#include <functional>
 #include <limits>
-#include <numeric>
+#include <utility>
 #include <vector>
 
 namespace pultora::ui {
@@ -23,6 +24,7 @@ void ListRows::setColumns(const QList<QByteArray>& headings, const QList<SortKin
     beginResetModel();
     m_headings = headings;
     m_kinds = kinds;
+    m_ranks.clear();
     endResetModel();
 }
 
@@ -39,6 +41,7 @@ void ListRows::clearRows()
     beginResetModel();
     m_rows.clear();
     m_order.clear();
+    m_ranks.clear();
     endResetModel();
 }
 
@@ -48,6 +51,7 @@ void ListRows::addRow(const QByteArray& tabText)
     beginInsertRows(QModelIndex(), n, n);
     m_rows.append({tabText, QString()});
     m_order.append(int(m_rows.size()) - 1);
+    m_ranks.clear();
     endInsertRows();
 }
 
@@ -57,6 +61,7 @@ void ListRows::addTextRow(const QString& tabText)
     beginInsertRows(QModelIndex(), n, n);
     m_rows.append({bytesFromScreen(tabText), tabText});
     m_order.append(int(m_rows.size()) - 1);
+    m_ranks.clear();
     endInsertRows();
 }
 
@@ -72,6 +77,7 @@ void ListRows::addRows(const QList<QByteArray>& tabTexts)
         m_rows.append({t, QString()});
         m_order.append(int(m_rows.size()) - 1);
     }
+    m_ranks.clear();
     endInsertRows();
 }
 
@@ -127,46 +133,7 @@ void ListRows::resort()
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
-    QVector<int> oldOrder = m_order;
-    std::iota(m_order.begin(), m_order.end(), 0);
-    const bool descending = m_sortOrder == Descending;
-    if (m_kinds.value(col) == SortKind::Date) {
-        // The console writes the date in the desktop's short format; dates repeat, so each text is read once.
-        const QLocale locale = QLocale::system();
-        QHash<QByteArray, qint64> parsed;
-        QVector<qint64> keys(m_rows.size());
-        for (int i = 0; i < m_rows.size(); ++i) {
-            const QByteArray text = fieldOf(m_rows[i].bytes, col);
-            auto it = parsed.find(text);
-            if (it == parsed.end()) {
-                const QDate d = locale.toDate(screenText(text).trimmed(), QLocale::ShortFormat);
-                // A text that is no date sorts before every date.
-                it = parsed.insert(text, d.isValid() ? d.toJulianDay() : std::numeric_limits<qint64>::min());
-            }
-            keys[i] = it.value();
-        }
-        std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
-            return descending ? keys[b] < keys[a] : keys[a] < keys[b];
-        });
-    } else if (m_codePoints) {
-        // Case-blind in every script: the shown texts, each folded once.
-        QVector<QString> keys(m_rows.size());
-        for (int i = 0; i < m_rows.size(); ++i)
-            keys[i] = shownField(m_rows[i], col).toCaseFolded();
-        std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
-            return descending ? keys[b] < keys[a] : keys[a] < keys[b];
-        });
-    } else {
-        // One collation key per row: comparing keys is far cheaper than collating texts.
-        std::vector<QCollatorSortKey> keys;
-        keys.reserve(size_t(m_rows.size()));
-        for (const Row& row : m_rows)
-            keys.push_back(m_collator.sortKey(shownField(row, col)));
-        std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
-            return descending ? keys[size_t(b)].compare(keys[size_t(a)]) < 0
-                              : keys[size_t(a)].compare(keys[size_t(b)]) < 0;
-        });
-    }
+    const QVector<int> oldOrder = std::exchange(m_order, orderByRanks(ranks(col), m_sortOrder == Descending));
     // Keep the selection on the same rows.
     QVector<int> shownAt(m_rows.size());
     for (int i = 0; i < m_order.size(); ++i)
@@ -176,6 +143,58 @@ void ListRows::resort()
         after.append(index(shownAt[oldOrder[idx.row()]], idx.column()));
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+const QVector<int>& ListRows::ranks(int column)
+{
+    if (m_ranks.size() <= column)
+        m_ranks.resize(column + 1);
+    Ranks& kept = m_ranks[column];
+    if (m_kinds.value(column) == SortKind::Date) {
+        // The console writes the date in the desktop's short format, which may have changed since.
+        const QLocale locale = QLocale::system();
+        const QString dateLocale = locale.name() + u' ' + locale.dateFormat(QLocale::ShortFormat);
+        if (kept.ofRow.isEmpty() || kept.dateLocale != dateLocale)
+            kept = {dateRanks(column, locale), dateLocale};
+    } else if (kept.ofRow.isEmpty()) {
+        kept = {textRanks(column), QString()};
+    }
+    return kept.ofRow;
+}
+
+QVector<int> ListRows::dateRanks(int column, const QLocale& locale) const
+{
+    // Dates repeat, so each text is read once.
+    QHash<QByteArray, qint64> parsed;
+    QVector<qint64> keys(m_rows.size());
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const QByteArray text = fieldOf(m_rows[i].bytes, column);
+        auto it = parsed.find(text);
+        if (it == parsed.end()) {
+            const QDate d = locale.toDate(screenText(text).trimmed(), QLocale::ShortFormat);
+            // A text that is no date sorts before every date.
+            it = parsed.insert(text, d.isValid() ? d.toJulianDay() : std::numeric_limits<qint64>::min());
+        }
+        keys[i] = it.value();
+    }
+    return sortRanks(keys, std::less<qint64>());
+}
+
+QVector<int> ListRows::textRanks(int column) const
+{
+    if (m_codePoints) {
+        // Case-blind in every script: the shown texts, each folded once.
+        QVector<QString> keys(m_rows.size());
+        for (int i = 0; i < m_rows.size(); ++i)
+            keys[i] = shownField(m_rows[i], column).toCaseFolded();
+        return sortRanks(keys, std::less<QString>());
+    }
+    // One collation key a row: comparing keys is far cheaper than collating texts.
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(size_t(m_rows.size()));
+    for (const Row& row : m_rows)
+        keys.push_back(m_collator.sortKey(shownField(row, column)));
+    return sortRanks(keys, [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b) < 0; });
 }
 
 int ListRows::rowCount(const QModelIndex& parent) const

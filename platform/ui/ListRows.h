@@ -51,14 +51,25 @@ private:
         QByteArray bytes;
         QString text; // null unless the row came as Unicode text
     };
+    // A column's ranks (SortRanks); a date column's name the locale and
+    // short date format its dates were read in.
+    struct Ranks {
+        QVector<int> ofRow;
+        QString dateLocale;
+    };
     static QByteArray fieldOf(const QByteArray& row, int column);
     static QString shownField(const Row& row, int column); // 0-based
     void resort();
+    const QVector<int>& ranks(int column);
+    QVector<int> textRanks(int column) const;
+    QVector<int> dateRanks(int column, const QLocale& locale) const;
 
     QList<QByteArray> m_headings;
     QList<SortKind> m_kinds;
     QList<Row> m_rows;
     QVector<int> m_order;
+    // Made at a column's first sort, kept until the rows or the columns change.
+    QList<Ranks> m_ranks;
     QCollator m_collator;
     bool m_codePoints; // the C locale, whose sort keys would see letter case
     int m_sortColumn = 0;

@@ -1,7 +1,10 @@
 #include "platform/ui/ListRows.h"
 #include "platform/ui/ScreenText.h"
 
+#include <QDate>
 #include <QLocale>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace pultora::ui;
@@ -60,4 +63,107 @@ TEST(ListRows, TextColumnsSortInTheLocalesAlphabetCaseBlindAndStable)
             shown << rows.rowString(r).section(u'\t', 1).toUtf8();
         EXPECT_EQ(shown, c.sorted) << c.locale << " " << c.rows.join(' ').constData();
     }
+}
+
+// A sort after the rows changed puts every row where its text belongs: what an
+// earlier sort learnt of the column must not outlive the rows it was made for.
+TEST(ListRows, ASortAfterTheRowsChangeOrdersTheRowsTheyAreNow)
+{
+    using Change = std::function<void(ListRows&)>;
+    auto rowsOf = [](const QList<QByteArray>& names) {
+        QList<QByteArray> r;
+        for (const QByteArray& n : names)
+            r << "0\t" + bytesFromScreen(QString::fromUtf8(n));
+        return r;
+    };
+    struct Case {
+        const char* locale;
+        const char* what;
+        Change change;
+        QList<QByteArray> sorted; // after the change, in UTF-8
+    };
+    // Each starts from these rows, sorted by name both ways round.
+    const QList<QByteArray> first = {"Zeta", "\u0160imon", "Adams", "Hrabal"};
+    const Case cases[] = {
+        {"cs_CZ", "a row added", [&](ListRows& r) { r.addRow(rowsOf({"Chalupa"})[0]); },
+         {"Adams", "Hrabal", "Chalupa", "\u0160imon", "Zeta"}},
+        {"de_DE", "a row added", [&](ListRows& r) { r.addRow(rowsOf({"Chalupa"})[0]); },
+         {"Adams", "Chalupa", "Hrabal", "\u0160imon", "Zeta"}},
+        {"de_DE", "a Unicode row added", [&](ListRows& r) { r.addTextRow(QString::fromUtf8("0\t\u0141ukasz")); },
+         {"Adams", "Hrabal", "\u0141ukasz", "\u0160imon", "Zeta"}},
+        {"C", "rows added", [&](ListRows& r) { r.addRows(rowsOf({"Baker", "mills"})); },
+         {"Adams", "Baker", "Hrabal", "mills", "Zeta", "\u0160imon"}},
+        // As many rows as before, each with another text: kept keys would
+        // give a row the place of the one added before it at its index.
+        {"cs_CZ", "the rows replaced",
+         [&](ListRows& r) {
+             r.clearRows();
+             r.addRows(rowsOf({"Hrabal", "Chalupa", "Zeta", "\u0160imon"}));
+         },
+         {"Hrabal", "Chalupa", "\u0160imon", "Zeta"}},
+        {"C", "the rows replaced",
+         [&](ListRows& r) {
+             r.clearRows();
+             r.addRows(rowsOf({"Baker", "Xaver", "adams", "Mills"}));
+         },
+         {"adams", "Baker", "Mills", "Xaver"}},
+        {"de_DE", "fewer rows",
+         [&](ListRows& r) {
+             r.clearRows();
+             r.addRows(rowsOf({"Adams", "Zeta"}));
+         },
+         {"Adams", "Zeta"}},
+    };
+    for (const Case& c : cases) {
+        ListRows rows(nullptr, QLocale(QString::fromLatin1(c.locale)));
+        rows.setColumns({"number", "name"}, {ListRows::SortKind::Text, ListRows::SortKind::Text});
+        rows.addRows(rowsOf(first));
+        rows.sortRows(2, ListRows::Ascending);
+        rows.sortRows(2, ListRows::Descending);
+        c.change(rows);
+        for (const int order : {ListRows::Ascending, ListRows::Descending}) {
+            rows.sortRows(2, order);
+            QList<QByteArray> shown;
+            for (int r = 0; r < rows.rows(); ++r)
+                shown << rows.rowString(r).section(u'\t', 1).toUtf8();
+            QList<QByteArray> expected = c.sorted;
+            if (order == ListRows::Descending)
+                std::reverse(expected.begin(), expected.end());
+            EXPECT_EQ(shown.join(", "), expected.join(", ")) << c.locale << ", " << c.what << ", order " << order;
+        }
+    }
+}
+
+// A column that becomes a date column sorts by date from then on, and one
+// that becomes a text column again by text.
+TEST(ListRows, AColumnSortsByItsKindAsItIsNow)
+{
+    const QLocale desktop = QLocale::system();
+    auto date = [&](int y, int m, int d) {
+        return bytesFromScreen(desktop.toString(QDate(y, m, d), QLocale::ShortFormat));
+    };
+    // The 5th of January, the 20th of March and the 1st of December.
+    const QList<QByteArray> dates = {date(2024, 12, 1), date(2024, 1, 5), date(2024, 3, 20)};
+    QList<QByteArray> byText = dates;
+    std::sort(byText.begin(), byText.end());
+    if (byText == QList<QByteArray>({dates[1], dates[2], dates[0]}))
+        GTEST_SKIP() << "the desktop's dates sort as their texts do";
+
+    ListRows rows(nullptr, QLocale::c());
+    rows.setColumns({"when"}, {ListRows::SortKind::Text});
+    rows.addRows(dates);
+    auto shown = [&] {
+        QList<QByteArray> r;
+        for (int i = 0; i < rows.rows(); ++i)
+            r << rows.rowText(i);
+        return r.join(", ");
+    };
+    rows.sortRows(1, ListRows::Ascending);
+    EXPECT_EQ(shown(), byText.join(", "));
+    rows.setColumns({"when"}, {ListRows::SortKind::Date});
+    rows.sortRows(1, ListRows::Ascending);
+    EXPECT_EQ(shown(), (dates[1] + ", " + dates[2] + ", " + dates[0]));
+    rows.setColumns({"when"}, {ListRows::SortKind::Text});
+    rows.sortRows(1, ListRows::Ascending);
+    EXPECT_EQ(shown(), byText.join(", "));
 }

@@ -105,6 +105,26 @@ TEST_F(Viewer, RowsAreInDateOrderNotTextOrder)
     EXPECT_EQ(order, "dcba");
 }
 
+// A heading click after a reload sorts the lines the file holds now, by a
+// column the list was sorted by before as well.
+TEST_F(Viewer, AHeadingClickAfterAReloadSortsTheLinesOfNow)
+{
+    auto texts = [&] {
+        QByteArray t;
+        for (int i = 1; i <= list().rowCount(); ++i)
+            t += list().model().field(i - 1, 2) + ' ';
+        return t.toStdString();
+    };
+    write(statisticFile(), "1,1,Zeta,1,x,y\r\n1,2,Adams,1,x,y\r\n1,3,Miller,1,x,y\r\n");
+    load();
+    list().view()->header()->sectionClicked(2);
+    EXPECT_EQ(texts(), "Adams Miller Zeta ");
+    write(statisticFile(), "1,1,Miller,1,x,y\r\n1,2,Zeta,1,x,y\r\n1,3,Adams,1,x,y\r\n");
+    window->sM1_Click(0);
+    list().view()->header()->sectionClicked(2);
+    EXPECT_EQ(texts(), "Adams Miller Zeta ");
+}
+
 TEST_F(Viewer, AMissingFileIsReportedAndReloadTriesAgain)
 {
     load();
