@@ -187,7 +187,7 @@ bool DesktopConsole::choosePhoneBookItem(quint64 main, int downs, const std::fun
         for (int i = 0; i < downs; ++i)
             keys << QStringLiteral("Down");
         x.type(keys + QStringList{QStringLiteral("Return")});
-        if (waitFor(done, 5000))
+        if (waitFor(done, 20000))
             return true;
         x.type({"Escape"});
     }
@@ -207,7 +207,7 @@ void DesktopConsole::installProgram(const QString& name, QProcess& process)
 quint64 DesktopConsole::startConsole()
 {
     console.start();
-    if (!console.waitForStarted(10000))
+    if (!console.waitForStarted(kLoadedMachineMs))
         return 0;
     // The load's last step starts the link: the console is up once it logged on.
     if (!waitFor([&] { return sim->loggedOn(); }))

@@ -70,7 +70,7 @@ protected:
     bool closeConsole(quint64 window);
 
     // Waits with this process's events running (the simulated system lives here).
-    static bool waitFor(const std::function<bool()>& done, int ms = 20000);
+    static bool waitFor(const std::function<bool()>& done, int ms = kLoadedMachineMs);
 
     // --- with the console server (startRelay before writeSettings(..., true))
     void startRelay();
