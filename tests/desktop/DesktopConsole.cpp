@@ -212,7 +212,14 @@ quint64 DesktopConsole::startConsole()
     // The load's last step starts the link: the console is up once it logged on.
     if (!waitFor([&] { return sim->loggedOn(); }))
         return 0;
-    return x.findWindow(QStringLiteral("^Pultora 2\\.0$"));
+    const quint64 main = x.findWindow(QStringLiteral("^Pultora 2\\.0$"));
+    // The start ends by activating the main window, which the console asks
+    // the window manager for only once it has seen the window mapped: on a
+    // loaded machine that can come after the log-on, and would take the
+    // focus from a window the test activated meanwhile.
+    if (main)
+        waitFor([&] { return x.isActive(main); });
+    return main;
 }
 
 bool DesktopConsole::closeConsole(quint64 window)
