@@ -120,8 +120,8 @@ TEST_F(BlfPagesDesk, LineStatePaintsBothPagesKeysTypedThereAndItsPlaceOverFiveOp
         EXPECT_EQ(painted(page2, kIntBusy), 0);
         sim->reportLineState(12, 3);
         ASSERT_TRUE(settled());
-        EXPECT_TRUE(waitFor([&] { return painted(page1, kIntBusy) > 300; }, 10000));
-        EXPECT_TRUE(waitFor([&] { return painted(page2, kIntBusy) > 300; }, 10000));
+        EXPECT_TRUE(waitFor([&] { return painted(page1, kIntBusy) > 300; }));
+        EXPECT_TRUE(waitFor([&] { return painted(page2, kIntBusy) > 300; }));
         x.activate(page1);
         EXPECT_EQ(secondKeyPixels(x.screenshot(), page1, kIntBusy), 0) << "101 is not busy";
     }
@@ -167,10 +167,10 @@ TEST_F(BlfPagesDesk, LineStatePaintsBothPagesKeysTypedThereAndItsPlaceOverFiveOp
         ASSERT_NE(page1, 0u);
         ASSERT_NE(page2, 0u);
         if (round > 1) {
-            EXPECT_TRUE(waitFor([&] { return x.frame(page1) == expected1; }, 3000))
+            EXPECT_TRUE(waitFor([&] { return x.frame(page1) == expected1; }))
                 << x.frame(page1).x() << "," << x.frame(page1).y() << " " << x.frame(page1).width() << "x"
                 << x.frame(page1).height();
-            EXPECT_TRUE(waitFor([&] { return x.frame(page2) == expected2; }, 3000));
+            EXPECT_TRUE(waitFor([&] { return x.frame(page2) == expected2; }));
         }
         const List before = {setting("BLF1", "Left"), setting("BLF1", "Top"), setting("BLF1", "Width"),
                              setting("BLF1", "Height")};
@@ -183,7 +183,7 @@ TEST_F(BlfPagesDesk, LineStatePaintsBothPagesKeysTypedThereAndItsPlaceOverFiveOp
             ASSERT_TRUE(waitFor([&] {
                 return x.frame(page1).topLeft() == QPoint(300 + 20 * round, 40 * round) &&
                        x.frame(page2).topLeft() == QPoint(600, 30 * round);
-            }, 5000));
+            }));
         }
         expected1 = x.frame(page1);
         expected2 = x.frame(page2);
@@ -230,7 +230,7 @@ TEST_P(BlfPagesMinimise, FollowTheMainWindowAsHideBlfSaysAndAMinimisedPageAsShow
         ASSERT_TRUE(waitFor([&] { return x.wmState(toolbar) != "Normal"; })) << states().constData();
         EXPECT_TRUE(waitFor([&] {
             return (x.wmState(page1) != "Normal") == page1Hidden && (x.wmState(page2) != "Normal") == page2Hidden;
-        }, 3000)) << states().constData();
+        })) << states().constData();
         // Restored as a task bar would: the window manager is asked to activate it.
         x.xdotool({"windowactivate", QString::number(main)});
         EXPECT_TRUE(waitFor([&] {

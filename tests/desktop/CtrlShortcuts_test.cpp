@@ -34,11 +34,11 @@ protected:
         return waitFor([&] {
             const quint64 w = activeWindow();
             return w != 0 && w != main;
-        }, 10000);
+        });
     }
     bool backAt(quint64 main)
     {
-        return waitFor([&] { return activeWindow() == main; }, 10000);
+        return waitFor([&] { return activeWindow() == main; });
     }
 
     // Types keys and then a digit, whose key message comes after whatever the

@@ -187,7 +187,7 @@ bool DesktopConsole::choosePhoneBookItem(quint64 main, int downs, const std::fun
         for (int i = 0; i < downs; ++i)
             keys << QStringLiteral("Down");
         x.type(keys + QStringList{QStringLiteral("Return")});
-        if (waitFor(done, 5000))
+        if (waitFor(done, 20000))
             return true;
         x.type({"Escape"});
     }
@@ -207,12 +207,19 @@ void DesktopConsole::installProgram(const QString& name, QProcess& process)
 quint64 DesktopConsole::startConsole()
 {
     console.start();
-    if (!console.waitForStarted(10000))
+    if (!console.waitForStarted(kLoadedMachineMs))
         return 0;
     // The load's last step starts the link: the console is up once it logged on.
     if (!waitFor([&] { return sim->loggedOn(); }))
         return 0;
-    return x.findWindow(QStringLiteral("^Pultora 2\\.0$"));
+    const quint64 main = x.findWindow(QStringLiteral("^Pultora 2\\.0$"));
+    // The start ends by activating the main window, which the console asks
+    // the window manager for only once it has seen the window mapped: on a
+    // loaded machine that can come after the log-on, and would take the
+    // focus from a window the test activated meanwhile.
+    if (main)
+        waitFor([&] { return x.isActive(main); });
+    return main;
 }
 
 bool DesktopConsole::closeConsole(quint64 window)

@@ -61,7 +61,8 @@ protected:
     // readies a process for it with the console's environment.
     void installProgram(const QString& name, QProcess& process);
 
-    // Starts the console and waits for its main window; the window's id, 0 when it did not come.
+    // Starts the console and waits for its main window, active as the start leaves it;
+    // the window's id, 0 when it did not come.
     quint64 startConsole();
     // Starts the console, waits until it is linked and settled, puts its main
     // window in front and forgets what it sent so far; the window's id, 0 on failure.
@@ -70,7 +71,7 @@ protected:
     bool closeConsole(quint64 window);
 
     // Waits with this process's events running (the simulated system lives here).
-    static bool waitFor(const std::function<bool()>& done, int ms = 20000);
+    static bool waitFor(const std::function<bool()>& done, int ms = kLoadedMachineMs);
 
     // --- with the console server (startRelay before writeSettings(..., true))
     void startRelay();

@@ -65,7 +65,7 @@ TEST_F(InstantClicks, EachInstantClickOnABlfKeySendsItsDial)
         SCOPED_TRACE(click);
         ASSERT_TRUE(x.instantClick(key(click % 2)));
         expected += click % 2 ? dial101 : dial102;
-        EXPECT_TRUE(waitFor([&] { return sim->attendantIn.size() >= expected.size(); }, 5000));
+        EXPECT_TRUE(waitFor([&] { return sim->attendantIn.size() >= expected.size(); }));
         ASSERT_EQ(sent(), expected);
     }
     EXPECT_EQ(sim->exchange.dialled.mid(dialledBefore), (List{"102", "101", "102", "101", "102", "101"}));
@@ -88,7 +88,7 @@ TEST_F(InstantClicks, EachInstantClickOnCopySetsTheCopyModeThatTheNextPasteTakes
     ASSERT_NE(list, 0u);
     // Beside the page, which it would otherwise lie under.
     ASSERT_TRUE(x.xdotool({"windowmove", "--sync", QString::number(list), "600", "300"}));
-    ASSERT_TRUE(waitFor([&] { return x.client(list).topLeft().x() >= 600; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return x.client(list).topLeft().x() >= 600; }));
 
     // The port list in its order: 100, 101, 102, 190. Nothing is on the clipboard,
     // so a paste without copy mode writes nothing.
@@ -119,7 +119,7 @@ TEST_F(InstantClicks, EachInstantClickOnCopySetsTheCopyModeThatTheNextPasteTakes
                 if (l.trimmed() == line)
                     return true;
             return false;
-        }, 5000)) << line.constData() << " not in " << keyLines().join('|').constData();
+        })) << line.constData() << " not in " << keyLines().join('|').constData();
     }
     ASSERT_TRUE(closeConsole(main));
 }

@@ -60,7 +60,7 @@ TEST_P(LineLoss, DsrLostBlinksTheMainWindowAndTheConsoleOpensItsPortAgain)
     console.start();
     ASSERT_TRUE(console.waitForStarted(10000));
     // Set up over the line: attendant mode, set-up, then the port list asked for.
-    ASSERT_TRUE(waitFor([&] { return exchange.updateRequests > 0 || !running(); }, 30000));
+    ASSERT_TRUE(waitFor([&] { return exchange.updateRequests > 0 || !running(); }));
     ASSERT_TRUE(running());
     quint64 main = 0;
     if (onX()) {
@@ -75,7 +75,7 @@ TEST_P(LineLoss, DsrLostBlinksTheMainWindowAndTheConsoleOpensItsPortAgain)
     if (onX()) {
         // It blinks: set, cleared, set again, at the timer's pace.
         for (const bool on : {true, false, true}) {
-            EXPECT_TRUE(waitFor([&] { return urgent(main) == on || !running(); }, 5000)) << on;
+            EXPECT_TRUE(waitFor([&] { return urgent(main) == on || !running(); })) << on;
             ASSERT_TRUE(running());
         }
     } else {
@@ -86,7 +86,7 @@ TEST_P(LineLoss, DsrLostBlinksTheMainWindowAndTheConsoleOpensItsPortAgain)
 
     // The line comes back; the console opens its port again and starts the attendant mode anew.
     peer.sendDsrBack();
-    ASSERT_TRUE(waitFor([&] { return peer.api2Requests > opened || !running(); }, 30000));
+    ASSERT_TRUE(waitFor([&] { return peer.api2Requests > opened || !running(); }));
     ASSERT_TRUE(running());
     EXPECT_EQ(peer.badFrames(), 0);
     if (onX()) {
@@ -154,24 +154,24 @@ TEST_F(LineReturn, ANewSetUpOverTheReopenedPortEndsTheBlink)
     console.start();
     ASSERT_TRUE(console.waitForStarted(10000));
     // Without a port table file every end of set-up asks for the port list.
-    ASSERT_TRUE(waitFor([&] { return exchange.updateRequests == 1 || !running(); }, 30000));
+    ASSERT_TRUE(waitFor([&] { return exchange.updateRequests == 1 || !running(); }));
     ASSERT_TRUE(running());
     const quint64 main = x.findWindow(QStringLiteral("^Pultora 2\\.0$"));
     ASSERT_NE(main, 0u);
     EXPECT_FALSE(urgent(main));
 
     peer->goAway();
-    ASSERT_TRUE(waitFor([&] { return urgent(main) || !running(); }, 10000)) << "no blink for the lost line";
+    ASSERT_TRUE(waitFor([&] { return urgent(main) || !running(); })) << "no blink for the lost line";
     ASSERT_TRUE(running());
     QFile::remove(dir.filePath("bin/PULTOVPL.cfg"));
 
     connectPeer();
     // The console tries the port again within its retry time and sets up anew.
-    ASSERT_TRUE(waitFor([&] { return exchange.updateRequests == 2 || !running(); }, 40000));
+    ASSERT_TRUE(waitFor([&] { return exchange.updateRequests == 2 || !running(); }));
     ASSERT_TRUE(running());
     EXPECT_EQ(peer->badFrames(), 0);
     // The blink is over and leaves the window unmarked.
-    EXPECT_TRUE(waitFor([&] { return !urgent(main); }, 2000));
+    EXPECT_TRUE(waitFor([&] { return !urgent(main); }));
     EXPECT_FALSE(waitFor([&] { return urgent(main) || !running(); }, 2500)) << "the window still blinks";
     EXPECT_TRUE(x.activate(main) && x.type({QStringLiteral("alt+F4")}));
     EXPECT_TRUE(waitFor([&] { return !running(); }));

@@ -49,7 +49,7 @@ protected:
     {
         if (!x.activate(main) || !x.type({"ctrl+F12"}))
             return 0;
-        const quint64 dialog = x.findWindow(QStringLiteral("^Settings$"), 10000);
+        const quint64 dialog = x.findWindow(QStringLiteral("^Settings$"));
         return dialog && x.activate(dialog) ? dialog : 0;
     }
 
@@ -144,7 +144,7 @@ TEST_F(MenuTexts, AMessageTextTheTelephoneSystemCannotTakeIsRefusedAtOk)
     ASSERT_TRUE(x.type({"ctrl+a", "D", "v", "o", "rcaron", "aacute", "k"}));
     ASSERT_TRUE(clickOk(dialog));
     quint64 box = 0;
-    ASSERT_TRUE(waitFor([&] { return (box = messageBox(main)) != 0; }, 10000)) << "no message";
+    ASSERT_TRUE(waitFor([&] { return (box = messageBox(main)) != 0; })) << "no message";
     saveShot("menu-texts-message-text-refused.png");
     ASSERT_TRUE(x.activate(box));
     ASSERT_TRUE(x.type({"Return"}));

@@ -44,8 +44,9 @@ protected:
         return x.type(keys + QStringList{QStringLiteral("Return")});
     }
 
-    // The visible windows titled like the console other than the main window.
-    quint64 otherWindow(const QString& pattern, quint64 main)
+    // A visible window titled like the console other than the main window,
+    // waiting for it up to timeoutMs; 0 when none came.
+    quint64 otherWindow(const QString& pattern, quint64 main, int timeoutMs = kLoadedMachineMs)
     {
         quint64 found = 0;
         waitFor([&] {
@@ -56,7 +57,7 @@ protected:
                 if (!id.trimmed().isEmpty() && id.trimmed().toULongLong() != main)
                     found = id.trimmed().toULongLong();
             return found != 0;
-        }, 10000);
+        }, timeoutMs);
         return found;
     }
 
@@ -132,7 +133,7 @@ TEST_F(MessageOwner, TheSupportMailNoticeShowsInFrontOfTheToolbarAndLeavesTheMen
         ASSERT_TRUE(x.type({"alt+F4"}));
         ASSERT_TRUE(waitFor([&] { return x.wmState(ports).isEmpty(); }));
         ASSERT_TRUE(serviceCommand(toolbar, 2));
-        EXPECT_NE(x.findWindow(QStringLiteral("^Port list$"), 5000), 0u) << "the service menu did not open";
+        EXPECT_NE(x.findWindow(QStringLiteral("^Port list$")), 0u) << "the service menu did not open";
         ASSERT_TRUE(x.activate(main));
         ASSERT_TRUE(x.type({"alt"}));
         ASSERT_TRUE(x.type({"Left", "Down", "Return"}));
@@ -181,7 +182,7 @@ TEST_F(MessageOwner, TheSupportRequestTakesEveryDotAtomAddressAndNamesARefusedOn
             ASSERT_TRUE(x.type({"Return"}));
             ASSERT_TRUE(waitFor([&] { return x.wmState(box).isEmpty(); }));
             // One message only, and no mail.
-            EXPECT_EQ(otherWindow(QStringLiteral("^Pultora 2\\.0$"), main), 0u);
+            EXPECT_EQ(otherWindow(QStringLiteral("^Pultora 2\\.0$"), main, 10000), 0u);
             EXPECT_FALSE(QFile::exists(record));
         } else {
             ASSERT_TRUE(waitFor([&] { return QFile::exists(record); })) << "no mail";

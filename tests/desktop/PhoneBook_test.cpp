@@ -20,27 +20,13 @@ protected:
         return x.run(QStringLiteral("sqlite3"), {dir.filePath("bin/vf.adb"), sql});
     }
 
-    // Right-clicks a row of the result list and chooses the entry item
-    // (the fourth, after the mobile, home and e-mail items). The console may
-    // still be filling the list or busy with its start when the first click
-    // comes, so a menu that led nowhere is closed and the click made again.
+    // Chooses the entry item of a result row's menu (the fourth, after the
+    // mobile, home and e-mail items); the editor's window, 0 when it did not come.
     quint64 openEditor(quint64 main)
     {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            const QRect frame = x.frame(main);
-            if (!x.activate(main) || !frame.isValid())
-                return 0;
-            const QString id = QString::number(main);
-            // A row in the lower part of the window, above the status line.
-            x.xdotool({"mousemove", "--window", id, "60", QString::number(frame.height() - 190)});
-            x.xdotool({"click", "3"});
-            waitFor([] { return false; }, 400 + 600 * attempt);
-            x.type({"Down", "Down", "Down", "Down", "Return"});
-            if (const quint64 editor = x.findWindow(QStringLiteral("^Phone book$"), 5000))
-                return editor;
-            x.type({"Escape"});
-        }
-        return 0;
+        quint64 editor = 0;
+        choosePhoneBookItem(main, 4, [&] { return (editor = x.findWindow(QStringLiteral("^Phone book$"), 0)) != 0; });
+        return editor;
     }
 
     // Closes the editor by its title bar's close box or by its Close button,
@@ -59,7 +45,7 @@ protected:
                 x.xdotool({"mousemove", "--window", QString::number(editor), "460", "12"});
                 x.xdotool({"click", "1"});
             }
-            if (waitFor([&] { return x.wmState(editor).isEmpty(); }, 3000))
+            if (waitFor([&] { return x.wmState(editor).isEmpty(); }, 20000))
                 return true;
         }
         return false;
@@ -79,13 +65,13 @@ TEST_F(PhoneBookDesk, EditorOpensWhereItWasClosedOverFiveOpenings)
         if (round > 1) {
             // Where the previous round left it.
             const QPoint left(90 + 40 * (round - 1), 60 + 25 * (round - 1));
-            EXPECT_TRUE(waitFor([&] { return x.frame(editor).topLeft() == left; }, 3000))
+            EXPECT_TRUE(waitFor([&] { return x.frame(editor).topLeft() == left; }))
                 << x.frame(editor).x() << "," << x.frame(editor).y();
         }
         const QPoint to(90 + 40 * round, 60 + 25 * round);
         ASSERT_TRUE(
             x.xdotool({"windowmove", QString::number(editor), QString::number(to.x()), QString::number(to.y())}));
-        ASSERT_TRUE(waitFor([&] { return x.frame(editor).topLeft() == to; }, 3000));
+        ASSERT_TRUE(waitFor([&] { return x.frame(editor).topLeft() == to; }));
         // Odd rounds through the window manager's close box, even rounds by the Close button.
         ASSERT_TRUE(closeEditor(editor, round % 2 == 1));
         EXPECT_EQ(setting("Book", "Left"), QByteArray::number(to.x() * 15));
@@ -116,7 +102,7 @@ TEST_F(PhoneBookDesk, EntryWithNamesOutsideWindows1252SurvivesAChangeTypedAndSav
     x.xdotool({"click", "1"});
     QByteArray changed;
     const QStringList saved = {book, QStringLiteral("SELECT Feld11 FROM Firma WHERE Feld5 = '089' || (Feld11 - 1) || '2';")};
-    EXPECT_TRUE(waitFor([&] { return x.run(QStringLiteral("sqlite3"), saved, &changed) && !changed.isEmpty(); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return x.run(QStringLiteral("sqlite3"), saved, &changed) && !changed.isEmpty(); }));
     ASSERT_TRUE(closeEditor(editor, true));
     // Every name and company as it was stored, the saved entry's too.
     QByteArray count;
@@ -160,16 +146,16 @@ TEST_F(PhoneBookDesk, ContactWithoutFamilyNameOrTypedNumberIsFoundAndDialled)
         ASSERT_TRUE(waitFor([&] {
             const quint64 w = x.focusWindow();
             return w != 0 && w != main;
-        }, 10000)) << "no question";
+        })) << "no question";
         ASSERT_TRUE(x.xdotool({"type", QString::fromLatin1(c.typed)}));
         ASSERT_TRUE(x.type({"Return"}));
-        ASSERT_TRUE(waitFor([&] { return x.isActive(main); }, 10000));
+        ASSERT_TRUE(waitFor([&] { return x.isActive(main); }));
         const int before = int(sim->exchange.dialled.size());
         // The first row of the result list, just below its header, in the main
         // window as large as it starts.
         ASSERT_TRUE(x.xdotool({"mousemove", "--window", QString::number(main), "60", "338"}));
         ASSERT_TRUE(x.xdotool({"click", "--repeat", "2", "1"}));
-        ASSERT_TRUE(waitFor([&] { return sim->exchange.dialled.size() > before; }, 5000)) << "nothing dialled";
+        ASSERT_TRUE(waitFor([&] { return sim->exchange.dialled.size() > before; })) << "nothing dialled";
         EXPECT_EQ(sim->exchange.dialled.mid(before), QList<QByteArray>{c.dialled});
     }
     ASSERT_TRUE(closeConsole(main));

@@ -4,7 +4,6 @@
 #include "tests/desktop/DesktopConsole.h"
 
 #include <QFile>
-#include <QThread>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -25,9 +24,6 @@ protected:
             return;
         writeSettings("[Blf1]\r\nBLF_Show=1\r\nCaption=Front desk\r\n[Blf2]\r\nBLF_Show=0\r\n", true);
     }
-
-    // A submenu comes up a moment after its item opens it.
-    static constexpr int kMenuShown = 400;
 
     bool rightClick(const QPoint& at)
     {
@@ -79,9 +75,10 @@ TEST_F(RedialMenu, NumberOfABlfKeyConsultationIsDialledAgainFromTheCallBarMenu)
     const QPoint at = callBarSpace(main);
     ASSERT_TRUE(rightClick(at));
     ASSERT_TRUE(x.type({"Down", "Down", "Down", "Down", "Down", "Down", "Right"}));
-    QThread::msleep(kMenuShown);
+    // The submenu comes up a moment after its item opens it.
+    ASSERT_TRUE(x.waitForMenus(2));
     ASSERT_TRUE(x.type({"Return"}));
-    ASSERT_TRUE(waitFor([&] { return sim->exchange.dialled.size() > dialled; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return sim->exchange.dialled.size() > dialled; }));
     EXPECT_EQ(sim->exchange.dialled.mid(dialled), List{"101"});
     // Digits travel as 0x40 + their value, 0 as ten.
     ASSERT_FALSE(sent().isEmpty());
@@ -93,9 +90,9 @@ TEST_F(RedialMenu, NumberOfABlfKeyConsultationIsDialledAgainFromTheCallBarMenu)
     // Redial is the sixth row of about 22 pixels.
     const int redialRow = at.y() + 5 * 22 + 12;
     ASSERT_TRUE(x.instantClick(QPoint(at.x() + 40, redialRow)));
-    QThread::msleep(kMenuShown);
+    ASSERT_TRUE(x.waitForMenus(2));
     ASSERT_TRUE(x.instantClick(QPoint(at.x() + 150, redialRow)));
-    ASSERT_TRUE(waitFor([&] { return sim->exchange.dialled.size() > dialled + 1; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return sim->exchange.dialled.size() > dialled + 1; }));
     EXPECT_EQ(sim->exchange.dialled.mid(dialled), (List{"101", "101"}));
     ASSERT_FALSE(sent().isEmpty());
     EXPECT_EQ(sent().constLast(), "45 41 4A 41");

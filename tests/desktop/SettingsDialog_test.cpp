@@ -34,8 +34,9 @@ protected:
         return lines;
     }
 
-    // The window other than `besides` whose title matches; 0 when none came.
-    quint64 other(const QString& title, quint64 besides)
+    // The window other than `besides` whose title matches, waiting for it up
+    // to timeoutMs; 0 when none came.
+    quint64 other(const QString& title, quint64 besides, int timeoutMs = kLoadedMachineMs)
     {
         quint64 found = 0;
         waitFor([&] {
@@ -46,7 +47,7 @@ protected:
                 if (!id.trimmed().isEmpty() && id.trimmed().toULongLong() != besides)
                     found = id.trimmed().toULongLong();
             return found != 0;
-        }, 10000);
+        }, timeoutMs);
         return found;
     }
 
@@ -54,7 +55,7 @@ protected:
     {
         if (!x.activate(main) || !x.type({"ctrl+F12"}))
             return 0;
-        const quint64 dialog = x.findWindow(QStringLiteral("^Settings$"), 10000);
+        const quint64 dialog = x.findWindow(QStringLiteral("^Settings$"));
         return dialog && x.activate(dialog) ? dialog : 0;
     }
 
@@ -81,7 +82,7 @@ TEST_F(SettingsDialogDesk, F1OnEachPageOpensTheHelpAtThatPagesTopic)
     const int contexts[] = {1005, 1007, 1008, 1006, 1009, 1019};
     for (int page = 0; page < 6; ++page) {
         ASSERT_TRUE(x.type({"Tab", "F1"}));
-        ASSERT_TRUE(waitFor([&] { return opened().size() == page + 1; }, 10000)) << page;
+        ASSERT_TRUE(waitFor([&] { return opened().size() == page + 1; })) << page;
         EXPECT_TRUE(opened()[page].endsWith("/bin/Language/English.html#context-" + QByteArray::number(contexts[page])))
             << opened()[page].constData();
         ASSERT_TRUE(x.type({"shift+Tab", "Right"}));
@@ -116,7 +117,7 @@ TEST_F(SettingsDialogDesk, ANewPasswordWithoutKeyringIsNotWrittenAndSaidOnce)
     EXPECT_TRUE(file("Log.trc").contains("Setup/Used-PSW could not be stored")) << file("Log.trc").constData();
     EXPECT_FALSE(file("Log.trc").contains("newpw"));
     // Said once: no second message comes.
-    EXPECT_EQ(other(QStringLiteral("^Pultora 2\\.0$"), main), 0u);
+    EXPECT_EQ(other(QStringLiteral("^Pultora 2\\.0$"), main, 10000), 0u);
     ASSERT_TRUE(closeConsole(main));
 }
 

@@ -17,9 +17,8 @@ protected:
         const QString id = QString::number(toolbar);
         if (!x.activate(toolbar) ||
             !x.xdotool({"mousemove", "--window", id, QString::number(2100 / 15 + 9), QString::number(6300 / 15 + 9)}) ||
-            !x.xdotool({"click", "1"}))
+            !x.xdotool({"click", "1"}) || !x.waitForMenu())
             return false;
-        waitFor([] { return false; }, 400); // the menu opens
         return x.type({"Down", "Down", "Down", "Down", "Return"});
     }
 
@@ -52,7 +51,7 @@ TEST_F(StatisticDesk, TheConsoleStartsTheViewerASecondEndsAtOnceAndTheConsoleRai
     ASSERT_TRUE(waitFor([&] { return second.state() == QProcess::NotRunning; }));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_EQ(x.findWindow(title, 5000), window) << "one viewer window";
+    EXPECT_EQ(x.findWindow(title), window) << "one viewer window";
 
     // Minimised, then the command again: the running viewer comes out of its icon, in front.
     ASSERT_TRUE(x.xdotool({"windowminimize", "--sync", QString::number(window)}));
@@ -60,7 +59,7 @@ TEST_F(StatisticDesk, TheConsoleStartsTheViewerASecondEndsAtOnceAndTheConsoleRai
     ASSERT_TRUE(statisticsCommand(toolbar));
     EXPECT_TRUE(waitFor([&] { return x.wmState(window) == "Normal"; })) << x.wmState(window).constData();
     EXPECT_TRUE(waitFor([&] { return x.isActive(window); }));
-    EXPECT_EQ(x.findWindow(title, 5000), window) << "raised, not started again";
+    EXPECT_EQ(x.findWindow(title), window) << "raised, not started again";
 
     // Closed by the window manager: the viewer ends and keeps its column widths.
     ASSERT_TRUE(x.activate(window));

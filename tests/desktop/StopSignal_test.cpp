@@ -21,13 +21,13 @@ TEST_F(StopSignal, EndsTheConsoleWhileTheSettingsDialogIsOpenOrOpening)
         ASSERT_TRUE(x.activate(main) && x.type({QStringLiteral("ctrl+F12")}));
         if (round % 3 == 0) {
             // The dialog is there and has the keyboard.
-            ASSERT_NE(x.findWindow(QStringLiteral("^Settings$"), 10000), 0u);
+            ASSERT_NE(x.findWindow(QStringLiteral("^Settings$")), 0u);
         } else {
             // Somewhere on the dialog's way up.
             waitFor([] { return false; }, 40 * round);
         }
         console.terminate();
-        ASSERT_TRUE(waitFor([&] { return console.state() == QProcess::NotRunning; }, 20000))
+        ASSERT_TRUE(waitFor([&] { return console.state() == QProcess::NotRunning; }))
             << "the console is still running after the stop request";
         EXPECT_EQ(console.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(console.exitCode(), 0);

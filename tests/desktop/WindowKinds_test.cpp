@@ -53,7 +53,7 @@ protected:
         SCOPED_TRACE(what);
         ASSERT_NE(window, 0u);
         // The manager writes the allowed actions once it has taken the window.
-        ASSERT_TRUE(waitFor([&] { return !hints(window).allowed.isEmpty(); }, 5000));
+        ASSERT_TRUE(waitFor([&] { return !hints(window).allowed.isEmpty(); }));
         const Hints h = hints(window);
         EXPECT_EQ(h.type, type);
         EXPECT_TRUE(h.mwmFlags & kMwmFunctions) << h.mwmFlags;
@@ -63,7 +63,7 @@ protected:
         EXPECT_FALSE(h.allowed.contains("MAXIMIZE")) << h.allowed.constData();
         EXPECT_FALSE(h.allowed.contains("_NET_WM_ACTION_RESIZE")) << h.allowed.constData();
         x.xdotool({"windowminimize", QString::number(window)});
-        EXPECT_TRUE(waitFor([&] { return x.wmState(window) == "Normal" && x.isActive(window); }, 5000))
+        EXPECT_TRUE(waitFor([&] { return x.wmState(window) == "Normal" && x.isActive(window); }))
             << x.wmState(window).constData();
     }
 
@@ -75,7 +75,7 @@ protected:
             QByteArray out;
             active = x.xdotool({"getactivewindow"}, &out, 5000) ? out.trimmed().toULongLong() : 0;
             return active != 0 && active != other;
-        }, 10000);
+        });
         return active != other ? active : 0;
     }
 
@@ -167,7 +167,7 @@ TEST_F(WindowKindsDesk, BlfPageComesUpInTheOuterSizeOfItsKeys)
     quint64 page = x.findWindow(QStringLiteral("^Sixty$"));
     ASSERT_NE(page, 0u);
     const QRect outer(0, 0, 126, 748);
-    EXPECT_TRUE(waitFor([&] { return x.frame(page).size() == outer.size(); }, 5000))
+    EXPECT_TRUE(waitFor([&] { return x.frame(page).size() == outer.size(); }))
         << x.frame(page).width() << "x" << x.frame(page).height();
     ASSERT_TRUE(x.activate(page));
     ASSERT_TRUE(x.type({"alt+F4"}));
@@ -180,7 +180,7 @@ TEST_F(WindowKindsDesk, BlfPageComesUpInTheOuterSizeOfItsKeys)
     ASSERT_NE(startConsole(), 0u);
     page = x.findWindow(QStringLiteral("^Sixty$"));
     ASSERT_NE(page, 0u);
-    EXPECT_TRUE(waitFor([&] { return x.frame(page).size() == outer.size(); }, 5000))
+    EXPECT_TRUE(waitFor([&] { return x.frame(page).size() == outer.size(); }))
         << x.frame(page).width() << "x" << x.frame(page).height();
 }
 

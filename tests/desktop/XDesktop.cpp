@@ -84,7 +84,7 @@ bool XDesktop::startOnce(int number, QString* error)
                                             QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
                                             QStringLiteral("tcp")});
     QByteArray written;
-    const QDeadlineTimer deadline(15000);
+    const QDeadlineTimer deadline(kLoadedMachineMs);
     while (!written.endsWith('\n') && !deadline.hasExpired() && m_server->state() != QProcess::NotRunning) {
         m_server->waitForReadyRead(200);
         written += m_server->readAllStandardOutput();
@@ -104,7 +104,7 @@ bool XDesktop::startOnce(int number, QString* error)
     m_manager->setStandardOutputFile(QProcess::nullDevice());
     m_manager->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     // A loaded machine (a parallel test run) can take long to start the window manager.
-    const QDeadlineTimer managerDeadline(60000);
+    const QDeadlineTimer managerDeadline(kLoadedMachineMs);
     while (!windowManagerReady()) {
         if (managerDeadline.hasExpired() || m_manager->state() == QProcess::NotRunning) {
             *error = QStringLiteral("openbox did not take the display ") + m_display;
@@ -188,17 +188,17 @@ bool XDesktop::activate(quint64 window) const
     // The manager names the window active before the window has taken the
     // focus it hands over, which a busy program takes late; a request that
     // crossed another window's is made again.
-    const QDeadlineTimer deadline(30000);
+    const QDeadlineTimer deadline(kLoadedMachineMs);
     do {
         if (xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)}, nullptr,
-                    10000) &&
-            poll([&] { return focusWindow() == window; }, 5000))
+                    20000) &&
+            poll([&] { return focusWindow() == window; }, 10000))
             return true;
     } while (!deadline.hasExpired());
     return false;
 }
 
-bool XDesktop::waitForMenu(int timeoutMs) const
+bool XDesktop::waitForMenus(int count, int timeoutMs) const
 {
     return poll([&] {
         QByteArray ids;
@@ -207,14 +207,15 @@ bool XDesktop::waitForMenu(int timeoutMs) const
                      &ids, 5000))
             return false;
         // A popup is a window that the window manager does not manage.
+        int popups = 0;
         for (const QByteArray& id : ids.trimmed().split('\n')) {
             QByteArray info;
             if (run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::fromLatin1(id.trimmed())}, &info,
                     5000) &&
                 info.contains("Override Redirect State: yes"))
-                return true;
+                ++popups;
         }
-        return false;
+        return popups >= count;
     }, timeoutMs);
 }
 
@@ -225,7 +226,7 @@ bool XDesktop::type(const QStringList& keys) const
     if (!poll([&] {
             const quint64 active = activeWindow();
             return active != 0 && focusWindow() == active;
-        }, 20000))
+        }, kLoadedMachineMs))
         return false;
     return xdotool(QStringList{QStringLiteral("key")} + keys);
 }

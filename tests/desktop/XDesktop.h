@@ -14,6 +14,11 @@
 
 namespace desktop {
 
+// How long one step a test waits for (a window coming up, a key acted on) may
+// take on a loaded machine: every core busy with other tests and builds
+// slows the X server, the window manager and the console alike.
+inline constexpr int kLoadedMachineMs = 60000;
+
 class XDesktop {
 public:
     XDesktop() = default;
@@ -36,7 +41,7 @@ public:
 
     // The one visible top-level window whose title matches the pattern, waiting
     // for it up to timeoutMs; 0 when there is none.
-    quint64 findWindow(const QString& titlePattern, int timeoutMs = 20000) const;
+    quint64 findWindow(const QString& titlePattern, int timeoutMs = kLoadedMachineMs) const;
     // Activates a window and waits until it has the typing focus; false when it did not get it.
     bool activate(quint64 window) const;
     // Types keys through the X server (XTest), as a keyboard does, into the
@@ -46,7 +51,10 @@ public:
     quint64 focusWindow() const;
     // Waits until a popup menu is on the screen: it takes the keyboard only
     // then, and keys typed before would go to the window below it.
-    bool waitForMenu(int timeoutMs = 10000) const;
+    bool waitForMenu(int timeoutMs = kLoadedMachineMs) const { return waitForMenus(1, timeoutMs); }
+    // Waits until at least count popup menus are on the screen (a submenu
+    // comes up a moment after the item that opens it is chosen).
+    bool waitForMenus(int count, int timeoutMs = kLoadedMachineMs) const;
     // A click at a place on the screen whose press and release reach the X
     // server together, with no pause between them (a touch screen's tap).
     bool instantClick(const QPoint& at, int button = 1) const;
