@@ -139,8 +139,16 @@ TEST_F(PhoneBookDesk, ContactWithoutFamilyNameOrTypedNumberIsFoundAndDialled)
         {"Acme", "0895550100"},       // KIND:org, TEL;VALUE=uri:tel:+49-89-5550100
         {"ines", "0895550123"},       // N:;Ines;;; and a voice number tel:+49-89-5550123;ext=7
     };
+    // The first row of the result list, just below its header, in the main
+    // window as large as it starts.
+    const QPoint firstRow(60, 338);
+    const auto firstRowPixels = [&] {
+        const QRect window = x.client(main);
+        return x.screenshot().copy(QRect(window.left(), window.top() + firstRow.y() - 6, window.width(), 13));
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
+        const QImage before = firstRowPixels();
         ASSERT_TRUE(x.activate(main));
         ASSERT_TRUE(x.type({"ctrl+F3"}));
         ASSERT_TRUE(waitFor([&] {
@@ -150,13 +158,15 @@ TEST_F(PhoneBookDesk, ContactWithoutFamilyNameOrTypedNumberIsFoundAndDialled)
         ASSERT_TRUE(x.xdotool({"type", QString::fromLatin1(c.typed)}));
         ASSERT_TRUE(x.type({"Return"}));
         ASSERT_TRUE(waitFor([&] { return x.isActive(main); }));
-        const int before = int(sim->exchange.dialled.size());
-        // The first row of the result list, just below its header, in the main
-        // window as large as it starts.
-        ASSERT_TRUE(x.xdotool({"mousemove", "--window", QString::number(main), "60", "338"}));
+        // A busy console fills the list after its window is active again: a
+        // click before that dials what the list held before the search.
+        ASSERT_TRUE(waitFor([&] { return firstRowPixels() != before; })) << "the list did not change";
+        const int dialledBefore = int(sim->exchange.dialled.size());
+        ASSERT_TRUE(x.xdotool({"mousemove", "--window", QString::number(main), QString::number(firstRow.x()),
+                               QString::number(firstRow.y())}));
         ASSERT_TRUE(x.xdotool({"click", "--repeat", "2", "1"}));
-        ASSERT_TRUE(waitFor([&] { return sim->exchange.dialled.size() > before; })) << "nothing dialled";
-        EXPECT_EQ(sim->exchange.dialled.mid(before), QList<QByteArray>{c.dialled});
+        ASSERT_TRUE(waitFor([&] { return sim->exchange.dialled.size() > dialledBefore; })) << "nothing dialled";
+        EXPECT_EQ(sim->exchange.dialled.mid(dialledBefore), QList<QByteArray>{c.dialled});
     }
     ASSERT_TRUE(closeConsole(main));
 }
