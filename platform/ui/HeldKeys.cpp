@@ -13,6 +13,11 @@
 namespace pultora::ui {
 namespace {
 
+// Server events the toolkit never hands on (those of a blocked window) are
+// forgotten once a later one of the same key arrives; a key that never comes
+// again keeps no more than these.
+constexpr size_t kMaxPending = 64;
+
 bool askDetectableRepeat()
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -28,15 +33,13 @@ bool askDetectableRepeat()
     return granted;
 }
 
-// Whether X time a is at or after X time b (the server's clock wraps after 49 days).
-bool atOrAfter(quint32 a, quint32 b)
-{
-    return qint32(a - b) >= 0;
-}
-
 } // namespace
 
-HeldKeys::HeldKeys(QObject* parent) : QObject(parent), m_detectable(askDetectableRepeat())
+HeldKeys::HeldKeys(QObject* parent) : HeldKeys(askDetectableRepeat(), parent) {}
+
+HeldKeys::HeldKeys(Repeat, QObject* parent) : HeldKeys(true, parent) {}
+
+HeldKeys::HeldKeys(bool detectable, QObject* parent) : QObject(parent), m_detectable(detectable)
 {
     qApp->installEventFilter(this);
     qApp->installNativeEventFilter(this);
@@ -52,12 +55,48 @@ HeldKeys::~HeldKeys()
 
 bool HeldKeys::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
-    if (eventType != "xcb_generic_event_t" || !message)
+    // Without detectable repeat the server's own release and press pairs say
+    // nothing more than the toolkit's marks do.
+    if (!m_detectable || eventType != "xcb_generic_event_t" || !message)
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) == XCB_KEY_RELEASE) {
-        const auto* release = static_cast<const xcb_key_release_event_t*>(message);
-        m_released.insert(release->detail, release->time);
+    const uint8_t type = event->response_type & 0x7f;
+    if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
+        return false;
+    // A release has the press's layout.
+    const auto* key = static_cast<const xcb_key_press_event_t*>(message);
+    const quint32 code = key->detail;
+    ServerKey k{type == XCB_KEY_PRESS, key->time, false, 0};
+    if (k.press) {
+        const auto down = m_down.constFind(code);
+        k.repeat = down != m_down.constEnd();
+        k.stroke = k.repeat ? *down : ++m_lastStroke;
+        if (!k.repeat)
+            m_down.insert(code, k.stroke);
+    } else {
+        k.stroke = m_down.take(code); // 0: a key that went down elsewhere
+    }
+    std::deque<ServerKey>& pending = m_pending[code];
+    pending.push_back(k);
+    if (pending.size() > kMaxPending)
+        pending.pop_front();
+    return false;
+}
+
+bool HeldKeys::takeServerKey(quint32 code, bool press, quint32 time, ServerKey* key)
+{
+    const auto found = m_pending.find(code);
+    if (found == m_pending.end())
+        return false;
+    std::deque<ServerKey>& pending = *found;
+    for (auto it = pending.begin(); it != pending.end(); ++it) {
+        if (it->press == press && it->time == time) {
+            *key = *it;
+            // The toolkit hands the server's events on in order: those before
+            // this one that it has not handed on, it never will.
+            pending.erase(pending.begin(), it + 1);
+            return true;
+        }
     }
     return false;
 }
@@ -70,39 +109,45 @@ bool HeldKeys::eventFilter(QObject* watched, QEvent* event)
         // reported here: what was down counts no longer.
         if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive) {
             m_down.clear();
-            m_released.clear();
+            m_pressedIn.clear();
         }
         return false;
     }
     // A key event from the window system reaches a native window first, then
     // the same event goes on to the widgets: it is looked at there, once.
-    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !watched->isWindowType())
+    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !watched->isWindowType() || event == m_copy)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const quint32 code = key->nativeScanCode();
-    if (code == 0 || key->isAutoRepeat())
-        return false;
-    if (type == QEvent::KeyRelease) {
-        m_down.remove(code);
-        return false;
+    ServerKey server{};
+    if (code == 0 || !takeServerKey(code, type == QEvent::KeyPress, quint32(key->timestamp()), &server))
+        return false; // not the server's: as it is
+    if (server.press) {
+        if (!server.repeat)
+            m_pressedIn.insert(code, StrokeWindow{server.stroke, watched});
+        return deliver(watched, key, server.repeat);
     }
-    // The X server's release can be read ahead of presses still on their way
-    // here: only a press after it is a new stroke.
-    const auto time = quint32(key->timestamp());
-    const auto down = m_down.constFind(code);
-    const auto released = m_released.constFind(code);
-    const bool upSince = down != m_down.constEnd() && released != m_released.constEnd()
-                         && atOrAfter(*released, *down) && !atOrAfter(*released, time);
-    if (down == m_down.constEnd() || upSince) {
-        m_down.insert(code, time);
-        return false;
+    const StrokeWindow pressed = m_pressedIn.take(code);
+    if (server.stroke == 0 || pressed.stroke != server.stroke || pressed.window != watched) {
+        key->ignore();
+        return true; // the release of a stroke this window did not take
     }
-    // A press of a key that is down: the same event again, marked as a repeat.
-    QKeyEvent repeat(type, key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
-                     key->nativeModifiers(), key->text(), true, key->count(), key->device());
-    repeat.setTimestamp(key->timestamp());
-    QCoreApplication::sendEvent(watched, &repeat);
-    key->setAccepted(repeat.isAccepted());
+    return deliver(watched, key, false);
+}
+
+bool HeldKeys::deliver(QObject* window, QKeyEvent* key, bool repeat)
+{
+    if (key->isAutoRepeat() == repeat)
+        return false;
+    // The same event again, marked as the server meant it.
+    QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
+                   key->nativeModifiers(), key->text(), repeat, key->count(), key->device());
+    copy.setTimestamp(key->timestamp());
+    const QEvent* outer = m_copy;
+    m_copy = &copy;
+    QCoreApplication::sendEvent(window, &copy);
+    m_copy = outer;
+    key->setAccepted(copy.isAccepted());
     return true;
 }
 
