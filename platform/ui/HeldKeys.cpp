@@ -122,17 +122,18 @@ bool HeldKeys::eventFilter(QObject* watched, QEvent* event)
     ServerKey server{};
     if (code == 0 || !takeServerKey(code, type == QEvent::KeyPress, quint32(key->timestamp()), &server))
         return false; // not the server's: as it is
-    if (server.press) {
-        if (!server.repeat)
-            m_pressedIn.insert(code, StrokeWindow{server.stroke, watched});
-        return deliver(watched, key, server.repeat);
+    // A stroke goes on where it began: its repeats and its release reach only
+    // the window that took its press.
+    const StrokeWindow pressed = server.press ? m_pressedIn.value(code) : m_pressedIn.take(code);
+    if (server.press && !server.repeat) {
+        m_pressedIn.insert(code, StrokeWindow{server.stroke, watched});
+        return deliver(watched, key, false);
     }
-    const StrokeWindow pressed = m_pressedIn.take(code);
     if (server.stroke == 0 || pressed.stroke != server.stroke || pressed.window != watched) {
         key->ignore();
-        return true; // the release of a stroke this window did not take
+        return true;
     }
-    return deliver(watched, key, false);
+    return deliver(watched, key, server.repeat);
 }
 
 bool HeldKeys::deliver(QObject* window, QKeyEvent* key, bool repeat)

@@ -13,9 +13,10 @@
 // any; each key event then reaches the windows marked as the server meant it
 // (QKeyEvent::isAutoRepeat()).
 //
-// A key's release reaches a window only when that window took the stroke's
-// press: a key pressed in a question that closed on it, or whose press a
-// shortcut or a modal question took, comes up unseen by the window below.
+// A stroke goes on where it began: its repeats and its release reach only the
+// window that took its press. A key pressed in a question that closed on it,
+// or whose press a shortcut or a modal question took, neither repeats nor
+// comes up in the window below.
 #include <QAbstractNativeEventFilter>
 #include <QHash>
 #include <QObject>

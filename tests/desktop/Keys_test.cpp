@@ -146,6 +146,9 @@ TEST_P(KeyHeldInTheQuestion, TheNextSpaceOpensTheQuestionAgain)
     const HeldInTheQuestion& c = GetParam();
     const quint64 main = startLinkedInFront();
     ASSERT_NE(main, 0u);
+    ASSERT_TRUE(settled());
+    sim->attendantIn.clear();
+    const qsizetype dialledBefore = sim->exchange.dialled.size();
     const BusyCores busy;
     ASSERT_TRUE(x.type({"space"}));
     for (int round = 0; round < 10; ++round) {
@@ -162,7 +165,7 @@ TEST_P(KeyHeldInTheQuestion, TheNextSpaceOpensTheQuestionAgain)
     }
     ASSERT_NE(x.findWindow(QStringLiteral("^New$")), 0u);
     ASSERT_TRUE(settled());
-    EXPECT_EQ(sim->exchange.dialled, List(c.dialled.isEmpty() ? 0 : 10, c.dialled));
+    EXPECT_EQ(sim->exchange.dialled.mid(dialledBefore), List(c.dialled.isEmpty() ? 0 : 10, c.dialled));
     for (const QByteArray& message : sent())
         EXPECT_FALSE(message.startsWith("40 ")) << "a keypad key went into the call: " << message.constData();
 }

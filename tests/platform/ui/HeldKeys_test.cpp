@@ -103,11 +103,10 @@ TEST_F(HeldKeysOnAWidget, AQuickTapAfterAStrokeWhoseReleaseWasDroppedIsAStroke)
     EXPECT_EQ(main.log, "P P R ");
 }
 
-// A release belongs to the window that took its stroke's press: a key pressed
-// in a question that closed on it, or pressed while a question was up, comes
-// up unseen by the main window. The key held on after the question closed
-// repeats in the main window as the repeat it is.
-TEST_F(HeldKeysOnAWidget, AReleaseReachesOnlyTheWindowThatTookItsPress)
+// A stroke's repeats and release belong to the window that took its press: a
+// key held in a question that closed on it, or pressed while a question was
+// up, neither repeats nor comes up in the main window.
+TEST_F(HeldKeysOnAWidget, RepeatsAndReleaseReachOnlyTheWindowThatTookThePress)
 {
     press(1000);
     toWindow(question.windowHandle(), QEvent::KeyPress, 1000);
@@ -120,7 +119,7 @@ TEST_F(HeldKeysOnAWidget, AReleaseReachesOnlyTheWindowThatTookItsPress)
     release(2100);
     toWindow(mainWindow(), QEvent::KeyRelease, 2100);
     EXPECT_EQ(question.log, "P ");
-    EXPECT_EQ(main.log, "Pr ");
+    EXPECT_EQ(main.log, "");
 }
 
 // A key that comes up while another program has the keyboard is not reported:
