@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QWindow>
+#include <iterator>
 #include <cstdlib>
 #include <xcb/xcb.h>
 // The extension's header names a member "explicit", a word of C++.
@@ -18,10 +20,11 @@ namespace {
 // again keeps no more than these.
 constexpr size_t kMaxPending = 64;
 
+xcb_connection_t* connection();
+
 bool askDetectableRepeat()
 {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* c = connection();
     if (!c)
         return false;
     // The toolkit has opened the keyboard extension on its connection already.
@@ -31,6 +34,31 @@ bool askDetectableRepeat()
     const bool granted = reply && (reply->supported & flag) && (reply->value & flag);
     std::free(reply);
     return granted;
+}
+
+xcb_connection_t* connection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Asks the server for the keyboard's state after each focus-in on the window,
+// as an event in its order: a key that came up while another window had the
+// keyboard (the window manager's, or none while focus moved) is known as up.
+void askKeymapState(const QWindow* window)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window->handle())
+        return;
+    const auto id = xcb_window_t(window->winId());
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr);
+    if (attributes && !(attributes->your_event_mask & XCB_EVENT_MASK_KEYMAP_STATE)) {
+        const uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_KEYMAP_STATE;
+        xcb_change_window_attributes(c, id, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(c);
+    }
+    std::free(attributes);
 }
 
 } // namespace
@@ -61,6 +89,17 @@ bool HeldKeys::nativeEventFilter(const QByteArray& eventType, void* message, qin
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     const uint8_t type = event->response_type & 0x7f;
+    if (type == XCB_KEYMAP_NOTIFY) {
+        // The keys down as a window of the program takes the keyboard; the
+        // first of the 32 bytes (key codes 0 to 7) is left out.
+        const auto* keymap = static_cast<const xcb_keymap_notify_event_t*>(message);
+        for (auto it = m_down.begin(); it != m_down.end();) {
+            const quint32 code = it.key();
+            const bool down = code >= 8 && code < 256 && (keymap->keys[code / 8 - 1] >> (code % 8)) & 1;
+            it = down ? std::next(it) : m_down.erase(it);
+        }
+        return false;
+    }
     if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
         return false;
     // A release has the press's layout.
@@ -111,6 +150,10 @@ bool HeldKeys::eventFilter(QObject* watched, QEvent* event)
             m_down.clear();
             m_pressedIn.clear();
         }
+        return false;
+    }
+    if (type == QEvent::Show && m_detectable && watched->isWindowType()) {
+        askKeymapState(static_cast<QWindow*>(watched));
         return false;
     }
     // A key event from the window system reaches a native window first, then

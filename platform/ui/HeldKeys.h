@@ -13,6 +13,10 @@
 // any; each key event then reaches the windows marked as the server meant it
 // (QKeyEvent::isAutoRepeat()).
 //
+// A key that comes up while no window of the program has the keyboard is not
+// reported; the server's keyboard state at each focus-in, read in its order,
+// takes it up.
+//
 // A stroke goes on where it began: its repeats and its release reach only the
 // window that took its press. A key pressed in a question that closed on it,
 // or whose press a shortcut or a modal question took, neither repeats nor

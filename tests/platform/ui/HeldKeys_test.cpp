@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <xcb/xcb.h>
 
 using namespace pultora::ui;
@@ -120,6 +121,36 @@ TEST_F(HeldKeysOnAWidget, RepeatsAndReleaseReachOnlyTheWindowThatTookThePress)
     toWindow(mainWindow(), QEvent::KeyRelease, 2100);
     EXPECT_EQ(question.log, "P ");
     EXPECT_EQ(main.log, "");
+}
+
+// The keys down as a window of the program takes the keyboard, as the server
+// reports them after the focus-in, in its order; 'down' lists the key codes.
+void keymapFromServer(HeldKeys& held, std::initializer_list<quint8> down)
+{
+    xcb_keymap_notify_event_t event{};
+    event.response_type = XCB_KEYMAP_NOTIFY;
+    for (const quint8 code : down)
+        event.keys[code / 8 - 1] |= quint8(1u << (code % 8));
+    qintptr result = 0;
+    EXPECT_FALSE(held.nativeEventFilter("xcb_generic_event_t", &event, &result));
+}
+
+// A key that closed a question comes up while the focus moves on, unreported
+// to the program; the next press of it in the main window is a stroke, while
+// a key still down at the focus-in goes on repeating where it was pressed.
+TEST_F(HeldKeysOnAWidget, AKeyThatCameUpUnreportedIsUpAtTheNextFocusIn)
+{
+    press(1000);
+    press(1010, 71);
+    toWindow(question.windowHandle(), QEvent::KeyPress, 1000);
+    toWindow(question.windowHandle(), QEvent::KeyPress, 1010, false, 71);
+    keymapFromServer(held, {71});
+    press(2000);
+    press(2040, 71);
+    toWindow(mainWindow(), QEvent::KeyPress, 2000);
+    toWindow(question.windowHandle(), QEvent::KeyPress, 2040, false, 71);
+    EXPECT_EQ(main.log, "P ");
+    EXPECT_EQ(question.log, "P P Pr ");
 }
 
 // A key that comes up while another program has the keyboard is not reported:
