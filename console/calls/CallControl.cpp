@@ -75,32 +75,14 @@ void CallControl::Bar_Main_EntryChosen(int group, const QByteArray& key)
     }
 }
 
-void CallControl::BeginKeyStroke()
-{
-    m_inStroke = true;
-    m_spaceActed = false;
-}
-
-void CallControl::EndKeyStroke()
-{
-    m_inStroke = false;
-    m_spaceActed = false;
-}
-
 void CallControl::space(int16_t& key)
 {
-    // The other handler already acted on this stroke's Space: the key is used.
-    if (m_inStroke && m_spaceActed) {
-        key = 0;
-        return;
-    }
     ConsoleState& s = m_comm.state;
     skipFailure([&] {
         m_comm.services.Trace_Out("KUV Space", " Status:" + QByteArray::number(s.AttendantState)
                                                    + " Rufnr:" + s.OwnNumber, kTextMode);
     });
     if (s.AttendantState != 3) {
-        m_spaceActed = m_inStroke;
         key = 0;
         skipFailure([&] { dialDialog(); });
         return;
@@ -108,7 +90,6 @@ void CallControl::space(int16_t& key)
     CallBar* b = bar();
     if (!b || b->entryCount(kCalls) < 1)
         return; // left to the focused control
-    m_spaceActed = m_inStroke;
     key = 0;
     QByteArray first;
     skipFailure([&] { first = b->entryKey(kCalls, 1); });
@@ -168,9 +149,9 @@ void CallControl::Form_KeyPress(int16_t& KeyAscii)
     }
 }
 
-bool CallControl::IsCallSign(int16_t KeyAscii)
+bool CallControl::HeldIsOneCommand(int16_t KeyAscii)
 {
-    return KeyAscii == '+' || KeyAscii == '-' || KeyAscii == ',' || KeyAscii == '/';
+    return KeyAscii == SpaceKey || KeyAscii == '+' || KeyAscii == '-' || KeyAscii == ',' || KeyAscii == '/';
 }
 
 void CallControl::Form_KeyUp(int16_t& KeyCode, int16_t& Shift)

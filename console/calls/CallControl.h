@@ -4,11 +4,9 @@
 // calls by a click, dialling digits and the call commands on the keypad signs
 // and on the function keys of the keyboard table Keycodes.
 //
-// One key press is one action. A Space reaches both the key-press and the
-// key-up handler (and the toolbar passes its key-down to the key-up handler as
-// well): within one key stroke (BeginKeyStroke .. EndKeyStroke, or up to the
-// next BeginKeyStroke) only the first of them acts, so two offered calls are
-// never both answered by one Space.
+// Each call of a handler is one key event and acts on it; which events of a
+// key stroke reach the handlers (one action per stroke, however long the key
+// is held) is for the windows that see the keys.
 #include "console/protocol/OperatorView.h"
 
 #include <QByteArray>
@@ -47,15 +45,11 @@ public:
     void Bar_Main_EntryChosen(int group, const QByteArray& key);
     // The main window's key events; a handler sets the key to 0 when it used it.
     void Form_KeyPress(int16_t& KeyAscii);
-    // "+", "-", "," and "/": signs that command the call rather than type a
-    // digit. A held one is one command, as a held function key is; a held
-    // digit goes on typing.
-    static bool IsCallSign(int16_t KeyAscii);
+    // Space and the signs "+", "-", "," and "/" command the call rather than
+    // type a digit: a held one is one command, as a held function key is; a
+    // held digit goes on typing.
+    static bool HeldIsOneCommand(int16_t KeyAscii);
     void Form_KeyUp(int16_t& KeyCode, int16_t& Shift);
-
-    // The bounds of one physical key stroke (auto-repeat belongs to the stroke).
-    void BeginKeyStroke();
-    void EndKeyStroke();
 
 private:
     CallBar* bar() const;
@@ -67,8 +61,6 @@ private:
     Comm& m_comm;
     const std::array<short, 13>& m_keycodes;
     BarEntryRemover m_Remove_Bar_Entry;
-    bool m_inStroke = false;
-    bool m_spaceActed = false;
 };
 
 } // namespace pultora

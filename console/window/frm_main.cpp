@@ -239,9 +239,6 @@ void frm_main::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         Form_Resize();
-    // A key held while another window takes over is released there.
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        m_keysDown.clear();
 }
 
 void frm_main::resizeEvent(QResizeEvent* event)

@@ -15,7 +15,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <set>
 
 class QFrame;
 class QKeyEvent;
@@ -89,7 +88,8 @@ public:
     void answerCall();
     // A key-down event of a companion window: the BLF pages pass it to Form_KeyUp
     // only, the toolbar also to Form_KeyPress; a repeat of a held key reaches
-    // Form_KeyPress alone. True when a handler used the key.
+    // Form_KeyPress alone, and a character whose key-down Form_KeyUp used (Space)
+    // does not act again. True when a handler used the key.
     bool ForwardKeyDown(const QKeyEvent& event, bool alsoKeyPress);
 
     double WorkAreaWidth() const { return m_workAreaWidth; }
@@ -186,9 +186,6 @@ private:
     std::unique_ptr<ui::WindowResizer> m_resizer;
     std::unique_ptr<CallBar> m_callBar;
     std::unique_ptr<QObject> m_keyPreview;
-    // Virtual key codes whose press this window saw without Ctrl alone held:
-    // only their release may act.
-    std::set<int> m_keysDown;
 
     QByteArray m_speedCaption;
     bool m_speedVisible = false;

@@ -72,51 +72,38 @@ void frm_main::installCallControl()
         [this](QObject* watched, QKeyEvent* event) { return previewKey(watched, event); });
 }
 
+// Whether a stroke's first event or a repeat, and whether this window took the
+// stroke's press at all, the key events carry as they come (ui::HeldKeys marks
+// them from the X server's own order): nothing of a stroke is kept here.
 bool frm_main::previewKey(QObject* watched, QKeyEvent* event)
 {
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || w->window() != this || !m_loaded || m_unloaded)
         return false;
-    CallControl& control = m_parts.callControl;
-    const bool space = event->key() == Qt::Key_Space;
-    const int code = keys::virtualKey(event);
-    const int shift = keys::shiftState(event->modifiers());
+    const bool repeat = event->isAutoRepeat();
     if (event->type() == QEvent::KeyPress) {
-        if (!event->isAutoRepeat()) {
-            if (code != 0 && shift != CallControl::CtrlOnly)
-                m_keysDown.insert(code);
-            else
-                m_keysDown.erase(code);
-        }
-        if (space && !event->isAutoRepeat())
-            control.BeginKeyStroke();
         int16_t ascii = int16_t(keys::keyAscii(event));
         if (ascii == 0)
             return false;
-        if (event->isAutoRepeat() && CallControl::IsCallSign(ascii))
+        if (repeat && CallControl::HeldIsOneCommand(ascii))
             return true;
         Form_KeyPress(ascii);
         return ascii == 0;
     }
     // One key-up at the end of a held key, as the keyboard reports it once.
-    if (event->isAutoRepeat())
+    if (repeat)
         return false;
-    // A key acts on its release only when its press came here as a key of
-    // its own: a press that a menu shortcut took (Ctrl+F12 opening the
-    // settings), that came with Ctrl alone, or that went to a window which
-    // has closed since, leaves its release without a command, whichever
-    // finger leaves first.
-    const bool pressSeen = m_keysDown.erase(code) > 0;
-    bool used = false;
-    if (code != 0 && pressSeen) {
-        int16_t keyCode = int16_t(code);
-        int16_t keyShift = int16_t(shift);
-        Form_KeyUp(keyCode, keyShift);
-        used = keyCode == 0;
-    }
-    if (space)
-        control.EndKeyStroke();
-    return used;
+    const int code = keys::virtualKey(event);
+    if (code == 0)
+        return false;
+    int16_t keyShift = int16_t(keys::shiftState(event->modifiers()));
+    // Space acted as it went down, through its key-press: coming up it ends
+    // that stroke, and a second call waiting is not answered by it.
+    if (code == CallControl::SpaceKey)
+        return keyShift != CallControl::CtrlOnly;
+    int16_t keyCode = int16_t(code);
+    Form_KeyUp(keyCode, keyShift);
+    return keyCode == 0;
 }
 
 void frm_main::Form_KeyPress(int16_t& KeyAscii)
@@ -139,8 +126,6 @@ bool frm_main::ForwardKeyDown(const QKeyEvent& event, bool alsoKeyPress)
     // A held key goes down once, however long it is held: its repeats are
     // not key-downs of their own, so one press answers one call.
     const bool repeat = event.isAutoRepeat();
-    if (event.key() == Qt::Key_Space && !repeat)
-        m_parts.callControl.BeginKeyStroke();
     bool used = false;
     int16_t code = int16_t(keys::virtualKey(&event));
     int16_t shift = int16_t(keys::shiftState(event.modifiers()));
@@ -148,10 +133,11 @@ bool frm_main::ForwardKeyDown(const QKeyEvent& event, bool alsoKeyPress)
         Form_KeyUp(code, shift);
         used = code == 0;
     }
+    // A key-down that acted (Space answering) was the stroke's one action.
     int16_t ascii = int16_t(keys::keyAscii(&event));
-    if (alsoKeyPress && ascii != 0 && !(repeat && CallControl::IsCallSign(ascii))) {
+    if (alsoKeyPress && !used && ascii != 0 && !(repeat && CallControl::HeldIsOneCommand(ascii))) {
         Form_KeyPress(ascii);
-        used = used || ascii == 0;
+        used = ascii == 0;
     }
     return used;
 }

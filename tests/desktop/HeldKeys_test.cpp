@@ -2,42 +2,15 @@
 // that passes its keys on to it, however busy the machine: the X server
 // repeats a held key, and on a loaded machine the repeats used to reach the
 // console as strokes of their own.
+#include "tests/desktop/BusyCores.h"
 #include "tests/desktop/DesktopConsole.h"
 
-#include <QThread>
-#include <memory>
 #include <ostream>
-#include <vector>
 
 namespace desktop {
 namespace {
 
 using List = QList<QByteArray>;
-
-// Every core kept busy while it lives, by spinning child processes of its own.
-class BusyCores {
-public:
-    BusyCores()
-    {
-        for (int i = 0; i < QThread::idealThreadCount(); ++i) {
-            auto spinner = std::make_unique<QProcess>();
-            spinner->start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
-            m_spinners.push_back(std::move(spinner));
-        }
-    }
-    ~BusyCores()
-    {
-        for (auto& spinner : m_spinners) {
-            spinner->kill();
-            spinner->waitForFinished(5000);
-        }
-    }
-    BusyCores(const BusyCores&) = delete;
-    BusyCores& operator=(const BusyCores&) = delete;
-
-private:
-    std::vector<std::unique_ptr<QProcess>> m_spinners;
-};
 
 class HeldKeys : public DesktopConsole {
 protected:

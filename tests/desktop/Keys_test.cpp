@@ -1,14 +1,26 @@
 // Keys typed on a keyboard reach the console's call control through the X
 // server, the window manager and the focused control, as an operator's do:
 // each key sends its message to the telephone system exactly once.
+#include "tests/desktop/BusyCores.h"
 #include "tests/desktop/DesktopConsole.h"
+
+#include <ostream>
 
 namespace desktop {
 namespace {
 
 using List = QList<QByteArray>;
 
-using TypedKeys = RelayedConsole;
+// How a Space reaches the X server.
+enum class Tap {
+    Typed, // press, a pause, release, as a keyboard sends them
+    Quick  // press and release back to back, as a late program reads a quick tap
+};
+
+class TypedKeys : public RelayedConsole {
+protected:
+    void spaceAfterAnswering(Tap tap, int rounds);
+};
 
 TEST_F(TypedKeys, AnswerHoldParkReleaseDigitAndDialFromTheKeyboard)
 {
@@ -64,13 +76,14 @@ TEST_F(TypedKeys, AnswerHoldParkReleaseDigitAndDialFromTheKeyboard)
 }
 
 // Once a call is answered, Space asks for a number to dial in consultation,
-// however soon after the answer it comes and however often: a Space that
-// opened the question last round must not keep the next one from opening it.
-TEST_F(TypedKeys, SpaceAfterAnsweringOpensTheDialQuestionEveryRound)
+// however soon after the answer it comes, however quick the tap and however
+// often: a Space that opened the question last round must not keep the next
+// one from opening it, nor the digits typed next go into the call.
+void TypedKeys::spaceAfterAnswering(Tap tap, int rounds)
 {
     const quint64 main = startLinkedInFront();
     ASSERT_NE(main, 0u);
-    for (int round = 0; round < 50; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
         const int ref = 200 + round;
         sim->attendantIn.clear();
@@ -79,9 +92,15 @@ TEST_F(TypedKeys, SpaceAfterAnsweringOpensTheDialQuestionEveryRound)
         ASSERT_TRUE(x.type({"F2"}));
         ASSERT_TRUE(sentCount(1));
         ASSERT_TRUE(settled());
-        ASSERT_EQ(sent(), (List{"7E 00 02 00 " + QByteArray::number(ref, 16).toUpper()}));
+        const QByteArray answer = "7E 00 02 00 " + QByteArray::number(ref, 16).toUpper();
+        ASSERT_EQ(sent(), (List{answer}));
 
-        ASSERT_TRUE(x.type({"space"}));
+        if (tap == Tap::Typed) {
+            ASSERT_TRUE(x.type({"space"}));
+        } else {
+            ASSERT_TRUE(x.activate(main));
+            ASSERT_TRUE(x.xdotool({"key", "--delay", "0", "space"}));
+        }
         // A loaded machine may take its time; a Space that is lost never opens it.
         const quint64 question = x.findWindow(QStringLiteral("^New$"));
         ASSERT_NE(question, 0u) << "sent " << sent().join(" | ").constData();
@@ -92,9 +111,69 @@ TEST_F(TypedKeys, SpaceAfterAnsweringOpensTheDialQuestionEveryRound)
         ASSERT_TRUE(x.type({"F3"}));
         ASSERT_TRUE(sentCount(2));
         ASSERT_TRUE(settled());
-        ASSERT_EQ(sent().last(), "7E 01 00");
+        ASSERT_EQ(sent(), (List{answer, "7E 01 00"}));
     }
 }
+
+TEST_F(TypedKeys, SpaceAfterAnsweringOpensTheDialQuestionEveryRound)
+{
+    spaceAfterAnswering(Tap::Typed, 50);
+}
+
+TEST_F(TypedKeys, AQuickSpaceAfterAnsweringOpensTheDialQuestionEveryRound)
+{
+    spaceAfterAnswering(Tap::Quick, 20);
+}
+
+// A key held in the question (Return dials, Escape cancels) closes it once;
+// the key's repeats and release that reach the main window after it leave the
+// next Space its stroke: the question opens again every round.
+struct HeldInTheQuestion {
+    const char* key;
+    const char* typed;     // typed into the question first
+    QByteArray dialled;    // what the held key dialled, if anything
+};
+
+void PrintTo(const HeldInTheQuestion& c, std::ostream* os)
+{
+    *os << c.key << " held";
+}
+
+class KeyHeldInTheQuestion : public RelayedConsole, public ::testing::WithParamInterface<HeldInTheQuestion> {};
+
+TEST_P(KeyHeldInTheQuestion, TheNextSpaceOpensTheQuestionAgain)
+{
+    const HeldInTheQuestion& c = GetParam();
+    const quint64 main = startLinkedInFront();
+    ASSERT_NE(main, 0u);
+    ASSERT_TRUE(settled());
+    sim->attendantIn.clear();
+    const qsizetype dialledBefore = sim->exchange.dialled.size();
+    const BusyCores busy;
+    ASSERT_TRUE(x.type({"space"}));
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        const quint64 question = x.findWindow(QStringLiteral("^New$"));
+        ASSERT_NE(question, 0u) << "sent " << sent().join(" | ").constData();
+        ASSERT_TRUE(x.activate(question));
+        const QStringList typed = QString::fromLatin1(c.typed).split(' ', Qt::SkipEmptyParts);
+        ASSERT_TRUE(typed.isEmpty() || x.type(typed));
+        ASSERT_TRUE(x.xdotool({"keydown", c.key, "sleep", "1.5", "keyup", c.key}));
+        ASSERT_TRUE(waitFor([&] { return x.wmState(question).isEmpty(); }));
+        ASSERT_TRUE(x.activate(main));
+        ASSERT_TRUE(x.type({"F3", "space"}));
+    }
+    ASSERT_NE(x.findWindow(QStringLiteral("^New$")), 0u);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(sim->exchange.dialled.mid(dialledBefore), List(c.dialled.isEmpty() ? 0 : 10, c.dialled));
+    for (const QByteArray& message : sent())
+        EXPECT_FALSE(message.startsWith("40 ")) << "a keypad key went into the call: " << message.constData();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyHeldInTheQuestion,
+                         ::testing::Values(HeldInTheQuestion{"Return", "1 0 1", "101"},
+                                           HeldInTheQuestion{"Escape", "", ""}),
+                         [](const auto& info) { return std::string(info.param.key); });
 
 } // namespace
 } // namespace desktop

@@ -142,6 +142,32 @@ TEST_F(CallKeys, AHeldSignIsOneCommandAndAHeldDigitTypesOn)
     }
 }
 
+// A held Space answers one of two offered calls in the main window, in a BLF
+// page (which passes key-downs alone) and in the toolbar (key-downs and
+// characters): its repeats are no Space of their own.
+TEST_F(CallKeys, AHeldSpaceAnswersOneOfTwoOfferedCallsInEveryWindow)
+{
+    for (const int window : {0, 1, 2}) {
+        SCOPED_TRACE(window);
+        port.sent.clear();
+        offer(5);
+        offer(6);
+        for (const bool repeat : {false, true, true}) {
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), repeat);
+            if (window == 0)
+                QApplication::sendEvent(w.get(), &down);
+            else
+                w->ForwardKeyDown(down, window == 2);
+        }
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        if (window == 0)
+            QApplication::sendEvent(w.get(), &up);
+        EXPECT_EQ(port.sent, (QList<QByteArray>{"7E 00 02 00 05"}));
+        EXPECT_EQ(w->callBar().entryCount(1), 1);
+        w->callBar().removeEntry(1, 1);
+    }
+}
+
 TEST_F(CallKeys, DigitsSignsAndFunctionKeysOnTheWindow)
 {
     calls->comm.state.AttendantState = 4;
