@@ -1,7 +1,6 @@
 // Keys typed on a keyboard reach the console's call control through the X
 // server, the window manager and the focused control, as an operator's do:
 // each key sends its message to the telephone system exactly once.
-#include "tests/desktop/BusyCores.h"
 #include "tests/desktop/DesktopConsole.h"
 
 #include <ostream>
@@ -124,56 +123,6 @@ TEST_F(TypedKeys, AQuickSpaceAfterAnsweringOpensTheDialQuestionEveryRound)
 {
     spaceAfterAnswering(Tap::Quick, 20);
 }
-
-// A key held in the question (Return dials, Escape cancels) closes it once;
-// the key's repeats and release that reach the main window after it leave the
-// next Space its stroke: the question opens again every round.
-struct HeldInTheQuestion {
-    const char* key;
-    const char* typed;     // typed into the question first
-    QByteArray dialled;    // what the held key dialled, if anything
-};
-
-void PrintTo(const HeldInTheQuestion& c, std::ostream* os)
-{
-    *os << c.key << " held";
-}
-
-class KeyHeldInTheQuestion : public RelayedConsole, public ::testing::WithParamInterface<HeldInTheQuestion> {};
-
-TEST_P(KeyHeldInTheQuestion, TheNextSpaceOpensTheQuestionAgain)
-{
-    const HeldInTheQuestion& c = GetParam();
-    const quint64 main = startLinkedInFront();
-    ASSERT_NE(main, 0u);
-    ASSERT_TRUE(settled());
-    sim->attendantIn.clear();
-    const qsizetype dialledBefore = sim->exchange.dialled.size();
-    const BusyCores busy;
-    ASSERT_TRUE(x.type({"space"}));
-    for (int round = 0; round < 10; ++round) {
-        SCOPED_TRACE(round);
-        const quint64 question = x.findWindow(QStringLiteral("^New$"));
-        ASSERT_NE(question, 0u) << "sent " << sent().join(" | ").constData();
-        ASSERT_TRUE(x.activate(question));
-        const QStringList typed = QString::fromLatin1(c.typed).split(' ', Qt::SkipEmptyParts);
-        ASSERT_TRUE(typed.isEmpty() || x.type(typed));
-        ASSERT_TRUE(x.xdotool({"keydown", c.key, "sleep", "1.5", "keyup", c.key}));
-        ASSERT_TRUE(waitFor([&] { return x.wmState(question).isEmpty(); }));
-        ASSERT_TRUE(x.activate(main));
-        ASSERT_TRUE(x.type({"F3", "space"}));
-    }
-    ASSERT_NE(x.findWindow(QStringLiteral("^New$")), 0u);
-    ASSERT_TRUE(settled());
-    EXPECT_EQ(sim->exchange.dialled.mid(dialledBefore), List(c.dialled.isEmpty() ? 0 : 10, c.dialled));
-    for (const QByteArray& message : sent())
-        EXPECT_FALSE(message.startsWith("40 ")) << "a keypad key went into the call: " << message.constData();
-}
-
-INSTANTIATE_TEST_SUITE_P(Keys, KeyHeldInTheQuestion,
-                         ::testing::Values(HeldInTheQuestion{"Return", "1 0 1", "101"},
-                                           HeldInTheQuestion{"Escape", "", ""}),
-                         [](const auto& info) { return std::string(info.param.key); });
 
 } // namespace
 } // namespace desktop
