@@ -33,7 +33,7 @@ class Bar : public CallBar {
 public:
     struct Entry {
         QByteArray key;
-        QByteArray text;
+        QString text;
     };
     std::vector<Entry> groups[2];
 
@@ -51,7 +51,7 @@ public:
     bool openGroup(int group, bool) override { return !g(group).empty() || true; }
     QByteArray groupKey(int group) const override { return g(group).empty() ? QByteArray() : g(group).front().key; }
     int entryCount(int group) const override { return int(g(group).size()); }
-    bool addEntry(int group, const QByteArray& key, const QByteArray& text, int) override
+    bool addEntry(int group, const QByteArray& key, const QString& text, int) override
     {
         g(group).push_back({key, text});
         return true;
@@ -79,7 +79,7 @@ public:
             __builtin_trap();
         return v[size_t(entry - 1)].key;
     }
-    QByteArray entryText(int group, int entry) const override { return entryKey(group, entry); }
+    QString entryText(int group, int entry) const override { return QString::fromLatin1(entryKey(group, entry)); }
     void refresh() override {}
 };
 

@@ -6,6 +6,7 @@
 #include "console/protocol/ConsoleState.h"
 #include "console/intake/IntakeHooks.h"
 #include "console/protocol/LinkServices.h"
+#include "platform/codepage/Cp1252.h"
 
 namespace pultora {
 
@@ -67,7 +68,7 @@ void CallBarEntries::Add_Call_List(int32_t callRef, int callType, const QByteArr
     if (portNumber != m_state.OwnNumber)
         text += " --> " + portNumber + " - " + portName + " - " + statusText;
     if (CallBar* b = bar()) {
-        b->addEntry(kCalls, key, text, icon);
+        b->addEntry(kCalls, key, codepage::fromWindows1252(text), icon);
         b->openGroup(kCalls, true);
         setHeader(kCalls);
     }
@@ -109,11 +110,12 @@ void CallBarEntries::Show_Park_Entry(int position, int shown)
     } else {
         call = m_state.CallTable.at(m_state.CurrentCallRef);
     }
-    QByteArray text = call.Nummer + " " + call.Name + " ";
+    // The system's number and name are Windows-1252; the hold text is as typed.
+    QString text = codepage::fromWindows1252(call.Nummer + " " + call.Name + " ");
     if (!call.ParkText.isEmpty())
-        text += " -> " + call.ParkText;
+        text += QStringLiteral(" -> ") + call.ParkText;
     if (m_hooks.window && m_hooks.window->speedButtonVisible())
-        text += " --> " + m_hooks.window->speedButtonCaption();
+        text += codepage::fromWindows1252(" --> " + m_hooks.window->speedButtonCaption());
     int icon = kHeldIcon;
     if (position <= kLastParkPosition) {
         icon = kParkedIcon;

@@ -174,16 +174,16 @@ void AttendantCommands::Sende_Halten()
 
 void AttendantCommands::Ask_Hold_Text()
 {
-    QByteArray text;
+    QString text;
     if (Val(m_services.GetSetting(setting::Sonstiges::HoldText)) == 1) {
         InputRequest request;
         request.prompt = m_services.lese_Sprache(3056);
         request.title = m_view ? m_view->MainTitle() : QByteArray();
         if (CallRecords::inRange(m_state.CurrentCallRef))
-            request.defaultText = m_state.CallTable.at(m_state.CurrentCallRef).ParkText;
+            request.defaultTextTyped = m_state.CallTable.at(m_state.CurrentCallRef).ParkText;
         request.caption1 = m_services.lese_Sprache(1024);
         request.caption2 = m_services.lese_Sprache(1025);
-        text = m_services.Show_Input(request);
+        text = m_services.Show_InputText(request);
     }
     // The call that is current now: the dialog let the system's reports run.
     if (CallRecords::inRange(m_state.CurrentCallRef))

@@ -4,6 +4,7 @@
 #include "console/protocol/LinkError.h"
 
 #include <QByteArray>
+#include <QString>
 #include <cstdint>
 #include <vector>
 
@@ -16,7 +17,9 @@ struct Call_Rec {
     QByteArray PortName;
     int16_t Status = 0;    // LineState of that port when the call was set up
     int16_t State = 0;     // 1 alerting, 2 set up, 0 never filled
-    QByteArray ParkText;   // the operator's hold or park text
+    // The operator's hold or park text as typed: it is only shown in the call
+    // bar, never sent, so it keeps letters Windows-1252 has not.
+    QString ParkText;
 };
 
 class CallRecords {

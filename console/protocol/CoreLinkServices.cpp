@@ -70,6 +70,11 @@ QByteArray CoreLinkServices::Show_Input(const InputRequest& request)
     return m_core.Show_Input(request);
 }
 
+QString CoreLinkServices::Show_InputText(const InputRequest& request)
+{
+    return m_core.prompter().Show_InputText(request);
+}
+
 QByteArray CoreLinkServices::Show_InputForSystem(const InputRequest& request, const QByteArray& refusal)
 {
     return m_core.Show_InputForSystem(request, refusal);

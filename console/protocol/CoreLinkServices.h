@@ -29,6 +29,7 @@ public:
     void DoEvents() override;
     void DoEventsStep() override;
     QByteArray Show_Input(const InputRequest& request) override;
+    QString Show_InputText(const InputRequest& request) override;
     QByteArray Show_InputForSystem(const InputRequest& request, const QByteArray& refusal) override;
     void Beep() override;
     int KeyService() const override;

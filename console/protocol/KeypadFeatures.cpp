@@ -160,7 +160,8 @@ void KeypadFeatures::Umleitung_Tln(const QByteArray& number, int mode)
         request.title = m_view ? m_view->MainTitle() : QByteArray();
         request.caption1 = m_services.lese_Sprache(1024);
         request.caption2 = m_services.lese_Sprache(1025);
-        const QByteArray destination = m_services.Show_Input(request);
+        const QByteArray destination =
+            m_services.Show_InputForSystem(request, TargetNotStored(request.title, "forwarding target"));
         if (destination.isEmpty())
             return;
         if (m_state.PortTable.Is_Port_Nummer(number)) {

@@ -48,6 +48,9 @@ public:
     virtual void DoEventsStep() { DoEvents(); }
 
     virtual QByteArray Show_Input(const InputRequest& request) = 0;
+    // The same dialog answering the text as typed, every letter kept: for a
+    // text that stays in the console (the hold text, shown in the call bar).
+    virtual QString Show_InputText(const InputRequest& request) = 0;
     // The dialog for a text the telephone system is sent: confirming a text
     // with a letter Windows-1252 has not shows the refusal message and leaves
     // the dialog open with the text. The confirmed text, or empty.

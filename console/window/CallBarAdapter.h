@@ -17,11 +17,11 @@ public:
     bool openGroup(int group, bool open) override;
     QByteArray groupKey(int group) const override;
     int entryCount(int group) const override;
-    bool addEntry(int group, const QByteArray& key, const QByteArray& text, int icon) override;
+    bool addEntry(int group, const QByteArray& key, const QString& text, int icon) override;
     bool removeEntry(int group, int entry) override;
     int findEntry(int group, const QByteArray& key) const override;
     QByteArray entryKey(int group, int entry) const override;
-    QByteArray entryText(int group, int entry) const override;
+    QString entryText(int group, int entry) const override;
     void refresh() override;
 
 private:

@@ -35,6 +35,9 @@ struct InputRequest {
     QByteArray prompt;
     QByteArray title;
     QByteArray defaultText;
+    // A preset text as the operator typed it earlier, every letter kept; the
+    // field shows it in place of defaultText when it is not empty.
+    QString defaultTextTyped;
     int top = 0;             // twips; applied only when > 0
     int left = 0;            // twips; applied only when > 0
     QByteArray caption1;     // confirm button

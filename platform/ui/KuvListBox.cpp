@@ -150,16 +150,15 @@ int KuvListBox::entryCount(int group) const
     return g ? g->childCount() : 0;
 }
 
-bool KuvListBox::addEntry(int group, const QByteArray& key, const QByteArray& text, int icon)
+bool KuvListBox::addEntry(int group, const QByteArray& key, const QString& text, int icon)
 {
     QTreeWidgetItem* g = groupItem(group);
     if (!g)
         return false;
     auto* it = new QTreeWidgetItem;
     it->setData(0, KeyRole, key);
-    it->setData(0, TextRole, text);
     it->setData(0, IconRole, icon);
-    it->setText(0, screenText(text));
+    it->setText(0, text);
     if (m_icons)
         it->setIcon(0, m_icons->icon(icon));
     m_view->sizeRow(it);
@@ -196,10 +195,10 @@ QByteArray KuvListBox::entryKey(int group, int entry) const
     return it ? it->data(0, KeyRole).toByteArray() : QByteArray();
 }
 
-QByteArray KuvListBox::entryText(int group, int entry) const
+QString KuvListBox::entryText(int group, int entry) const
 {
     QTreeWidgetItem* it = entryItem(group, entry);
-    return it ? it->data(0, TextRole).toByteArray() : QByteArray();
+    return it ? it->text(0) : QString();
 }
 
 int KuvListBox::entryIcon(int group, int entry) const

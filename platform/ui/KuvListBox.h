@@ -1,8 +1,8 @@
 #pragma once
 // The call bar: groups known by key, each with a header, holding entries
 // known by key with a text and an icon number of the icon list. Groups and
-// entries are numbered from 1 in the order they were added. Texts are bytes
-// (Windows-1252).
+// entries are numbered from 1 in the order they were added. Keys and headers
+// are bytes (Windows-1252); an entry's text is given as it is shown.
 #include "platform/ui/CallBarView.h"
 
 #include <QByteArray>
@@ -37,11 +37,11 @@ public:
 
     // Entries of a group, numbered from 1. Operations on what does not exist answer false or empty.
     int entryCount(int group) const;
-    bool addEntry(int group, const QByteArray& key, const QByteArray& text, int icon);
+    bool addEntry(int group, const QByteArray& key, const QString& text, int icon);
     bool removeEntry(int group, int entry);
     int findEntry(int group, const QByteArray& key) const; // 0 when absent
     QByteArray entryKey(int group, int entry) const;
-    QByteArray entryText(int group, int entry) const;
+    QString entryText(int group, int entry) const;
     int entryIcon(int group, int entry) const;             // -1 when absent
     bool selectEntry(int group, int entry);
 

@@ -80,7 +80,7 @@ void frm_Input::apply(const InputRequest& r)
     inTxt->setMinimumWidth(std::max(0, titleRoom(windowTitle(), font()) - m.left() - m.right()));
     LblPrompt->setText(screenText(r.prompt));
     inTxt->setMaxLength(r.maxLength > 0 ? r.maxLength : 32767);
-    inTxt->setText(screenText(r.defaultText));
+    inTxt->setText(r.defaultTextTyped.isEmpty() ? screenText(r.defaultText) : r.defaultTextTyped);
     inTxt->selectAll();
     Command1[0]->setText(screenText(r.caption1));
     Command1[1]->setText(screenText(r.caption2));

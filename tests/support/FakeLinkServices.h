@@ -127,6 +127,8 @@ public:
         inputAnswers.pop_front();
         return answer;
     }
+    // A question answered as typed reads its answer as UTF-8.
+    QString Show_InputText(const InputRequest& request) override { return QString::fromUtf8(Show_Input(request)); }
     QByteArray Show_InputForSystem(const InputRequest& request, const QByteArray& refusal) override
     {
         refusals.push_back(refusal);

@@ -88,7 +88,7 @@ TEST_F(CallRoadHoldParkToggle, HoldRetrieveParkRetrieveAndToggle)
     ASSERT_EQ(bar().entryCount(2), 1);
     EXPECT_EQ(bar().entryKey(2, 1), "P11");
     // Number, name, no hold text, and the port that the speed button shows.
-    EXPECT_EQ(bar().entryText(2, 1), QByteArray("0891234 Meier  --> 100"));
+    EXPECT_EQ(bar().entryText(2, 1), QStringLiteral("0891234 Meier  --> 100"));
     EXPECT_EQ(rig.window().Bar_Main().entryIcon(2, 1), 10);
     EXPECT_TRUE(bar().groupHeader(2).endsWith(" - 1")) << bar().groupHeader(2).constData();
     EXPECT_EQ(state().HoldCallIndex, -1);
@@ -106,7 +106,7 @@ TEST_F(CallRoadHoldParkToggle, HoldRetrieveParkRetrieveAndToggle)
     ASSERT_TRUE(settled(kIdle, kNoCall, kNoHeld));
     ASSERT_EQ(bar().entryCount(2), 1);
     EXPECT_EQ(bar().entryKey(2, 1), "P1");
-    EXPECT_EQ(bar().entryText(2, 1), QByteArray("0891234 Meier  --> 100"));
+    EXPECT_EQ(bar().entryText(2, 1), QStringLiteral("0891234 Meier  --> 100"));
     EXPECT_EQ(rig.window().Bar_Main().entryIcon(2, 1), 9);
     EXPECT_TRUE(state().Park_Slots[1]);
 
@@ -148,6 +148,34 @@ TEST_F(CallRoadHoldParkToggle, HoldRetrieveParkRetrieveAndToggle)
     const QByteArray log = rig.file("Log.trc");
     EXPECT_TRUE(log.startsWith("Start Attendant: "));
     EXPECT_FALSE(log.contains("Kuv ERR")) << log.constData();
+}
+
+// The hold text stays in the console: the call bar shows it as the operator
+// typed it, also letters Windows-1252 has not, beside the system's number and name.
+TEST_F(CallRoadHoldParkToggle, HoldTextShowsLetterForLetter)
+{
+    rig.core->SaveSetting("Sonstiges", "HoldText", "1");
+    rig.sim->offerCall(150, 11, "0891234");
+    ASSERT_TRUE(settled(kOffered, kNoCall, kNoHeld));
+    functionKey(Qt::Key_F2);
+    ASSERT_TRUE(settled(kConnected, 150, kNoHeld));
+
+    const QString texts[] = {QStringLiteral(u"B\u00F3l \u03B8 \u1F08"),  // Ból θ Ἀ
+                             QStringLiteral(u"M\u00FCller \u017D\u017E")}; // Müller Žž, all in 1252
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        rig.prompter->answerInputText(text);
+        functionKey(Qt::Key_F5);
+        ASSERT_TRUE(settled(kIdle, kNoCall, kNoHeld));
+        ASSERT_EQ(bar().entryCount(2), 1);
+        // What the row shows on the screen.
+        const QTreeWidgetItem* row = rig.window().Bar_Main().view()->topLevelItem(1)->child(0);
+        EXPECT_EQ(row->text(0), QStringLiteral("0891234 Meier  -> ") + text + QStringLiteral(" --> 100"))
+            << row->text(0).toStdString();
+        clickEntry(2, 1);
+        ASSERT_TRUE(settled(kConnected, 150, kNoHeld));
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').constData();
 }
 
 } // namespace

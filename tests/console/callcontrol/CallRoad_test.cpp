@@ -65,7 +65,7 @@ TEST_F(CallRoad, OfferedAnsweredWithSpaceConsultationTransferRelease)
     ASSERT_TRUE(waitState(3));
     EXPECT_EQ(bar().entryKey(1, 1), "A148");
     EXPECT_EQ(bar().entryKey(1, 2), "A149");
-    EXPECT_TRUE(bar().entryText(1, 1).startsWith("0891234 - ")) << bar().entryText(1, 1).constData();
+    EXPECT_TRUE(bar().entryText(1, 1).startsWith("0891234 - ")) << bar().entryText(1, 1).toStdString();
     EXPECT_TRUE(bar().groupHeader(1).endsWith(" - 2")) << bar().groupHeader(1).constData();
 
     // One Space, two offered calls: one answer, the first call's.

@@ -20,7 +20,7 @@ public:
     bool openGroup(int, bool) override { return true; }
     QByteArray groupKey(int g) const override { return groups[g].value(0); }
     int entryCount(int g) const override { return int(groups[g].size()); }
-    bool addEntry(int g, const QByteArray& key, const QByteArray&, int) override
+    bool addEntry(int g, const QByteArray& key, const QString&, int) override
     {
         groups[g].append(key);
         return true;
@@ -32,7 +32,7 @@ public:
     }
     int findEntry(int g, const QByteArray& key) const override { return int(groups[g].indexOf(key)) + 1; }
     QByteArray entryKey(int g, int e) const override { return groups[g].value(e - 1); }
-    QByteArray entryText(int, int) const override { return {}; }
+    QString entryText(int, int) const override { return {}; }
     void refresh() override {}
 };
 

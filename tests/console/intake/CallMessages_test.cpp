@@ -328,6 +328,33 @@ TEST(HoldAndPark, NoCallNoEntry)
     EXPECT_EQ(f.errorTexts(), QList<QByteArray>{"Make_Park_MSG 9: Subscript out of range BD:7E:B:2:3:1:"});
 }
 
+// The system's number and name are Windows-1252 bytes; the hold text is the
+// operator's as typed and shows letter for letter, also where 1252 has none.
+TEST(HoldAndPark, TheEntryShowsTheHoldTextLetterForLetter)
+{
+    const struct {
+        QString holdText;
+        QString shown;
+    } cases[] = {
+        {QStringLiteral(u"B\u00F3l \u03B8 \u1F08"), QStringLiteral(u"4711 M\u00FCller  -> B\u00F3l \u03B8 \u1F08 --> 2\u00DF3")},
+        {QStringLiteral(u"M\u00FCller \u017D\u017E"), QStringLiteral(u"4711 M\u00FCller  -> M\u00FCller \u017D\u017E --> 2\u00DF3")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.holdText.toStdString());
+        IntakeFixture f;
+        Call_Rec& held = f.state().CallTable.at(8);
+        held.Nummer = "4711";
+        held.Name = "M\xFCller";
+        held.ParkText = c.holdText;
+        f.state().HoldCallIndex = 8;
+        f.window.speedVisible = true;
+        f.window.speedCaption = "2\xDF" "3";
+        ip(f, "BD 7E 0A 04 00 01 2F 01");   // hold position 12
+        ASSERT_EQ(f.window.bar.entryCount(2), 1);
+        EXPECT_EQ(f.window.bar.entryText(2, 1), c.shown) << f.window.bar.entryText(2, 1).toStdString();
+    }
+}
+
 TEST(AttendantAck, StopsTheRequestsAndRestoresThePointer)
 {
     // Byte 5 is the code; a message too short to carry it reads as code 0.

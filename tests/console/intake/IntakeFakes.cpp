@@ -10,7 +10,7 @@ QList<QByteArray> MemoryCallBar::listing(int g) const
 {
     QList<QByteArray> out;
     for (const Entry& e : group(g)->entries)
-        out.append(e.key + " " + e.text + " #" + QByteArray::number(e.icon));
+        out.append(e.key + " " + e.text.toUtf8() + " #" + QByteArray::number(e.icon));
     return out;
 }
 
@@ -61,7 +61,7 @@ int MemoryCallBar::entryCount(int g) const
     return gr ? int(gr->entries.size()) : 0;
 }
 
-bool MemoryCallBar::addEntry(int g, const QByteArray& key, const QByteArray& text, int icon)
+bool MemoryCallBar::addEntry(int g, const QByteArray& key, const QString& text, int icon)
 {
     Group* gr = group(g);
     if (!gr)
@@ -96,7 +96,7 @@ QByteArray MemoryCallBar::entryKey(int g, int entry) const
     return gr->entries[size_t(entry - 1)].key;
 }
 
-QByteArray MemoryCallBar::entryText(int g, int entry) const
+QString MemoryCallBar::entryText(int g, int entry) const
 {
     const Group* gr = group(g);
     if (!gr || entry < 1 || entry > int(gr->entries.size()))

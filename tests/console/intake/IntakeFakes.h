@@ -24,7 +24,7 @@ class MemoryCallBar : public CallBar {
 public:
     struct Entry {
         QByteArray key;
-        QByteArray text;
+        QString text;
         int icon = 0;
     };
     struct Group {
@@ -44,7 +44,7 @@ public:
     }
     Group* group(int g) { return g >= 1 && g <= 2 ? &groups[size_t(g - 1)] : nullptr; }
     const Group* group(int g) const { return const_cast<MemoryCallBar*>(this)->group(g); }
-    // "key text #icon" of each entry of a group, in order.
+    // "key text #icon" of each entry of a group, in order, the text in UTF-8.
     QList<QByteArray> listing(int g) const;
 
     int groupNumber(const QByteArray& key) const override;
@@ -53,11 +53,11 @@ public:
     bool openGroup(int g, bool open) override;
     QByteArray groupKey(int g) const override;
     int entryCount(int g) const override;
-    bool addEntry(int g, const QByteArray& key, const QByteArray& text, int icon) override;
+    bool addEntry(int g, const QByteArray& key, const QString& text, int icon) override;
     bool removeEntry(int g, int entry) override;
     int findEntry(int g, const QByteArray& key) const override;
     QByteArray entryKey(int g, int entry) const override;
-    QByteArray entryText(int g, int entry) const override;
+    QString entryText(int g, int entry) const override;
     void refresh() override { ++refreshes; }
 };
 

@@ -127,11 +127,28 @@ TEST(AttendantCommands, HoldRemembersTheCallAndAsksForAHoldText)
     ASSERT_EQ(f.services.inputs.size(), 1u);
     const InputRequest& r = f.services.inputs[0];
     EXPECT_EQ(r.title, "Pultora 2.0");
-    EXPECT_EQ(r.defaultText, "earlier");
+    EXPECT_EQ(r.defaultTextTyped, QStringLiteral("earlier"));
     EXPECT_EQ(r.caption1, "T1024");
     EXPECT_EQ(r.caption2, "T1025");
     EXPECT_EQ(r.top, 0);
     EXPECT_EQ(r.maxLength, 0);
+}
+
+// The hold text only goes to the call bar: the question proposes the earlier
+// text and keeps the answer as typed, letters Windows-1252 has not included.
+TEST(AttendantCommands, TheHoldTextKeepsEveryTypedLetter)
+{
+    test::LinkFixture f;
+    f.services.put("Sonstiges", "HoldText", "1");
+    f.comm.state.AttendantState = 4;
+    f.comm.state.CurrentCallRef = 12;
+    f.comm.state.CallTable.at(12).ParkText = QStringLiteral(u"B\u00F3l \u03B8 \u1F08");
+    f.services.inputAnswers = {"\xC5\x81\xC3\xB3" "d\xC5\xBA \xCE\xB8"}; // Łódź θ, typed (UTF-8)
+    f.comm.commands.Sende_Halten();
+    EXPECT_EQ(f.take(), (List{"input T3056", "7E 04 00"}));
+    ASSERT_EQ(f.services.inputs.size(), 1u);
+    EXPECT_EQ(f.services.inputs[0].defaultTextTyped, QStringLiteral(u"B\u00F3l \u03B8 \u1F08"));
+    EXPECT_EQ(f.comm.state.CallTable.at(12).ParkText, QStringLiteral(u"\u0141\u00F3d\u017A \u03B8"));
 }
 
 TEST(AttendantCommands, HoldTextGoesToTheCallCurrentWhenTheDialogCloses)

@@ -1,4 +1,5 @@
 #include "console/protocol/KeypadFeatures.h"
+#include "console/protocol/TextRefusals.h"
 #include "tests/console/protocol/LinkFakes.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,9 @@ TEST_F(Keypad, ForwardingOnForAnExtensionOfThisSystem)
     EXPECT_EQ(f.take(), (List{"input T1022", "40 12", "45 48 48", "45 44 47 41 41",
                               "45 42 41 41", "45 42 4A 4A", "40 11"}));
     EXPECT_EQ(f.services.inputs.at(0).title, "Pultora 2.0");
+    // The destination is dialled: a letter Windows-1252 has not is refused
+    // while the question is open, as for the console's own forwarding target.
+    EXPECT_EQ(f.services.refusals, (std::vector<QByteArray>{TargetNotStored("Pultora 2.0", "forwarding target")}));
 }
 
 TEST_F(Keypad, ForwardingOffForAnExtensionOfThisSystem)

@@ -69,6 +69,19 @@ TEST(frm_Input, ConfirmReturnsTheFieldAndShowsTheRequest)
     EXPECT_EQ(got, QByteArray("34 M\xFCller"));
 }
 
+// A preset text kept as typed (a hold text proposed again) shows every letter.
+TEST(frm_Input, APresetTextAsTypedShowsEveryLetter)
+{
+    InputRequest r = request();
+    r.defaultTextTyped = QStringLiteral(u"B\u00F3l \u03B8 \u1F08");
+    QString shown;
+    withDialog(r, [&shown](frm_Input* d) {
+        shown = d->inTxt->text();
+        d->findChild<QPushButton*>("Command1_1")->click();
+    });
+    EXPECT_EQ(shown, QStringLiteral(u"B\u00F3l \u03B8 \u1F08")) << shown.toStdString();
+}
+
 // Typed letters that Windows-1252 has not reach a caller that takes the text
 // as typed; the byte answer shows what 1252 can.
 TEST(frm_Input, TheTextAnswerKeepsEveryTypedLetter)
