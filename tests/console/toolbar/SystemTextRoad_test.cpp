@@ -2,7 +2,7 @@
 // the program composes it against the simulated system: a text with a letter
 // Windows-1252 has not is refused while the question is open; a text in
 // Windows-1252 is stored and sent byte for byte.
-#include "tests/console/callcontrol/CallRoadRig.h"
+#include "tests/console/toolbar/ToolbarRoadRig.h"
 
 #include "console/toolbar/OperatorPanels.h"
 #include "console/toolbar/frm_toolbar.h"
@@ -18,25 +18,15 @@ namespace {
 using List = QList<QByteArray>;
 using Prompt = pultora::ScriptedPrompter::Prompt;
 
-QByteArray testName()
-{
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    return QByteArray(info->test_suite_name()) + "." + info->name() + ".systemtext";
-}
-
-class SystemTextRoad : public ::testing::Test {
+class SystemTextRoad : public toolbar_road::ToolbarRoadFixture {
 protected:
-    callroad::Rig rig;
-
     void SetUp() override
     {
-        ASSERT_TRUE(rig.prepare(testName()));
-        rig.core->SaveSetting("Sonstiges", "ShowToolbar", "1");
-        ASSERT_TRUE(rig.start());
-        rig.sim->attendantIn.clear();
+        ToolbarRoadFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         rig.prompter->prompts.clear();
     }
-    pultora::frm_toolbar& toolbar() { return *rig.host->panels()->toolbar(); }
     void choose(const QByteArray& key) { rig.window().MenuBar1().item(key).action()->trigger(); }
     List sent() const
     {

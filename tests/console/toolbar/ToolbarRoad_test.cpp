@@ -1,7 +1,7 @@
 // The toolbar and the settings' re-apply in the console as the program
 // composes it, against the simulated telephone system: keys typed on the
 // toolbar, the redial list, and a new link type without a restart.
-#include "tests/console/callcontrol/CallRoadRig.h"
+#include "tests/console/toolbar/ToolbarRoadRig.h"
 
 #include "console/core/CallBar.h"
 #include "console/toolbar/OperatorPanels.h"
@@ -20,24 +20,8 @@ namespace {
 
 using List = QList<QByteArray>;
 
-QByteArray testName()
-{
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    return QByteArray(info->test_suite_name()) + "." + info->name() + ".toolbar";
-}
-
-class ToolbarRoad : public ::testing::Test {
+class ToolbarRoad : public toolbar_road::ToolbarRoadFixture {
 protected:
-    callroad::Rig rig;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(rig.prepare(testName()));
-        rig.core->SaveSetting("Sonstiges", "ShowToolbar", "1");
-        ASSERT_TRUE(rig.start());
-        rig.sim->attendantIn.clear();
-    }
-    pultora::frm_toolbar& toolbar() { return *rig.host->panels()->toolbar(); }
     QWidget* button(int i) { return toolbar().KuvLmButton(i)->widget(); }
     List sentSince(int from) const
     {
