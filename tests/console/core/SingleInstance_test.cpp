@@ -2,6 +2,7 @@
 // a session runtime folder, each run their own console at the same time.
 #include "console/core/SingleInstance.h"
 #include "platform/shell/WindowRaise.h"
+#include "tests/support/RaiseBesideTheLoop.h"
 #include "tests/support/OrdinaryUser.h"
 
 #include <QCoreApplication>
@@ -35,16 +36,7 @@ void notify(int fd)
     [[maybe_unused]] const ssize_t n = ::write(fd, &c, 1);
 }
 
-// Asks from a thread beside the event loop; the answer of Activate_Window.
-bool askBesideTheLoop(const QByteArray& title)
-{
-    std::atomic<int> answer{-1};
-    std::thread asker([&] { answer = Activate_Window(title) ? 1 : 0; });
-    while (answer < 0)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    asker.join();
-    return answer == 1;
-}
+using pultora::test::askBesideTheLoop;
 
 // A folder of the temporary folder, made as root and given to a user.
 void makeOwned(const QString& path, const char* user)

@@ -1,6 +1,7 @@
 // The raise request against the local socket ends of Qt Network, which the
 // earlier program versions spoke: one version still raises the other.
 #include "platform/shell/WindowRaise.h"
+#include "tests/support/RaiseBesideTheLoop.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -30,16 +31,7 @@ struct RuntimeFolder {
     QTemporaryDir dir;
 };
 
-// Asks from a thread beside the event loop; the answer of Activate_Window.
-bool askBesideTheLoop(const QByteArray& title)
-{
-    std::atomic<int> answer{-1};
-    std::thread asker([&] { answer = Activate_Window(title) ? 1 : 0; });
-    while (answer < 0)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    asker.join();
-    return answer == 1;
-}
+using pultora::test::askBesideTheLoop;
 
 // What a client sends, and the answer it reads back (empty: the server hung up).
 QByteArray exchange(const QString& path, const QByteArray& request)
